@@ -1,0 +1,56 @@
+#include "app/run_report.h"
+
+#include "platform/engine/log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace quillet {
+
+void RunReport::FrameWork(double microseconds) {
+    // Reserve in large steps so recording a frame almost never allocates.
+    if (frameMicros.size() == frameMicros.capacity()) frameMicros.reserve(frameMicros.size() + 65536);
+    frameMicros.push_back(static_cast<float>(microseconds));
+}
+
+namespace {
+double Percentile(std::vector<float> values, double fraction) {
+    if (values.empty()) return 0;
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(index), values.end());
+    return values[index];
+}
+}  // namespace
+
+bool RunReport::Write(const std::string& path, const RunTotals& totals) const {
+    nlohmann::ordered_json j;
+    j["frames"] = frames;
+    j["scenes"] = scenes;
+    j["final_scene"] = scenes.empty() ? "" : scenes.back();
+    j["score"] = totals.score;
+    j["stars"] = totals.stars;
+    j["coins"] = totals.coins;
+    j["frame_us_median"] = Percentile(frameMicros, 0.5);
+    j["frame_us_p99"] = Percentile(frameMicros, 0.99);
+    j["peak_rss_kb"] = PeakRssKb();
+    j["warnings"] = Log::WarningCount();
+    j["errors"] = Log::ErrorCount();
+    std::ofstream out(path);
+    out << j.dump(2) << "\n";
+    if (!out) {
+        spdlog::error("Could not write the report to '{}'", path);
+        return false;
+    }
+    return true;
+}
+
+long PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace quillet
