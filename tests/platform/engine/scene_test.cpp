@@ -58,3 +58,23 @@ TEST_F(SceneTest, UnknownSceneLogsAnErrorAndChangesNothing) {
 
 }  // namespace
 }  // namespace quillet
+
+#include "platform/engine/resources.h"
+
+namespace quillet {
+namespace {
+
+TEST(Resources, UnknownNameLogsAnErrorAndBuildsNothing) {
+    Log::Init(spdlog::level::off);
+    World world;
+    Resources::Register("Thing", [](GameObject* parent) { return CreateObject("Thing", parent); });
+    Log::ClearRecent();
+    EXPECT_EQ(Resources::Instantiate("Missing"), nullptr);
+    EXPECT_TRUE(Log::Contains("Missing", spdlog::level::err));
+    EXPECT_EQ(world.roots().size(), 0u);
+    auto* parent = world.CreateObject("parent");
+    EXPECT_EQ(Resources::Instantiate("Thing", parent)->parent(), parent);
+}
+
+}  // namespace
+}  // namespace quillet
