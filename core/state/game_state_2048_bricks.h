@@ -1,0 +1,37 @@
+#pragma once
+// Saved record of the falling-brick games (count-down and the 2048 variants): adds the cell of the
+// falling brick and the number of the next one.
+#include "core/state/game_state.h"
+#include "platform/engine/math.h"
+
+namespace quillet {
+
+class GameState2048Bricks : public GameState {
+public:
+    Vector2Int CurrentBrick() const { return currentBrick; }
+    void SetCurrentBrick(Vector2Int value) { currentBrick = value; }
+    int NextBrick() const { return nextBrick; }
+    void SetNextBrick(int value) { nextBrick = value; }
+
+protected:
+    void WriteFields(JsonWriter& writer) const override {
+        GameState::WriteFields(writer);
+        Fields(*this, writer);
+    }
+    void ReadFields(JsonReader& reader) override {
+        GameState::ReadFields(reader);
+        Fields(*this, reader);
+    }
+
+private:
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("currentBrick", self.currentBrick);
+        visit("nextBrick", self.nextBrick);
+    }
+
+    Vector2Int currentBrick;
+    int nextBrick = 0;
+};
+
+}  // namespace quillet
