@@ -27,6 +27,8 @@ public:
 };
 
 // The process-wide store that game code reads and writes (an in-memory one until Use is called).
+// Use replaces the store (the old one commits what it still holds as it goes); Use(nullptr) goes back
+// to a fresh in-memory store.
 class PlayerPrefs {
 public:
     static PrefsStore& Store();

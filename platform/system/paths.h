@@ -1,0 +1,27 @@
+#pragma once
+// Where the game keeps its files: the user data folder (preferences, leaderboard, analytics,
+// notifications, the data-folder lock), the user configuration folder (settings overlay) and the
+// read-only assets folder.
+#include <filesystem>
+
+namespace quillet {
+
+class Paths {
+public:
+    // Overrides the data folder (the --data-dir option); an empty path goes back to the default.
+    static void SetDataDir(const std::filesystem::path& dir);
+    // $XDG_DATA_HOME/quillet, or ~/.local/share/quillet when XDG_DATA_HOME is unset or relative.
+    static std::filesystem::path DataDir();
+    // Creates the data folder when missing; false (and a logged error) when that fails.
+    static bool EnsureDataDir();
+
+    // Overrides the configuration folder; an empty path goes back to the default.
+    static void SetConfigDir(const std::filesystem::path& dir);
+    // $XDG_CONFIG_HOME/quillet, or ~/.config/quillet.
+    static std::filesystem::path ConfigDir();
+
+    // $QUILLET_ASSETS when set, else the assets folder the build was configured with.
+    static std::filesystem::path AssetsDir();
+};
+
+}  // namespace quillet
