@@ -170,7 +170,13 @@ SqlitePrefsStore::OpenOutcome SqlitePrefsStore::TryOpen() {
     if (version > kSchemaVersion)
         spdlog::warn("The preferences file {} has layout {}, newer than this build's {}; reading it as layout {}.",
                      def.file.string(), version, kSchemaVersion, kSchemaVersion);
-    if (version >= 1) {
+    if (version == 0) {
+        // A table of that name in a file without our layout version belongs to some other program:
+        // it is left as it was (nothing written) and moved aside whole.
+        const auto foreign = connection.QueryInt("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'prefs'", 0, &rc);
+        if (rc != SQLITE_OK) return IsDamagedFileError(rc) ? OpenOutcome::Damaged : OpenOutcome::Fault;
+        if (foreign > 0) return OpenOutcome::Damaged;
+    } else {
         if (auto outcome = PrepareStatements(); outcome != OpenOutcome::Ready) return outcome;
         if (auto outcome = LoadRows(); outcome != OpenOutcome::Ready) return outcome;
     }
