@@ -201,6 +201,24 @@ struct JsonValue<std::vector<T>> {
     }
 };
 
+// An optional value is written as null when absent, and null reads as absent.
+template <class T>
+struct JsonValue<std::optional<T>> {
+    static OrderedJson Write(const std::optional<T>& value) {
+        return value ? JsonValue<T>::Write(*value) : OrderedJson(nullptr);
+    }
+    static bool Read(const OrderedJson& json, std::optional<T>& out, std::string_view key) {
+        if (json.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!JsonValue<T>::Read(json, value, key)) return false;
+        out = std::move(value);
+        return true;
+    }
+};
+
 template <class T>
 struct JsonValue<T, std::enable_if_t<JsonRecord<T>>> {
     static OrderedJson Write(const T& record) {

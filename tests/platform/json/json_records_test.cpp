@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ struct Sample {
         visit("cells", self.cells);
         visit("cell", self.cell);
         visit("entries", self.entries);
+    }
+};
+
+struct Holder {
+    std::optional<Entry> entry;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("entry", self.entry);
     }
 };
 
@@ -169,6 +178,22 @@ TEST_F(JsonRecordsTest, InvalidUtf8IsWrittenWithReplacementCharacters) {
     ASSERT_TRUE(ReadRecord(text, read, "sample"));
     EXPECT_EQ(read.label.substr(0, 2), "ok");
     EXPECT_NE(read.label.find(" end"), std::string::npos);
+}
+
+TEST_F(JsonRecordsTest, OptionalRecordIsNullWhenAbsent) {
+    Holder holder;
+    EXPECT_EQ(WriteRecord(holder), R"({"entry":null})");
+    holder.entry = Entry{"e", 2};
+    EXPECT_EQ(WriteRecord(holder), R"({"entry":{"name":"e","count":2}})");
+
+    Holder read;
+    ASSERT_TRUE(ReadRecord(R"({"entry":{"count":4}})", read, "holder"));
+    ASSERT_TRUE(read.entry.has_value());
+    EXPECT_EQ(read.entry->count, 4);
+    ASSERT_TRUE(ReadRecord(R"({"entry":7})", read, "holder"));
+    EXPECT_TRUE(read.entry.has_value());  // wrong kind: kept
+    ASSERT_TRUE(ReadRecord(R"({"entry":null})", read, "holder"));
+    EXPECT_FALSE(read.entry.has_value());
 }
 
 TEST_F(JsonRecordsTest, ListsOfRecordsRoundTripAndRejectOtherShapes) {
