@@ -31,15 +31,17 @@ void RectTransform::StretchToParent(Vector2 insetMin, Vector2 insetMax) {
     pivot = {0.5f, 0.5f};
 }
 
-Rect RectTransform::rect() const {
-    const Rect p = ParentRect();
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& p) const {
     const float w = p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     const float h = p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
-Vector2 RectTransform::localPosition() const {
-    const Rect p = ParentRect();
+Vector2 RectTransform::localPosition() const { return PositionIn(ParentRect()); }
+
+Vector2 RectTransform::PositionIn(const Rect& p) const {
     const float ax = Mathf::Lerp(anchorMin.x, anchorMax.x, pivot.x);
     const float ay = Mathf::Lerp(anchorMin.y, anchorMax.y, pivot.y);
     return {p.x + p.width * ax + anchoredPosition.x, p.y + p.height * ay + anchoredPosition.y};
@@ -47,8 +49,10 @@ Vector2 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector2 position) { anchoredPosition += position - localPosition(); }
 
-Affine RectTransform::LocalMatrix() const {
-    const Vector2 t = localPosition();
+Affine RectTransform::LocalMatrix() const { return LocalMatrixIn(ParentRect()); }
+
+Affine RectTransform::LocalMatrixIn(const Rect& p) const {
+    const Vector2 t = PositionIn(p);
     const float radians = localRotation * Mathf::PI / 180.0f;
     const float cs = std::cos(radians), sn = std::sin(radians);
     return {cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y, t.x, t.y};

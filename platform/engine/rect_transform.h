@@ -45,6 +45,10 @@ public:
     void SetLocalPosition(Vector2 position);
     // Parent local space <- own local space.
     Affine LocalMatrix() const;
+    // rect() and LocalMatrix() for a parent rectangle the caller already knows, so a walk down the
+    // tree lays out each level once instead of climbing to the root for every object.
+    Rect RectIn(const Rect& parentRect) const;
+    Affine LocalMatrixIn(const Rect& parentRect) const;
     // Canvas (world) space <- own local space.
     Affine WorldMatrix() const;
     Vector2 position() const { return WorldMatrix().Apply({0, 0}); }
@@ -60,6 +64,7 @@ public:
 
 private:
     Rect ParentRect() const;
+    Vector2 PositionIn(const Rect& parentRect) const;
     GameObject* owner;
 };
 
