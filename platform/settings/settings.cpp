@@ -129,8 +129,9 @@ void Settings::Overlay(Settings& settings, std::string_view tomlText, std::strin
     try {
         table = toml::parse(tomlText, origin);
     } catch (const toml::parse_error& error) {
-        spdlog::warn("Settings {} cannot be parsed (line {}: {}); the values below it are kept.", origin,
-                     error.source().begin.line, error.description());
+        // Only the place: the parser's description may quote the text there, which may be a key.
+        spdlog::warn("Settings {} cannot be parsed (line {}, column {}); the values below it are kept.", origin,
+                     error.source().begin.line, error.source().begin.column);
         return;
     }
     WarnUnknownKeys(table, "", origin);
