@@ -53,7 +53,7 @@ void PrepareStroke(cairo_t* cr, double width, ArtColor color) {
 
 }  // namespace
 
-void RoundedRectPath(cairo_t* cr, Rect r, double radius) {
+void RoundedRectPath(cairo_t* cr, ArtRect r, double radius) {
     radius = std::clamp(radius, 0.0, std::min(r.w, r.h) / 2);
     cairo_new_sub_path(cr);
     cairo_arc(cr, r.x + r.w - radius, r.y + radius, radius, -Pi / 2, 0);
@@ -69,16 +69,16 @@ void CirclePath(cairo_t* cr, double cx, double cy, double radius) {
     cairo_close_path(cr);
 }
 
-void CapsulePath(cairo_t* cr, Rect r) { RoundedRectPath(cr, r, std::min(r.w, r.h) / 2); }
+void CapsulePath(cairo_t* cr, ArtRect r) { RoundedRectPath(cr, r, std::min(r.w, r.h) / 2); }
 
-void PolygonPath(cairo_t* cr, std::span<const Point> points) {
+void PolygonPath(cairo_t* cr, std::span<const ArtPoint> points) {
     if (points.empty()) return;
     cairo_new_sub_path(cr);
-    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
+    for (const ArtPoint& p : points) cairo_line_to(cr, p.x, p.y);
     cairo_close_path(cr);
 }
 
-void RoundedPolygonPath(cairo_t* cr, std::span<const Point> points, double roundness) {
+void RoundedPolygonPath(cairo_t* cr, std::span<const ArtPoint> points, double roundness) {
     const std::size_t n = points.size();
     if (n < 3 || roundness <= 0) {
         PolygonPath(cr, points);
@@ -87,15 +87,15 @@ void RoundedPolygonPath(cairo_t* cr, std::span<const Point> points, double round
     roundness = std::min(roundness, 1.0);
     cairo_new_sub_path(cr);
     for (std::size_t i = 0; i < n; ++i) {
-        const Point& prev = points[(i + n - 1) % n];
-        const Point& corner = points[i];
-        const Point& next = points[(i + 1) % n];
+        const ArtPoint& prev = points[(i + n - 1) % n];
+        const ArtPoint& corner = points[i];
+        const ArtPoint& next = points[(i + 1) % n];
         const double toPrev = std::hypot(prev.x - corner.x, prev.y - corner.y);
         const double toNext = std::hypot(next.x - corner.x, next.y - corner.y);
         if (toPrev <= 0 || toNext <= 0) continue;
         const double cut = roundness * std::min(toPrev, toNext) / 2;
-        const Point in{corner.x + (prev.x - corner.x) * cut / toPrev, corner.y + (prev.y - corner.y) * cut / toPrev};
-        const Point out{corner.x + (next.x - corner.x) * cut / toNext, corner.y + (next.y - corner.y) * cut / toNext};
+        const ArtPoint in{corner.x + (prev.x - corner.x) * cut / toPrev, corner.y + (prev.y - corner.y) * cut / toPrev};
+        const ArtPoint out{corner.x + (next.x - corner.x) * cut / toNext, corner.y + (next.y - corner.y) * cut / toNext};
         cairo_line_to(cr, in.x, in.y);
         // The quadratic curve in -> corner -> out, written as a cubic.
         cairo_curve_to(cr, in.x + (corner.x - in.x) * 2 / 3, in.y + (corner.y - in.y) * 2 / 3,
@@ -107,7 +107,7 @@ void RoundedPolygonPath(cairo_t* cr, std::span<const Point> points, double round
 void StarPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points,
               double rotation, double roundness) {
     if (points < 2) return;
-    std::vector<Point> corners;
+    std::vector<ArtPoint> corners;
     corners.reserve(static_cast<std::size_t>(points) * 2);
     for (int i = 0; i < points * 2; ++i) {
         const double radius = (i % 2 == 0) ? outerRadius : innerRadius;
@@ -129,7 +129,7 @@ void RegularPolygonPath(cairo_t* cr, double cx, double cy, double radius, int si
 
 void SetSource(cairo_t* cr, ArtColor color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
 
-void SetLinearGradient(cairo_t* cr, Point from, Point to, std::initializer_list<ArtStop> stops) {
+void SetLinearGradient(cairo_t* cr, ArtPoint from, ArtPoint to, std::initializer_list<ArtStop> stops) {
     cairo_pattern_t* pattern = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     AddStops(pattern, stops);
     SetPattern(cr, pattern);
@@ -146,25 +146,25 @@ void SetRadialGradient(cairo_t* cr, double cx, double cy, double innerRadius, do
     SetPattern(cr, pattern);
 }
 
-void FillRoundedRect(cairo_t* cr, Rect r, double radius, ArtColor color) {
+void FillRoundedRect(cairo_t* cr, ArtRect r, double radius, ArtColor color) {
     RoundedRectPath(cr, r, radius);
     FillCurrent(cr, color);
 }
 
-void FillRoundedRectGradient(cairo_t* cr, Rect r, double radius, ArtColor top, ArtColor bottom) {
+void FillRoundedRectGradient(cairo_t* cr, ArtRect r, double radius, ArtColor top, ArtColor bottom) {
     RoundedRectPath(cr, r, radius);
     SetVerticalGradient(cr, r.y, r.y + r.h, top, bottom);
     cairo_fill(cr);
 }
 
-void StrokeRoundedRect(cairo_t* cr, Rect r, double radius, double lineWidth, ArtColor color) {
+void StrokeRoundedRect(cairo_t* cr, ArtRect r, double radius, double lineWidth, ArtColor color) {
     RoundedRectPath(cr, r, radius);
     SetSource(cr, color);
     cairo_set_line_width(cr, lineWidth);
     cairo_stroke(cr);
 }
 
-void SoftShadowRoundedRect(cairo_t* cr, Rect r, double radius, double blur, ArtColor color) {
+void SoftShadowRoundedRect(cairo_t* cr, ArtRect r, double radius, double blur, ArtColor color) {
     if (blur <= 0) {
         FillRoundedRect(cr, r, radius, color);
         return;
@@ -186,8 +186,8 @@ void SoftShadowRoundedRect(cairo_t* cr, Rect r, double radius, double blur, ArtC
     FillCurrent(cr, color);
 
     struct Edge {
-        Rect area;
-        Point outer, inner;
+        ArtRect area;
+        ArtPoint outer, inner;
     };
     const std::array<Edge, 4> edges{{
         {{left, top - reach, innerW, reach}, {0, top - reach}, {0, top}},
@@ -203,8 +203,8 @@ void SoftShadowRoundedRect(cairo_t* cr, Rect r, double radius, double blur, ArtC
         cairo_fill(cr);
     }
 
-    const std::array<Point, 4> corners{{{left, top}, {right, top}, {left, bottom}, {right, bottom}}};
-    for (const Point& c : corners) {
+    const std::array<ArtPoint, 4> corners{{{left, top}, {right, top}, {left, bottom}, {right, bottom}}};
+    for (const ArtPoint& c : corners) {
         cairo_pattern_t* pattern = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, reach);
         // Radial patterns run from the centre outwards: solid inside the corner arc, fading beyond it.
         cairo_pattern_add_color_stop_rgba(pattern, 0, color.r, color.g, color.b, color.a);
@@ -251,7 +251,7 @@ void SoftShadowCircle(cairo_t* cr, double cx, double cy, double radius, double b
     cairo_fill(cr);
 }
 
-void FillCapsule(cairo_t* cr, Rect r, ArtColor color) {
+void FillCapsule(cairo_t* cr, ArtRect r, ArtColor color) {
     CapsulePath(cr, r);
     FillCurrent(cr, color);
 }
@@ -262,22 +262,22 @@ void FillStar(cairo_t* cr, double cx, double cy, double outerRadius, double inne
     FillCurrent(cr, color);
 }
 
-void FillPolygon(cairo_t* cr, std::span<const Point> points, ArtColor color) {
+void FillPolygon(cairo_t* cr, std::span<const ArtPoint> points, ArtColor color) {
     PolygonPath(cr, points);
     FillCurrent(cr, color);
 }
 
-void StrokeLine(cairo_t* cr, Point from, Point to, double width, ArtColor color) {
+void StrokeLine(cairo_t* cr, ArtPoint from, ArtPoint to, double width, ArtColor color) {
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
     PrepareStroke(cr, width, color);
     cairo_stroke(cr);
 }
 
-void StrokePolyline(cairo_t* cr, std::span<const Point> points, double width, ArtColor color, bool closed) {
+void StrokePolyline(cairo_t* cr, std::span<const ArtPoint> points, double width, ArtColor color, bool closed) {
     if (points.empty()) return;
     cairo_new_sub_path(cr);
-    for (const Point& p : points) cairo_line_to(cr, p.x, p.y);
+    for (const ArtPoint& p : points) cairo_line_to(cr, p.x, p.y);
     if (closed) cairo_close_path(cr);
     PrepareStroke(cr, width, color);
     cairo_stroke(cr);

@@ -18,19 +18,19 @@ constexpr int BrickSide = 180;
 
 constexpr double BrickInset = 2;
 
-void DrawBrick(cairo_t* cr, double w, double h) { DrawNeutralBrick(cr, Rect{0, 0, w, h}.Inset(BrickInset)); }
+void DrawBrick(cairo_t* cr, double w, double h) { DrawNeutralBrick(cr, ArtRect{0, 0, w, h}.Inset(BrickInset)); }
 
 void DrawBrickGlow(cairo_t* cr, double w, double h) {
     const double blur = std::min(w, h) * 0.2;
-    const Rect core = Rect{0, 0, w, h}.Inset(blur);
+    const ArtRect core = ArtRect{0, 0, w, h}.Inset(blur);
     SoftShadowRoundedRect(cr, core, core.w * 0.22, blur, ArtColor::White());
 }
 
 // The theme-coloured face of a brick of 10 or more: the gold body shows as a frame with four studs.
 void DrawBrickOverlay10(cairo_t* cr, double w, double h) {
-    const Rect box{0, 0, w, h};
+    const ArtRect box{0, 0, w, h};
     const double frame = std::min(w, h) * 0.12;
-    const Rect face = box.Inset(frame);
+    const ArtRect face = box.Inset(frame);
     FillRoundedRect(cr, face.Offset(0, frame * 0.25), face.w * 0.2, ArtColor::Gray(0.6, 0.6));
     FillRoundedRectGradient(cr, face, face.w * 0.2, ArtColor::Gray(1.0), ArtColor::Gray(0.86));
     StrokeRoundedRect(cr, face.Inset(frame * 0.2), face.w * 0.16, frame * 0.12, ArtColor::White(0.8));
@@ -39,8 +39,8 @@ void DrawBrickOverlay10(cairo_t* cr, double w, double h) {
     const double brickCorner = BrickInset + std::min(w, h) * NeutralBrickRoundness * Diagonal;
     const double faceCorner = frame + face.w * 0.2 * Diagonal;
     const double stud = frame * 0.3, at = (brickCorner + faceCorner) / 2;
-    const std::array<Point, 4> studs{{{at, at}, {w - at, at}, {at, h - at}, {w - at, h - at}}};
-    for (const Point& p : studs) FillCircle(cr, p.x, p.y, stud, ArtColor::White());
+    const std::array<ArtPoint, 4> studs{{{at, at}, {w - at, at}, {at, h - at}, {w - at, h - at}}};
+    for (const ArtPoint& p : studs) FillCircle(cr, p.x, p.y, stud, ArtColor::White());
 }
 
 void DrawBadgeZero(cairo_t* cr, double w, double h) {
@@ -80,7 +80,7 @@ void DrawStarBadge(cairo_t* cr, double w, double h, int count) {
 }
 
 void DrawColumnBackground(cairo_t* cr, double w, double h) {
-    const Rect box{0, 0, w, h};
+    const ArtRect box{0, 0, w, h};
     FillRoundedRect(cr, box, std::min(w * 0.18, 32.0), ArtColor::White());
 }
 

@@ -17,14 +17,14 @@ void Pause(cairo_t* cr) {
 }
 
 void Play(cairo_t* cr) {
-    const std::array<Point, 3> triangle{{{30, 16}, {84, 50}, {30, 84}}};
+    const std::array<ArtPoint, 3> triangle{{{30, 16}, {84, 50}, {30, 84}}};
     RoundedPolygonPath(cr, triangle, 0.28);
     SetSource(cr, IconWhite);
     cairo_fill(cr);
 }
 
 void Home(cairo_t* cr) {
-    const std::array<Point, 7> house{{{50, 12}, {92, 48}, {80, 48}, {80, 86}, {20, 86}, {20, 48}, {8, 48}}};
+    const std::array<ArtPoint, 7> house{{{50, 12}, {92, 48}, {80, 48}, {80, 86}, {20, 86}, {20, 48}, {8, 48}}};
     RoundedPolygonPath(cr, house, 0.14);
     SetSource(cr, IconWhite);
     cairo_fill(cr);
@@ -45,21 +45,21 @@ void Close(cairo_t* cr) {
 }
 
 void Check(cairo_t* cr) {
-    const std::array<Point, 3> tick{{{20, 52}, {41, 73}, {81, 29}}};
+    const std::array<ArtPoint, 3> tick{{{20, 52}, {41, 73}, {81, 29}}};
     StrokePolyline(cr, tick, 14, IconWhite);
 }
 
 void Back(cairo_t* cr) {
     StrokeLine(cr, {80, 50}, {24, 50}, 12, IconWhite);
-    const std::array<Point, 3> head{{{46, 27}, {22, 50}, {46, 73}}};
+    const std::array<ArtPoint, 3> head{{{46, 27}, {22, 50}, {46, 73}}};
     StrokePolyline(cr, head, 12, IconWhite);
 }
 
 void Exit(cairo_t* cr) {
-    const std::array<Point, 4> door{{{50, 16}, {20, 16}, {20, 84}, {50, 84}}};
+    const std::array<ArtPoint, 4> door{{{50, 16}, {20, 16}, {20, 84}, {50, 84}}};
     StrokePolyline(cr, door, 10, IconWhite);
     StrokeLine(cr, {40, 50}, {84, 50}, 10, IconWhite);
-    const std::array<Point, 3> head{{{69, 35}, {85, 50}, {69, 65}}};
+    const std::array<ArtPoint, 3> head{{{69, 35}, {85, 50}, {69, 65}}};
     StrokePolyline(cr, head, 10, IconWhite);
 }
 
@@ -79,7 +79,7 @@ void Lock(cairo_t* cr) {
 }
 
 void Speaker(cairo_t* cr) {
-    const std::array<Point, 6> cone{{{12, 37}, {30, 37}, {50, 18}, {50, 82}, {30, 63}, {12, 63}}};
+    const std::array<ArtPoint, 6> cone{{{12, 37}, {30, 37}, {50, 18}, {50, 82}, {30, 63}, {12, 63}}};
     RoundedPolygonPath(cr, cone, 0.16);
     SetSource(cr, IconWhite);
     cairo_fill(cr);
@@ -98,7 +98,7 @@ void SoundOff(cairo_t* cr) {
 }
 
 void Music(cairo_t* cr) {
-    for (const Point head : {Point{33, 74}, Point{71, 66}}) {
+    for (const ArtPoint head : {ArtPoint{33, 74}, ArtPoint{71, 66}}) {
         cairo_save(cr);
         cairo_translate(cr, head.x, head.y);
         cairo_rotate(cr, -0.4);
@@ -110,7 +110,7 @@ void Music(cairo_t* cr) {
     }
     StrokeLine(cr, {42, 72}, {42, 30}, 8, IconWhite);
     StrokeLine(cr, {80, 64}, {80, 22}, 8, IconWhite);
-    const std::array<Point, 4> beam{{{38, 24}, {84, 13}, {84, 29}, {38, 40}}};
+    const std::array<ArtPoint, 4> beam{{{38, 24}, {84, 13}, {84, 29}, {38, 40}}};
     RoundedPolygonPath(cr, beam, 0.15);
     SetSource(cr, IconWhite);
     cairo_fill(cr);
@@ -128,8 +128,8 @@ void Vibration(cairo_t* cr) {
     FillRoundedRect(cr, {33, 14, 34, 72}, 9, IconWhite);
     RoundedRectPath(cr, {39, 22, 22, 50}, 3);
     CutFill(cr);
-    const std::array<Point, 5> left{{{21, 28}, {13, 39}, {21, 50}, {13, 61}, {21, 72}}};
-    const std::array<Point, 5> right{{{79, 28}, {87, 39}, {79, 50}, {87, 61}, {79, 72}}};
+    const std::array<ArtPoint, 5> left{{{21, 28}, {13, 39}, {21, 50}, {13, 61}, {21, 72}}};
+    const std::array<ArtPoint, 5> right{{{79, 28}, {87, 39}, {79, 50}, {87, 61}, {79, 72}}};
     StrokePolyline(cr, left, 6, IconWhite);
     StrokePolyline(cr, right, 6, IconWhite);
 }
@@ -162,7 +162,7 @@ void ColumnWithArrow(cairo_t* cr, bool up) {
     for (double y : {16.0, 40.0, 64.0}) FillRoundedRect(cr, {14, y, 32, 20}, 5, IconWhite);
     const double tip = up ? 18 : 82, tail = up ? 82 : 18, back = up ? 36 : 64;
     StrokeLine(cr, {70, tail}, {70, tip}, IconStroke, IconWhite);
-    const std::array<Point, 3> head{{{54, back}, {70, tip}, {86, back}}};
+    const std::array<ArtPoint, 3> head{{{54, back}, {70, tip}, {86, back}}};
     StrokePolyline(cr, head, IconStroke, IconWhite);
 }
 

@@ -40,9 +40,9 @@ void Trophy(cairo_t* cr) {
 }
 
 void Shop(cairo_t* cr) {
-    const std::array<Point, 4> handle{{{8, 18}, {21, 18}, {34, 64}, {80, 64}}};
+    const std::array<ArtPoint, 4> handle{{{8, 18}, {21, 18}, {34, 64}, {80, 64}}};
     StrokePolyline(cr, handle, 8, IconWhite);
-    const std::array<Point, 4> basket{{{24, 28}, {90, 28}, {81, 56}, {32, 56}}};
+    const std::array<ArtPoint, 4> basket{{{24, 28}, {90, 28}, {81, 56}, {32, 56}}};
     RoundedPolygonPath(cr, basket, 0.14);
     SetSource(cr, IconWhite);
     cairo_fill(cr);
@@ -84,11 +84,11 @@ void Ball(cairo_t* cr) {
 
 void Video(cairo_t* cr) {
     FillRoundedRect(cr, {10, 28, 58, 44}, 10, IconWhite);
-    const std::array<Point, 4> lens{{{70, 42}, {90, 29}, {90, 71}, {70, 58}}};
+    const std::array<ArtPoint, 4> lens{{{70, 42}, {90, 29}, {90, 71}, {70, 58}}};
     RoundedPolygonPath(cr, lens, 0.18);
     SetSource(cr, IconWhite);
     cairo_fill(cr);
-    const std::array<Point, 3> play{{{32, 39}, {50, 50}, {32, 61}}};
+    const std::array<ArtPoint, 3> play{{{32, 39}, {50, 50}, {32, 61}}};
     RoundedPolygonPath(cr, play, 0.2);
     CutFill(cr);
 }

@@ -31,10 +31,10 @@ void CutStroke(cairo_t* cr, double width) {
 
 void ArcArrowHead(cairo_t* cr, double cx, double cy, double radius, double angle, double size, bool clockwise) {
     const double sign = clockwise ? 1 : -1;
-    const Point base{cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
-    const Point along{-std::sin(angle) * sign, std::cos(angle) * sign};
-    const Point out{std::cos(angle), std::sin(angle)};
-    const std::array<Point, 3> head{{{base.x + along.x * size, base.y + along.y * size},
+    const ArtPoint base{cx + radius * std::cos(angle), cy + radius * std::sin(angle)};
+    const ArtPoint along{-std::sin(angle) * sign, std::cos(angle) * sign};
+    const ArtPoint out{std::cos(angle), std::sin(angle)};
+    const std::array<ArtPoint, 3> head{{{base.x + along.x * size, base.y + along.y * size},
                                      {base.x + out.x * size * 0.75, base.y + out.y * size * 0.75},
                                      {base.x - out.x * size * 0.75, base.y - out.y * size * 0.75}}};
     RoundedPolygonPath(cr, head, 0.2);

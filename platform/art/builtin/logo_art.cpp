@@ -17,11 +17,11 @@ constexpr std::array<ArtColor, 7> TileColors{palette::Coral, palette::Amber, pal
                                              palette::Violet, palette::Pink,  palette::Orange};
 
 // A tile tipped by `angle` about its centre, with a soft shadow under it.
-void DrawTippedTile(cairo_t* cr, Rect r, double angle, ArtColor color, char glyph) {
+void DrawTippedTile(cairo_t* cr, ArtRect r, double angle, ArtColor color, char glyph) {
     cairo_save(cr);
     cairo_translate(cr, r.CenterX(), r.CenterY());
     cairo_rotate(cr, angle);
-    const Rect local{-r.w / 2, -r.h / 2, r.w, r.h};
+    const ArtRect local{-r.w / 2, -r.h / 2, r.w, r.h};
     SoftShadowRoundedRect(cr, local.Offset(0, r.h * 0.08).Inset(r.w * 0.04), r.w * 0.22, r.w * 0.1,
                           ArtColor::Black(0.22));
     DrawBrickTile(cr, local, color, glyph);
@@ -35,7 +35,7 @@ void DrawLogo(cairo_t* cr, double w, double h) {
     for (std::size_t i = 0; i < Name.size(); ++i) {
         const double bounce = std::sin(static_cast<double>(i) * 1.4) * 16;
         const double angle = (i % 2 == 0 ? -1 : 1) * 0.07;
-        const Rect tile{Left + static_cast<double>(i) * (Tile + Gap), 110 + bounce, Tile, Tile};
+        const ArtRect tile{Left + static_cast<double>(i) * (Tile + Gap), 110 + bounce, Tile, Tile};
         DrawTippedTile(cr, tile, angle, TileColors[i], Name[i]);
     }
     DrawGoldStar(cr, 930, 80, 52);

@@ -12,24 +12,25 @@ void DrawGoldStar(cairo_t* cr, double cx, double cy, double radius) {
     constexpr double Inner = 0.5, Round = 0.28;
     FillStar(cr, cx, cy + radius * 0.05, radius, radius * Inner, 5, palette::GoldRim, -Pi / 2, Round);
 
-    const double body = radius * 0.84;
-    cairo_save(cr);
-    StarPath(cr, cx, cy, body, body * Inner, 5, -Pi / 2, Round);
-    cairo_clip_preserve(cr);
+    const double body = radius * 0.84, notch = body * Inner;
+    StarPath(cr, cx, cy, body, notch, 5, -Pi / 2, Round);
     SetVerticalGradient(cr, cy - body, cy + body, palette::GoldLight, palette::GoldDeep);
     cairo_fill(cr);
-    // Bevel: the left half of every arm catches the light, the right half is in shade.
+    // Bevel: the left half of every arm catches the light, the right half is in shade. Each half is the
+    // triangle centre, notch, tip, with the tip pulled back to the apex of its rounding so that it stays
+    // inside the star (cheaper than clipping).
+    auto at = [&](double r, double angle) { return ArtPoint{cx + r * std::cos(angle), cy + r * std::sin(angle)}; };
     for (int i = 0; i < 5; ++i) {
-        const double tip = -Pi / 2 + i * 2 * Pi / 5;
-        const Point tipPoint{cx + body * 1.1 * std::cos(tip), cy + body * 1.1 * std::sin(tip)};
-        const Point before{cx + body * std::cos(tip - Pi / 5), cy + body * std::sin(tip - Pi / 5)};
-        const Point after{cx + body * std::cos(tip + Pi / 5), cy + body * std::sin(tip + Pi / 5)};
-        const std::array<Point, 3> lit{{{cx, cy}, before, tipPoint}};
-        const std::array<Point, 3> shaded{{{cx, cy}, tipPoint, after}};
+        const double angle = -Pi / 2 + i * 2 * Pi / 5;
+        const ArtPoint tip = at(body, angle), before = at(notch, angle - Pi / 5), after = at(notch, angle + Pi / 5);
+        // The rounding cuts Round / 2 of each edge; its apex lies a quarter of that along both edges.
+        const double pull = 0.25 * Round / 2;
+        const ArtPoint apex{tip.x + pull * (before.x + after.x - 2 * tip.x), tip.y + pull * (before.y + after.y - 2 * tip.y)};
+        const std::array<ArtPoint, 3> lit{{{cx, cy}, before, apex}};
+        const std::array<ArtPoint, 3> shaded{{{cx, cy}, apex, after}};
         FillPolygon(cr, lit, ArtColor::White(0.22));
         FillPolygon(cr, shaded, ArtColor::Hex(0xC8620A, 0.14));
     }
-    cairo_restore(cr);
 
     // Shine on the upper-left arm.
     cairo_save(cr);
@@ -42,26 +43,26 @@ void DrawGoldStar(cairo_t* cr, double cx, double cy, double radius) {
     cairo_fill(cr);
 }
 
-void DrawNeutralBrick(cairo_t* cr, Rect r) {
+void DrawNeutralBrick(cairo_t* cr, ArtRect r) {
     const double radius = std::min(r.w, r.h) * NeutralBrickRoundness;
     const double lip = r.h * 0.07;
     FillRoundedRect(cr, r, radius, ArtColor::Gray(0.72));
-    const Rect face{r.x, r.y, r.w, r.h - lip};
+    const ArtRect face{r.x, r.y, r.w, r.h - lip};
     FillRoundedRectGradient(cr, face, radius, ArtColor::Gray(0.97), ArtColor::Gray(0.88));
     // Gloss across the top third and a thin bright rim at the very top.
-    const Rect gloss{r.x + r.w * 0.08, r.y + r.h * 0.06, r.w * 0.84, r.h * 0.3};
+    const ArtRect gloss{r.x + r.w * 0.08, r.y + r.h * 0.06, r.w * 0.84, r.h * 0.3};
     RoundedRectPath(cr, gloss, gloss.h / 2);
     SetVerticalGradient(cr, gloss.y, gloss.y + gloss.h, ArtColor::White(0.9), ArtColor::White(0.0));
     cairo_fill(cr);
 }
 
-void DrawBrickTile(cairo_t* cr, Rect r, ArtColor color, char glyph) {
+void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph) {
     const double radius = std::min(r.w, r.h) * 0.22;
     const double lip = r.h * 0.09;
     FillRoundedRect(cr, r, radius, color.Darker(0.28));
-    const Rect face{r.x, r.y, r.w, r.h - lip};
+    const ArtRect face{r.x, r.y, r.w, r.h - lip};
     FillRoundedRectGradient(cr, face, radius, color.Lighter(0.18), color);
-    const Rect gloss{r.x + r.w * 0.1, r.y + r.h * 0.06, r.w * 0.8, r.h * 0.26};
+    const ArtRect gloss{r.x + r.w * 0.1, r.y + r.h * 0.06, r.w * 0.8, r.h * 0.26};
     RoundedRectPath(cr, gloss, gloss.h / 2);
     SetVerticalGradient(cr, gloss.y, gloss.y + gloss.h, ArtColor::White(0.45), ArtColor::White(0.0));
     cairo_fill(cr);
@@ -100,11 +101,11 @@ void DrawCoin(cairo_t* cr, double cx, double cy, double radius) {
 
 void DrawGem(cairo_t* cr, double cx, double cy, double size) {
     const double s = size / 100;
-    auto P = [&](double x, double y) { return Point{cx + x * s, cy + y * s}; };
-    const Point a = P(-28, -36), b = P(28, -36), c = P(48, -12), d = P(-48, -12), e = P(0, 46);
-    const Point p1 = P(-10, -36), p2 = P(10, -36), q1 = P(-18, -12), q2 = P(18, -12);
+    auto P = [&](double x, double y) { return ArtPoint{cx + x * s, cy + y * s}; };
+    const ArtPoint a = P(-28, -36), b = P(28, -36), c = P(48, -12), d = P(-48, -12), e = P(0, 46);
+    const ArtPoint p1 = P(-10, -36), p2 = P(10, -36), q1 = P(-18, -12), q2 = P(18, -12);
 
-    const std::array<Point, 5> outline{{a, b, c, e, d}};
+    const std::array<ArtPoint, 5> outline{{a, b, c, e, d}};
     RoundedPolygonPath(cr, outline, 0.12);
     SetSource(cr, ArtColor::Hex(0x1746A8));
     cairo_set_line_width(cr, 7 * s);
@@ -113,7 +114,7 @@ void DrawGem(cairo_t* cr, double cx, double cy, double size) {
     cairo_save(cr);
     cairo_clip(cr);
     struct Facet {
-        std::array<Point, 4> corners;
+        std::array<ArtPoint, 4> corners;
         int count;
         ArtColor color;
     };
@@ -126,7 +127,7 @@ void DrawGem(cairo_t* cr, double cx, double cy, double size) {
         {{q2, c, e}, 3, ArtColor::Hex(0x2A6BE0)},
     }};
     for (const Facet& facet : facets)
-        FillPolygon(cr, std::span<const Point>(facet.corners.data(), static_cast<std::size_t>(facet.count)),
+        FillPolygon(cr, std::span<const ArtPoint>(facet.corners.data(), static_cast<std::size_t>(facet.count)),
                     facet.color);
     cairo_restore(cr);
     DrawSparkle(cr, cx - 24 * s, cy - 22 * s, 11 * s, ArtColor::White(0.95));

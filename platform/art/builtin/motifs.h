@@ -25,14 +25,14 @@ inline constexpr ArtColor Orange = ArtColor::Hex(0xFF8A3D);
 void DrawGoldStar(cairo_t* cr, double cx, double cy, double radius);
 
 // A coloured brick with a bevel and, unless `glyph` is 0, a white letter or digit on it.
-void DrawBrickTile(cairo_t* cr, Rect r, ArtColor color, char glyph);
+void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph);
 
 // Corner radius of a neutral brick, as a share of its shorter side.
 inline constexpr double NeutralBrickRoundness = 0.2;
 
 // The body of a brick in shades of grey (white face), so an image colour tints it: shared by the
 // plain brick and the column floor.
-void DrawNeutralBrick(cairo_t* cr, Rect r);
+void DrawNeutralBrick(cairo_t* cr, ArtRect r);
 
 // A gold coin with a thick edge, an embossed star and a shine.
 void DrawCoin(cairo_t* cr, double cx, double cy, double radius);

@@ -19,7 +19,7 @@ void DrawArrow(cairo_t* cr, double w, double h, double turn) {
         cairo_translate(cr, 50, 50);
         cairo_rotate(cr, turn);
         cairo_translate(cr, -50, -50);
-        const std::array<Point, 7> arrow{{{10, 37}, {50, 37}, {50, 14}, {90, 50}, {50, 86}, {50, 63}, {10, 63}}};
+        const std::array<ArtPoint, 7> arrow{{{10, 37}, {50, 37}, {50, 14}, {90, 50}, {50, 86}, {50, 63}, {10, 63}}};
         RoundedPolygonPath(cr, arrow, 0.22);
         cairo_restore(cr);
         SetSource(cr, ArtColor::White());
@@ -28,7 +28,7 @@ void DrawArrow(cairo_t* cr, double w, double h, double turn) {
 }
 
 // Adds a capsule from (x0, y0) to (x1, y1), `thickness` wide, to the path.
-void CapsuleBetween(cairo_t* cr, Point from, Point to, double thickness) {
+void CapsuleBetween(cairo_t* cr, ArtPoint from, ArtPoint to, double thickness) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::hypot(dx, dy);
     cairo_save(cr);

@@ -25,19 +25,19 @@ void DrawGemRecipe(cairo_t* cr, double w, double h) { DrawGem(cr, w / 2, h / 2 -
 void DrawRibbon(cairo_t* cr, double w, double h) {
     DesignSpace grid(cr, w, h, 640, 200);
     const ArtColor tail = ArtColor::Hex(0xD42A55), fold = ArtColor::Hex(0x8E1237);
-    const std::array<Point, 5> leftTail{{{8, 70}, {130, 70}, {130, 172}, {8, 172}, {48, 121}}};
-    const std::array<Point, 5> rightTail{{{632, 70}, {510, 70}, {510, 172}, {632, 172}, {592, 121}}};
+    const std::array<ArtPoint, 5> leftTail{{{8, 70}, {130, 70}, {130, 172}, {8, 172}, {48, 121}}};
+    const std::array<ArtPoint, 5> rightTail{{{632, 70}, {510, 70}, {510, 172}, {632, 172}, {592, 121}}};
     RoundedPolygonPath(cr, leftTail, 0.08);
     SetSource(cr, tail);
     cairo_fill(cr);
     RoundedPolygonPath(cr, rightTail, 0.08);
     cairo_fill(cr);
-    const std::array<Point, 3> leftFold{{{80, 128}, {130, 128}, {130, 172}}};
-    const std::array<Point, 3> rightFold{{{560, 128}, {510, 128}, {510, 172}}};
+    const std::array<ArtPoint, 3> leftFold{{{80, 128}, {130, 128}, {130, 172}}};
+    const std::array<ArtPoint, 3> rightFold{{{560, 128}, {510, 128}, {510, 172}}};
     FillPolygon(cr, leftFold, fold);
     FillPolygon(cr, rightFold, fold);
 
-    const Rect band{80, 26, 480, 104};
+    const ArtRect band{80, 26, 480, 104};
     FillRoundedRectGradient(cr, band, 8, ArtColor::Hex(0xFF6A88), ArtColor::Hex(0xE8345C));
     FillRoundedRect(cr, {band.x + 10, band.y + 8, band.w - 20, 14}, 7, ArtColor::White(0.28));
     // Stitching along both edges.
@@ -59,7 +59,7 @@ void DrawFlash(cairo_t* cr, double w, double h) {
     constexpr int Rays = 12;
     for (int i = 0; i < Rays; ++i) {
         const double angle = i * 2 * Pi / Rays, spread = Pi / Rays * 0.35;
-        const std::array<Point, 3> ray{{{cx, cy},
+        const std::array<ArtPoint, 3> ray{{{cx, cy},
                                         {cx + reach * std::cos(angle - spread), cy + reach * std::sin(angle - spread)},
                                         {cx + reach * std::cos(angle + spread), cy + reach * std::sin(angle + spread)}}};
         PolygonPath(cr, ray);

@@ -21,13 +21,13 @@ void DrawPanel(cairo_t* cr, double w, double h) {
 }
 
 // A pill with a darker lip below the face and a gloss on top; `lip` in reference pixels.
-void DrawPill(cairo_t* cr, Rect r, double lip) {
+void DrawPill(cairo_t* cr, ArtRect r, double lip) {
     FillCapsule(cr, r, ArtColor::Gray(0.68));
-    const Rect face{r.x, r.y, r.w, r.h - lip};
+    const ArtRect face{r.x, r.y, r.w, r.h - lip};
     CapsulePath(cr, face);
     SetVerticalGradient(cr, face.y, face.y + face.h, ArtColor::Gray(0.98), ArtColor::Gray(0.86));
     cairo_fill(cr);
-    const Rect gloss{face.x + face.h * 0.35, face.y + face.h * 0.1, face.w - face.h * 0.7, face.h * 0.34};
+    const ArtRect gloss{face.x + face.h * 0.35, face.y + face.h * 0.1, face.w - face.h * 0.7, face.h * 0.34};
     CapsulePath(cr, gloss);
     SetVerticalGradient(cr, gloss.y, gloss.y + gloss.h, ArtColor::White(0.95), ArtColor::White(0.1));
     cairo_fill(cr);
@@ -53,7 +53,7 @@ void DrawRoundButton(cairo_t* cr, double w, double h) {
 
 void DrawPopupBackground(cairo_t* cr, double w, double h) {
     constexpr double Margin = 36, Radius = 60, Lip = 10;
-    const Rect body = Rect{0, 0, w, h}.Inset(Margin);
+    const ArtRect body = ArtRect{0, 0, w, h}.Inset(Margin);
     SoftShadowRoundedRect(cr, body.Offset(0, 10), Radius, Margin - 8, ArtColor::Black(0.3));
     FillRoundedRect(cr, body, Radius, ArtColor::Gray(0.82));
     FillRoundedRect(cr, {body.x, body.y, body.w, body.h - Lip}, Radius, ArtColor::White());
@@ -79,28 +79,28 @@ void DrawSpinner(cairo_t* cr, double w, double h) {
 }
 
 void DrawBarBackground(cairo_t* cr, double w, double h) {
-    const Rect box{0, 0, w, h};
+    const ArtRect box{0, 0, w, h};
     FillCapsule(cr, box, ArtColor::Gray(0.7));
-    const Rect inner = box.Inset(std::min(w, h) * 0.08);
+    const ArtRect inner = box.Inset(std::min(w, h) * 0.08);
     CapsulePath(cr, inner);
     SetVerticalGradient(cr, inner.y, inner.y + inner.h, ArtColor::Gray(0.8), ArtColor::Gray(0.95));
     cairo_fill(cr);
 }
 
 void DrawBarFill(cairo_t* cr, double w, double h) {
-    const Rect box{0, 0, w, h};
+    const ArtRect box{0, 0, w, h};
     CapsulePath(cr, box);
     SetVerticalGradient(cr, 0, h, ArtColor::Gray(0.98), ArtColor::Gray(0.8));
     cairo_fill(cr);
-    const Rect gloss{h * 0.35, h * 0.14, w - h * 0.7, h * 0.3};
+    const ArtRect gloss{h * 0.35, h * 0.14, w - h * 0.7, h * 0.3};
     if (gloss.w > 0) FillCapsule(cr, gloss, ArtColor::White(0.75));
 }
 
 void DrawToggle(cairo_t* cr, double w, double h, bool on) {
     const ArtColor track = on ? ArtColor::Hex(0x29D2AF) : ArtColor::Hex(0x6B6185);
-    const Rect box{0, 0, w, h};
+    const ArtRect box{0, 0, w, h};
     FillCapsule(cr, box, track.Darker(0.3));
-    const Rect inner = box.Inset(h * 0.06);
+    const ArtRect inner = box.Inset(h * 0.06);
     CapsulePath(cr, inner);
     SetVerticalGradient(cr, inner.y, inner.y + inner.h, track.Darker(0.12), track);
     cairo_fill(cr);
@@ -138,10 +138,10 @@ void DrawBannerTest(cairo_t* cr, double w, double h) {
     FillCapsule(cr, {190, 106, 380, 18}, ArtColor::White(0.55));
     FillCapsule(cr, {590, 106, 160, 18}, ArtColor::White(0.35));
 
-    const Rect cta{830, 40, 220, 90};
+    const ArtRect cta{830, 40, 220, 90};
     FillCapsule(cr, cta.Offset(0, 6), ArtColor::Hex(0x15946F));
     FillCapsule(cr, cta, ArtColor::Hex(0x2ED18F));
-    const std::array<Point, 3> play{{{922, 62}, {966, 85}, {922, 108}}};
+    const std::array<ArtPoint, 3> play{{{922, 62}, {966, 85}, {922, 108}}};
     RoundedPolygonPath(cr, play, 0.3);
     SetSource(cr, ArtColor::White());
     cairo_fill(cr);
