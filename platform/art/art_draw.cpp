@@ -117,16 +117,6 @@ void StarPath(cairo_t* cr, double cx, double cy, double outerRadius, double inne
     RoundedPolygonPath(cr, corners, roundness);
 }
 
-void RegularPolygonPath(cairo_t* cr, double cx, double cy, double radius, int sides, double rotation) {
-    if (sides < 3) return;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i < sides; ++i) {
-        const double angle = rotation + i * 2 * Pi / sides;
-        cairo_line_to(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle));
-    }
-    cairo_close_path(cr);
-}
-
 void SetSource(cairo_t* cr, ArtColor color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
 
 void SetLinearGradient(cairo_t* cr, ArtPoint from, ArtPoint to, std::initializer_list<ArtStop> stops) {

@@ -45,7 +45,6 @@ void PolygonPath(cairo_t* cr, std::span<const ArtPoint> points);
 // A closed polygon whose corners are rounded off; `roundness` 0..1 is the share of each half-edge
 // given to the curve.
 void RoundedPolygonPath(cairo_t* cr, std::span<const ArtPoint> points, double roundness);
-void RegularPolygonPath(cairo_t* cr, double cx, double cy, double radius, int sides, double rotation = -Pi / 2);
 
 // --- paints ------------------------------------------------------------------------------------------
 void SetSource(cairo_t* cr, ArtColor color);
