@@ -54,8 +54,8 @@ void WarnWrongShape(std::string_view key, std::string_view expected);
 template <class T, class = void>
 struct JsonValue;
 
-// Records: a type with the static Fields template shown above, or a type from elsewhere given a
-// specialisation of JsonFields with a static Visit(self, visit) of the same shape.
+// Records: a type with the static Fields template shown above, or a type from elsewhere for which
+// JsonFields<T> is defined with a static Visit(self, visit) of the same shape.
 template <class T>
 struct JsonFields;
 
