@@ -1,0 +1,68 @@
+#pragma once
+// The base of every number game's controller: the field grid, cell geometry, the neighbour order the
+// searches visit, and the game-over / game-continue events the game starters and the play screen hear.
+#include "core/bricks/brick_grid.h"
+#include "core/search/cell_neighbours.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/math.h"
+
+#include <optional>
+#include <string>
+
+namespace quillet {
+
+class Animator;
+class GameObject;
+class NumberedBrick;
+
+class BaseGameController : public Component {
+public:
+    // Raised by a game when it is over / when it is continued after game over.
+    Event<> GameOver;
+    Event<> GameContinue;
+
+    // Set in the scene.
+    Vector2Int bricksCount{5, 5};
+    Ref<GameObject> fieldTransform;           // the field rectangle; bricks are its children
+    std::string brickTemplate = "NumberedBrick";  // resource the game builds its bricks from
+    float coinProbability = 0;                // chance, per merge, of a one-coin reward
+    Ref<Animator> fieldAnimator;              // triggers "Big", "Middle", "Small"
+
+    // Allocated by the derived game with bricksCount columns and rows.
+    BrickGrid<NumberedBrick> field;
+
+    // The four side neighbours inside the field, in the order up, down, left, right.
+    virtual void GetAdjacentCoords(Vector2Int coords, CellNeighbours& out) const;
+    // The side neighbours, then the diagonals up-left, up-right, down-left, down-right.
+    void GetAdjacentAreaCoords(Vector2Int coords, CellNeighbours& out) const;
+    // Where a brick at `coords` sits in the field rectangle (from its lower-left corner); real
+    // coordinates so that a falling brick can sit between two rows.
+    virtual Vector2 GetBrickPosition(Vector2 coords) const;
+    Vector2 GetBrickSize() const;
+
+    // Neighbour rules in the form WaveAlgorithm takes.
+    auto Adjacent() const {
+        return [this](Vector2Int c, CellNeighbours& out) { GetAdjacentCoords(c, out); };
+    }
+    auto AdjacentArea() const {
+        return [this](Vector2Int c, CellNeighbours& out) { GetAdjacentAreaCoords(c, out); };
+    }
+
+    // A brick built from brickTemplate as a child of the field, both anchors at the lower-left
+    // corner, sized to one cell. Null (and an error line) when the template is missing.
+    NumberedBrick* CreateBrick();
+
+    void OnGameOver() { GameOver.Emit(); }
+    void OnGameContinue() { GameContinue.Emit(); }
+
+protected:
+    bool IsInside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < bricksCount.x && c.y < bricksCount.y; }
+    // The pivot of the template's rectangle, read once from a built copy that never becomes active.
+    Vector2 BrickTemplatePivot() const;
+
+private:
+    mutable std::optional<Vector2> templatePivot;
+};
+
+}  // namespace quillet

@@ -1,0 +1,28 @@
+#pragma once
+// The four process-wide input events of the falling-brick games. Input components translate raw
+// input into them; the games subscribe when they start and drop the Connection when destroyed.
+// Several input components may be active at once, and every listener hears all of them.
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+
+namespace quillet {
+
+class InputController : public Component {
+public:
+    // Move the falling brick one column left / right, drop it, or move it to a column.
+    static Event<>& Left();
+    static Event<>& Right();
+    static Event<>& Down();
+    static Event<int>& Move();
+
+    // Raise the event; with no listener nothing happens.
+    static void OnLeft();
+    static void OnRight();
+    static void OnDown();
+    static void OnMove(int value);
+
+protected:
+    InputController() = default;
+};
+
+}  // namespace quillet

@@ -1,0 +1,13 @@
+#include "core/input/standalone_input_controller.h"
+
+#include "platform/input/input.h"
+
+namespace quillet {
+
+void StandaloneInputController::Update() {
+    if (Input::GetKeyDown("Left")) OnLeft();
+    if (Input::GetKeyDown("Right")) OnRight();
+    if (Input::GetKeyDown("Down")) OnDown();
+}
+
+}  // namespace quillet
