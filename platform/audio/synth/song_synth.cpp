@@ -1,0 +1,253 @@
+#include "platform/audio/synth/song_synth.h"
+
+#include "platform/audio/synth/note_renderer.h"
+#include "platform/audio/synth/sample_buffer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cctype>
+#include <cmath>
+
+namespace quillet::synth {
+namespace {
+
+constexpr float kMusicRms = 0.16f;
+// Notes start on a grid of whole frames, a sixteenth note apart, so a loop is a whole number of
+// steps long and the same step always lands on the same frame of the loop.
+constexpr int kTicksPerBar = 16;
+constexpr float kMusicPeak = 0.85f;
+
+// Bar lines separate like spaces.
+bool IsSeparator(char c) { return c == '|' || std::isspace(static_cast<unsigned char>(c)); }
+
+std::vector<std::string_view> Tokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && IsSeparator(text[at])) ++at;
+        std::size_t end = at;
+        while (end < text.size() && !IsSeparator(text[end])) ++end;
+        if (end > at) tokens.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return tokens;
+}
+
+// A note token: optional accidental, a digit, octave marks. Returns the digit and the semitone shift.
+struct NoteToken {
+    int digit = 0;
+    int semitones = 0;
+};
+
+std::optional<NoteToken> ParseNoteToken(std::string_view token) {
+    NoteToken parsed;
+    std::size_t at = 0;
+    if (at < token.size() && (token[at] == '#' || token[at] == 'b')) {
+        parsed.semitones += token[at] == '#' ? 1 : -1;
+        ++at;
+    }
+    if (at >= token.size() || !std::isdigit(static_cast<unsigned char>(token[at]))) return std::nullopt;
+    parsed.digit = token[at++] - '0';
+    for (; at < token.size(); ++at) {
+        if (token[at] == '\'') parsed.semitones += 12;
+        else if (token[at] == ',') parsed.semitones -= 12;
+        else return std::nullopt;
+    }
+    return parsed;
+}
+
+int Fold(int note, int center) {
+    while (note < center - 5) note += 12;
+    while (note >= center + 7) note -= 12;
+    return note;
+}
+
+std::uint32_t Hash(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u);
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h ? h : 1;
+}
+
+// Equal-power pan.
+void PanGains(float pan, float& left, float& right) {
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * kPi / 4.0f;
+    left = std::cos(angle);
+    right = std::sin(angle);
+}
+
+class SongRenderer {
+public:
+    explicit SongRenderer(const Song& s)
+        : song(s),
+          tick(TickFrames(s)),
+          frames(SongFrames(s)),
+          main(2, frames, true),
+          send(2, frames, true) {
+        key.tonic = NoteNumber(s.tonic).value_or(60);
+        key.scale = s.scale;
+        if (!NoteNumber(s.tonic)) spdlog::error("Song {}: bad tonic \"{}\"", s.name, s.tonic);
+        for (std::string_view token : Tokens(s.chords)) {
+            if (auto chord = ParseChord(token)) chords.push_back(*chord);
+            else spdlog::error("Song {}: bad chord \"{}\"", s.name, token);
+        }
+        if (chords.empty()) chords.push_back(Chord{});
+    }
+
+    std::vector<std::int16_t> Render() {
+        for (std::size_t i = 0; i < song.tracks.size(); ++i) RenderTrack(song.tracks[i], static_cast<std::uint32_t>(i));
+        const auto echoFrames = static_cast<std::size_t>(song.echoBeats * 60.0 / song.bpm * kSampleRate);
+        main.Add(send.EchoOf(echoFrames, song.echoFeedback, 4), 1.0f);
+        return main.ToPcm(kMusicRms, kMusicPeak);
+    }
+
+private:
+    void RenderTrack(const Track& track, std::uint32_t trackIndex) {
+        const Patch* patch = FindPatch(track.patch);
+        if (!patch) {
+            spdlog::error("Song {}: unknown patch \"{}\"", song.name, track.patch);
+            return;
+        }
+        const std::vector<std::string_view> tokens = Tokens(track.pattern);
+        if (tokens.empty()) return;
+        if (track.stepsPerBar <= 0 || kTicksPerBar % track.stepsPerBar != 0) {
+            spdlog::error("Song {}: {} steps a bar do not divide a bar of {}", song.name, track.stepsPerBar, kTicksPerBar);
+            return;
+        }
+        const int totalSteps = song.bars * track.stepsPerBar;
+        const std::int64_t stepFrames = tick * (kTicksPerBar / track.stepsPerBar);
+        PanGains(track.pan, left, right);
+        int noteStart = -1;
+        std::string_view noteToken;
+        auto close = [&](int endStep) {
+            if (noteStart >= 0)
+                Emit(track, *patch, noteToken, noteStart, endStep - noteStart, stepFrames,
+                     NoteSeed(trackIndex, noteStart, tokens.size(), track.stepsPerBar));
+            noteStart = -1;
+        };
+        for (int step = 0; step < totalSteps; ++step) {
+            const std::string_view token = tokens[static_cast<std::size_t>(step) % tokens.size()];
+            if (token == "-") continue;
+            close(step);
+            if (token == ".") continue;
+            noteStart = step;
+            noteToken = token;
+        }
+        close(totalSteps);
+    }
+
+    // Depends only on where the note falls in its pattern and in the progression, so a song of twice
+    // the bars plays the same notes twice over.
+    std::uint32_t NoteSeed(std::uint32_t trackIndex, int step, std::size_t patternLength, int stepsPerBar) const {
+        const auto inPattern = static_cast<std::uint32_t>(static_cast<std::size_t>(step) % patternLength);
+        const auto chord = static_cast<std::uint32_t>(static_cast<std::size_t>(step * song.chordsPerBar / stepsPerBar) % chords.size());
+        return Hash(trackIndex + 1, inPattern + 4096u * chord);
+    }
+
+    void Emit(const Track& track, const Patch& patch, std::string_view token, int step, int holdSteps,
+              std::int64_t stepFrames, std::uint32_t seed) {
+        const float humanize = 1.0f + (static_cast<float>(seed % 1000) / 1000.0f - 0.5f) * 0.12f;
+        const int beatSteps = std::max(1, track.stepsPerBar / 4);
+        const bool onBeat = step % beatSteps == 0;
+        const double stepSeconds = static_cast<double>(stepFrames) / kSampleRate;
+        std::int64_t start = step * stepFrames;
+        if (step % 2 == 1) start += static_cast<std::int64_t>(song.swing * static_cast<float>(stepFrames));
+        const Chord& chord = chords[static_cast<std::size_t>(step * song.chordsPerBar / track.stepsPerBar) % chords.size()];
+        const int center = key.tonic + 12 * track.octave;
+
+        Note note;
+        note.seed = seed;
+        note.velocity = humanize;
+        note.seconds = static_cast<float>(holdSteps * stepSeconds * 0.95);
+
+        switch (track.role) {
+            case Role::Melody: {
+                const auto parsed = ParseNoteToken(token);
+                if (!parsed || parsed->digit < 1 || parsed->digit > 7) return BadToken(token);
+                note.midi = static_cast<float>(key.StepNote(parsed->digit - 1) + 12 * track.octave + parsed->semitones);
+                Play(track, patch, note, start);
+                return;
+            }
+            case Role::Bass:
+            case Role::Arp: {
+                const auto parsed = ParseNoteToken(token);
+                if (!parsed) return BadToken(token);
+                const int root = Fold(chord.ToneNote(key, 0), center);
+                int offset;
+                switch (parsed->digit) {
+                    case 1: offset = 0; break;
+                    case 3: offset = chord.ToneNote(key, 1) - chord.ToneNote(key, 0); break;
+                    case 5: offset = chord.ToneNote(key, 2) - chord.ToneNote(key, 0); break;
+                    case 7: offset = chord.ToneNote(key, 3) - chord.ToneNote(key, 0); break;
+                    case 9: offset = key.StepNote(chord.rootStep + 8) - key.StepNote(chord.rootStep); break;
+                    case 8: offset = 12; break;
+                    default: return BadToken(token);
+                }
+                note.midi = static_cast<float>(root + offset + parsed->semitones);
+                if (track.role == Role::Arp && !onBeat) note.velocity *= 0.8f;
+                Play(track, patch, note, start);
+                return;
+            }
+            case Role::Chords: {
+                if (token != "x") return BadToken(token);
+                for (int tone = 0; tone < chord.toneCount; ++tone) {
+                    note.midi = static_cast<float>(Fold(chord.ToneNote(key, tone), center));
+                    note.seed = Hash(seed, static_cast<std::uint32_t>(tone));
+                    Play(track, patch, note, start);
+                }
+                if (chord.addNine) {
+                    note.midi = static_cast<float>(Fold(key.StepNote(chord.rootStep + 8), center));
+                    Play(track, patch, note, start);
+                }
+                return;
+            }
+            case Role::Drum: {
+                if (token != "x" && token != "o") return BadToken(token);
+                note.midi = static_cast<float>(NoteNumber(track.drumNote).value_or(36));
+                if (token == "o") note.velocity *= 0.45f;
+                else if (!onBeat) note.velocity *= 0.8f;
+                note.seconds = static_cast<float>(stepSeconds * 0.5);
+                Play(track, patch, note, start);
+                return;
+            }
+        }
+    }
+
+    void BadToken(std::string_view token) { spdlog::error("Song {}: bad step \"{}\"", song.name, token); }
+
+    void Play(const Track& track, const Patch& patch, const Note& note, std::int64_t startFrame) {
+        RenderNote(patch, note, scratch);
+        main.Mix(scratch, startFrame, left * track.gain, right * track.gain);
+        if (track.echo > 0.0f) send.Mix(scratch, startFrame, left * track.gain * track.echo, right * track.gain * track.echo);
+    }
+
+    const Song& song;
+    std::int64_t tick;
+    std::size_t frames;
+    Key key;
+    std::vector<Chord> chords;
+    SampleBuffer main, send;
+    std::vector<float> scratch;
+    float left = 0.7f, right = 0.7f;
+};
+
+}  // namespace
+
+std::int64_t TickFrames(const Song& song) {
+    return std::max<std::int64_t>(1, std::llround(4.0 * 60.0 / song.bpm * kSampleRate / kTicksPerBar));
+}
+
+std::size_t SongFrames(const Song& song) {
+    return static_cast<std::size_t>(std::max(0, song.bars) * kTicksPerBar * TickFrames(song));
+}
+
+const Song* FindSong(std::string_view name) {
+    for (const Song& song : Songs())
+        if (song.name == name) return &song;
+    return nullptr;
+}
+
+std::vector<std::int16_t> RenderSong(const Song& song) { return SongRenderer(song).Render(); }
+
+}  // namespace quillet::synth
