@@ -8,7 +8,7 @@
 
 namespace quillet {
 
-struct WindowSettings {
+struct WindowStartSettings {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
@@ -50,7 +50,7 @@ struct ShopSettings {
 struct Settings {
     static constexpr const char* kFileName = "settings.toml";
 
-    WindowSettings window;
+    WindowStartSettings window;
     // A TrueType font file; empty searches the usual font folders.
     std::string fontPath;
     AdsSettings ads;
