@@ -1,7 +1,8 @@
-#include "platform/engine/log.h"
+#include "app/app.h"
+#include "app/command_line.h"
 
-int main() {
-    quillet::Log::Init();
-    spdlog::info("Quillet");
-    return 0;
+int main(int argc, char** argv) {
+    quillet::AppOptions options;
+    if (auto status = quillet::ParseCommandLine(argc, argv, options)) return *status;
+    return quillet::RunApp(options);
 }
