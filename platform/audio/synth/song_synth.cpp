@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -152,7 +153,11 @@ private:
         const bool onBeat = step % beatSteps == 0;
         const double stepSeconds = static_cast<double>(stepFrames) / kSampleRate;
         std::int64_t start = step * stepFrames;
-        if (step % 2 == 1) start += static_cast<std::int64_t>(song.swing * static_cast<float>(stepFrames));
+        // Swing makes the second eighth of each beat late, and the sixteenths around it follow.
+        static constexpr std::array<int, 4> kSwingTicks{0, 1, 2, 1};
+        const std::int64_t ticks = start / tick;
+        start += static_cast<std::int64_t>(song.swing * static_cast<float>(tick) *
+                                           static_cast<float>(kSwingTicks[static_cast<std::size_t>(ticks % 4)]));
         const Chord& chord = chords[static_cast<std::size_t>(step * song.chordsPerBar / track.stepsPerBar) % chords.size()];
         const int center = key.tonic + 12 * track.octave;
 
