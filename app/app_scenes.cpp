@@ -7,6 +7,7 @@
 #include "shell/flow/placeholder_scenes.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
+#include "screens/services/leaderboard_view.h"
 #include "shell/profile/game_data.h"
 
 namespace quillet {
@@ -19,6 +20,7 @@ void RegisterAppScenes(const AppOptions&) {
     RegisterCountDownEffects();
     RegisterShellScenes();
     RegisterPlaceholderScenes();
+    CreateServiceOverlays();
 }
 
 RunTotals CollectRunTotals() {
