@@ -1,0 +1,84 @@
+#pragma once
+// The session manager: outlives every scene, loads scenes, owns the persistent overlay, switches
+// touch input, knows the current scene's controller and carries the numbers of the game in progress.
+#include "platform/engine/event.h"
+#include "shell/flow/scene_type.h"
+#include "shell/flow/singleton.h"
+#include "shell/profile/session_counters.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+class CtrBase;
+class OverlayPort;
+
+class PlayManager final : public Singleton<PlayManager> {
+public:
+    SceneType sceneType = SceneType::None;
+    bool isLoadScene = false;
+    int score = 0;
+    int stars = 0;
+    bool isSaveGameStart = false;
+    bool isFade = false;
+
+    // Session counters, rolled into the lifetime statistics by GameData::SaveData.
+    int countPlay = 0;
+    int countBreakeBrick = 0;
+    int countAllClear = 0;
+    int countAllStars = 0;
+    int countLuckyBonus = 0;
+    int countHighestCombo = 0;
+
+    bool isPopupOn = false;
+    // The full-screen panel open on the home screen (a PanelBase), or none.
+    Ref<Component> panelBase;
+    // The persistent overlay's component (a CommonUI); overlay() is its interface.
+    Ref<Component> commonUI;
+    // The active scene's name as last read by GetSceneName.
+    std::string scene;
+
+    CtrBase* currentBase() const;
+    void SetCurrentBase(CtrBase* controller);
+    OverlayPort* overlay() const;
+
+    // On or off for all touch input to the user interface.
+    void SetIsTouch(bool value);
+
+    // Starts an asynchronous load of the scene unless one is under way.
+    void LoadScene(std::string_view sceneName);
+    std::string GetSceneName();
+    void SceneCheck();
+
+    // The camera-flash sound five times, or over and over until the next scene load has finished.
+    void CameraSound();
+    void CameraSoundLoop();
+    bool cameraSoundLooping() const { return isCameraSound; }
+
+    // The game services' leaderboard screen, signing in first when needed.
+    void ShowLeaderboardUI();
+
+    // Sets the six session counters to 0 (a new brick-breaker game); their roll-up starts afresh.
+    void ResetSessionCounters();
+    SessionCounters Counters() const;
+    // What the counters gained since the previous call (the statistics roll-up's share).
+    SessionCounters TakeSessionGains();
+
+protected:
+    void Awake() override;
+
+private:
+    void CreateOverlay();
+    Sequence LoadSceneRoutine(std::string sceneName);
+    Sequence CameraSoundRoutine();
+    Sequence CameraSoundLoopRoutine();
+
+    Ref<CtrBase> _ctrBase;
+    SequenceHandle cameraSequence;
+    bool isCameraSound = false;
+    SessionCounters rolledUp;
+    Connection coinTextRefresh;
+};
+
+}  // namespace quillet

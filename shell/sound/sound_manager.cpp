@@ -1,0 +1,90 @@
+#include "shell/sound/sound_manager.h"
+
+#include "platform/audio/audio_clips.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween.h"
+#include "shell/profile/data.h"
+#include "shell/sound/sound_list.h"
+
+namespace quillet {
+namespace {
+
+std::shared_ptr<const AudioClip> LoadSound(std::string_view name) {
+    return AudioClips::Load(std::string(Data::path_sound) + std::string(name));
+}
+
+}  // namespace
+
+void SoundManager::Awake() {
+    sceneLoaded = World::Current().scenes().sceneLoaded.Subscribe(
+        this, [this](const std::string& sceneName) { PlaySceneMusic(sceneName); });
+}
+
+void SoundManager::Start() {
+    activeBGM.volume = Data::VolumeMusic();
+    activeEffect.volume = Data::VolumeEffect();
+    PlaySceneMusic(World::Current().scenes().activeSceneName());
+}
+
+std::string SoundManager::SceneMusic(std::string_view sceneName) {
+    if (sceneName == Data::scene_home) return std::string(SoundList::sound_home_bgm);
+    if (sceneName == Data::scene_play) return SoundList::sound_play_bgm();
+    return {};
+}
+
+void SoundManager::PlaySceneMusic(std::string_view sceneName) {
+    if (const std::string music = SceneMusic(sceneName); !music.empty()) PlayBGM(music, true);
+}
+
+void SoundManager::PlayEffect(std::string_view effect) {
+    activeEffect.loop = false;
+    activeEffect.PlayOneShot(LoadSound(effect));
+}
+
+void SoundManager::PlayEffectLoop(std::string_view soundName) {
+    activeEffectLoop.loop = true;
+    activeEffectLoop.clip = LoadSound(soundName);
+    activeEffectLoop.Play();
+}
+
+void SoundManager::StopEffectLoop() { activeEffectLoop.Stop(); }
+
+void SoundManager::PlayBGM(std::string_view music, bool isLoop) {
+    if (!activeBGM.clip) {
+        activeBGM.loop = isLoop;
+        activeBGM.volume = Data::VolumeMusic();
+        activeBGM.clip = LoadSound(music);
+        activeBGM.Play();
+        return;
+    }
+    if (activeBGM.clip->name() == music) return;
+    TweenBgmVolume(0).OnComplete([this, next = std::string(music), isLoop] {
+        activeBGM.Stop();
+        activeBGM.clip.reset();
+        PlayBGM(next, isLoop);
+    });
+}
+
+TweenHandle SoundManager::TweenBgmVolume(float to) {
+    return Tween::To(
+               this, [this] { return activeBGM.volume; }, [this](float v) { activeBGM.volume = v; }, to, 0.1f)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
+}
+
+void SoundManager::PauseBGM() {
+    if (!activeBGM.clip) return;
+    TweenBgmVolume(0);
+    activeBGM.Pause();
+}
+
+void SoundManager::ResumeBGM() {
+    if (!activeBGM.clip) return;
+    activeBGM.Play();
+    TweenBgmVolume(Data::VolumeMusic());
+}
+
+void SoundManager::SetBgmVolume() { activeBGM.volume = Data::VolumeMusic(); }
+void SoundManager::SetEffectVolume() { activeEffect.volume = Data::VolumeEffect(); }
+
+}  // namespace quillet

@@ -1,0 +1,47 @@
+#pragma once
+// The long-lived sound service: one-shot effects, one looping effect and one background track, each
+// on a source of its own, at the stored volumes. Sounds are addressed by name ("Sounds/" + name); a
+// name without a sound plays nothing. The home scene plays the home track and the play scene the
+// chosen play track; the other scenes keep what plays.
+#include "platform/audio/audio_source.h"
+#include "platform/engine/event.h"
+#include "platform/engine/tween.h"
+#include "shell/flow/singleton.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+class SoundManager final : public Singleton<SoundManager> {
+public:
+    AudioSource activeEffectLoop{AudioGroup::Sfx};
+    AudioSource activeEffect{AudioGroup::Sfx};
+    AudioSource activeBGM{AudioGroup::Music};
+
+    void PlayEffect(std::string_view effect);
+    // Replaces the looping effect.
+    void PlayEffectLoop(std::string_view soundName);
+    void StopEffectLoop();
+    // Nothing when `music` already plays; another track fades out over 0.1 s first.
+    void PlayBGM(std::string_view music, bool isLoop);
+    void PauseBGM();
+    void ResumeBGM();
+    void SetBgmVolume();
+    void SetEffectVolume();
+
+    // The track a scene plays, or empty when the scene keeps the one that plays.
+    static std::string SceneMusic(std::string_view sceneName);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void PlaySceneMusic(std::string_view sceneName);
+    TweenHandle TweenBgmVolume(float to);
+
+    Connection sceneLoaded;
+};
+
+}  // namespace quillet

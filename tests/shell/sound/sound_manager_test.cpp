@@ -1,0 +1,107 @@
+// Sound names with suffixes, the background track's switch and the scene music.
+#include "platform/engine/random.h"
+#include "shell/flow/placeholder_scenes.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/data.h"
+#include "shell/profile/game_data.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+#include "tests/shell/shell_fixture.h"
+
+#include <set>
+
+namespace quillet {
+namespace {
+
+class SoundTest : public testing::ShellFixture {
+protected:
+    SoundManager& Sound() { return *SoundManager::Instance(); }
+    std::string Playing() { return Sound().activeBGM.clip ? Sound().activeBGM.clip->name() : std::string(); }
+};
+
+TEST_F(SoundTest, SuffixedNamesUseTheChosenTrackOrARandomDigit) {
+    GameData::SetBgmCount(3);
+    EXPECT_EQ(SoundList::sound_play_bgm(), "sound_play_bgm3");
+    Random::InitState(11);
+    std::set<std::string> flashes, blocks, sixth;
+    for (int i = 0; i < 400; ++i) {
+        flashes.insert(SoundList::sound_gameover_sfx_cameraflash());
+        blocks.insert(SoundList::sound_play_sfx_block2_destory());
+        sixth.insert(SoundList::sound_play_sfx_block6_dsstory());
+    }
+    EXPECT_EQ(flashes, (std::set<std::string>{"sound_gameover_sfx_cameraflash0", "sound_gameover_sfx_cameraflash1",
+                                              "sound_gameover_sfx_cameraflash2", "sound_gameover_sfx_cameraflash3",
+                                              "sound_gameover_sfx_cameraflash4"}));
+    EXPECT_EQ(blocks, (std::set<std::string>{"sound_play_sfx_block2_destory0", "sound_play_sfx_block2_destory1",
+                                             "sound_play_sfx_block2_destory2"}));
+    EXPECT_EQ(sixth, (std::set<std::string>{"sound_play_sfx_block5_destory0", "sound_play_sfx_block5_destory1",
+                                            "sound_play_sfx_block5_destory2"}));
+}
+
+TEST_F(SoundTest, TheSameTrackChangesNothingAndAnotherFadesOutFirst) {
+    Data::SetVolumeMusic(0.8f);
+    Sound().PlayBGM(SoundList::sound_home_bgm, true);
+    EXPECT_EQ(Playing(), "sound_home_bgm");
+    EXPECT_FLOAT_EQ(Sound().activeBGM.volume, 0.8f);
+    EXPECT_TRUE(Sound().activeBGM.loop);
+    Step();
+
+    Sound().PlayBGM(SoundList::sound_home_bgm, true);
+    Step();
+    EXPECT_FLOAT_EQ(Sound().activeBGM.volume, 0.8f);
+
+    Time::SetTimeScale(0);  // the fade runs on unscaled time
+    Sound().PlayBGM("sound_play_bgm2", true);
+    StepFor(0.05f);
+    EXPECT_EQ(Playing(), "sound_home_bgm");
+    EXPECT_LT(Sound().activeBGM.volume, 0.8f);
+    StepFor(0.1f);
+    EXPECT_EQ(Playing(), "sound_play_bgm2");
+    EXPECT_FLOAT_EQ(Sound().activeBGM.volume, 0.8f);
+}
+
+TEST_F(SoundTest, PauseAndResumeFadeTheTrack) {
+    Sound().PlayBGM(SoundList::sound_home_bgm, true);
+    Sound().PauseBGM();
+    EXPECT_TRUE(Sound().activeBGM.isPaused());
+    StepFor(0.2f);
+    EXPECT_FLOAT_EQ(Sound().activeBGM.volume, 0.0f);
+    Sound().ResumeBGM();
+    StepFor(0.2f);
+    EXPECT_FALSE(Sound().activeBGM.isPaused());
+    EXPECT_FLOAT_EQ(Sound().activeBGM.volume, 1.0f);
+}
+
+TEST_F(SoundTest, HomePlaysTheHomeTrackAndPlayTheChosenOne) {
+    RegisterPlaceholderScenes();
+    GameData::SetBgmCount(1);
+    PlayManager::Instance()->LoadScene(Data::scene_home);
+    ASSERT_TRUE(StepUntil([] { return !PlayManager::Instance()->isLoadScene; }));
+    EXPECT_EQ(Playing(), "sound_home_bgm");
+    PlayManager::Instance()->LoadScene(Data::scene_play);
+    ASSERT_TRUE(StepUntil([] { return !PlayManager::Instance()->isLoadScene; }));
+    StepFor(0.2f);
+    EXPECT_EQ(Playing(), "sound_play_bgm1");
+    PlayManager::Instance()->LoadScene(Data::scene_result);
+    ASSERT_TRUE(StepUntil([] { return !PlayManager::Instance()->isLoadScene; }));
+    StepFor(0.2f);
+    EXPECT_EQ(Playing(), "sound_play_bgm1");
+}
+
+TEST_F(SoundTest, EffectsPlayByNameAndAMissingNamePlaysNothing) {
+    Data::SetVolumeEffect(0.5f);
+    Sound();
+    Step();  // the service starts with the stored volumes
+    EXPECT_FLOAT_EQ(Sound().activeEffect.volume, 0.5f);
+    Sound().PlayEffect(SoundList::sound_common_btn_in);
+    EXPECT_TRUE(Sound().activeEffect.isPlaying());
+    Sound().PlayEffectLoop(SoundList::sound_result_sfx_score);
+    EXPECT_TRUE(Sound().activeEffectLoop.isPlaying());
+    Sound().StopEffectLoop();
+    EXPECT_FALSE(Sound().activeEffectLoop.isPlaying());
+    Sound().PlayEffectLoop("no_such_sound");
+    EXPECT_FALSE(Sound().activeEffectLoop.isPlaying());
+}
+
+}  // namespace
+}  // namespace quillet
