@@ -1,0 +1,20 @@
+#include "platform/render/null_renderer.h"
+
+#include <spdlog/spdlog.h>
+
+namespace quillet {
+
+bool NullRenderer::Render(World& world) {
+    list.Build(world, size);
+    if (drewOnce && list.hash() == lastHash) return false;
+    drewOnce = true;
+    lastHash = list.hash();
+    return true;
+}
+
+bool NullRenderer::SaveScreenshot(const std::string& path) {
+    spdlog::warn("No screenshot written to '{}': the headless renderer draws nothing (use the software renderer)", path);
+    return false;
+}
+
+}  // namespace quillet

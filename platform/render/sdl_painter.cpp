@@ -1,0 +1,216 @@
+#include "platform/render/sdl_painter.h"
+
+#include "platform/art/art_library.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+#include <array>
+#include <cmath>
+
+namespace quillet {
+namespace {
+
+constexpr unsigned long long kTrimEvery = 120;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool AxisAligned(const Affine& m) { return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f && m.a > 0 && m.d < 0; }
+
+// The rectangle inside `r` with the art's own aspect ratio, centred.
+Rect FitAspect(const Rect& r, std::string_view sprite) {
+    auto natural = ArtLibrary::Instance().NaturalSize(sprite);
+    if (!natural || natural->width <= 0 || natural->height <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float aspect = static_cast<float>(natural->width) / static_cast<float>(natural->height);
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        return {r.x + (r.width - w) / 2, r.y, w, r.height};
+    }
+    const float h = r.width / aspect;
+    return {r.x, r.y + (r.height - h) / 2, r.width, h};
+}
+
+// The point where a ray from the centre of the unit square at `degrees` (counter-clockwise from +x)
+// leaves the square.
+Vector2 SquareEdge(float degrees) {
+    const float radians = degrees * Mathf::PI / 180.0f;
+    const float dx = std::cos(radians), dy = std::sin(radians);
+    const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer(renderer), art(renderer), texts(renderer, fonts), layouts(fonts) {
+    vertices.reserve(16);
+    indices.reserve(24);
+}
+
+void SdlPainter::Paint(const DrawList& list, Color clearColor) {
+    ++frame;
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer);
+    for (const DrawItem& item : list.items()) {
+        if (item.kind == DrawItem::Kind::Image)
+            DrawImage(item, list.pixelScale());
+        else
+            DrawText(item, list.pixelScale());
+    }
+    if (frame % kTrimEvery == 0) {
+        art.Trim(frame);
+        texts.Trim(frame);
+        layouts.Trim(frame);
+    }
+}
+
+void SdlPainter::DrawImage(const DrawItem& item, float s) {
+    const Image& image = *item.image;
+    const Rect r = image.preserveAspect && !image.sprite.empty() ? FitAspect(item.rect, image.sprite) : item.rect;
+    const int pw = static_cast<int>(std::lround(r.width * s));
+    const int ph = static_cast<int>(std::lround(r.height * s));
+    if (pw < 1 || ph < 1) return;
+    SDL_Texture* texture = nullptr;
+    bool opaque = true;
+    if (!image.sprite.empty()) {
+        const ArtTextureCache::Entry* entry = art.Get(image.sprite, pw, ph, frame);
+        if (!entry) return;
+        texture = entry->texture;
+        opaque = entry->opaque;
+    }
+    const float amount = Mathf::Clamp01(image.fillAmount);
+    if (amount >= 1) {
+        DrawQuad(texture, nullptr, r, item.toPixels, item.color, opaque, false);
+        return;
+    }
+    if (image.fillMethod == Image::FillMethod::Radial360) {
+        DrawSector(texture, r, item.toPixels, item.color, amount, image.fillOrigin, image.fillClockwise);
+        return;
+    }
+    // A straight fill shows the part of the picture from its origin edge.
+    Rect part = r;
+    SDL_Rect source{0, 0, pw, ph};
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+        part.width = r.width * amount;
+        source.w = std::max(1, static_cast<int>(std::lround(pw * amount)));
+        if (image.fillOrigin == 1) {
+            part.x = r.x + r.width - part.width;
+            source.x = pw - source.w;
+        }
+    } else {
+        part.height = r.height * amount;
+        source.h = std::max(1, static_cast<int>(std::lround(ph * amount)));
+        if (image.fillOrigin == 1)
+            part.y = r.y + r.height - part.height;  // from the top: the texture's first rows
+        else
+            source.y = ph - source.h;  // from the bottom: the texture's last rows
+    }
+    DrawQuad(texture, texture ? &source : nullptr, part, item.toPixels, item.color, opaque, false);
+}
+
+void SdlPainter::DrawText(const DrawItem& item, float s) {
+    const Text& text = *item.text;
+    const Rect& r = item.rect;
+    const TextLayout& layout = layouts.Get(item.componentKey, text, s, r.width * s, r.height * s, frame);
+    const float top = r.y + r.height;
+    for (const TextSegment& segment : layout.segments) {
+        const TextTextureCache::Entry* entry = texts.Get(segment.text, segment.pixelSize, segment.bold, frame);
+        if (!entry) continue;
+        const float w = static_cast<float>(entry->width) / s, h = static_cast<float>(entry->height) / s;
+        const Rect local{r.x + segment.x / s, top - segment.y / s - h, w, h};
+        Color color = item.color;
+        if (segment.hasColor) color = segment.color.WithAlpha(segment.color.a * item.color.a);
+        DrawQuad(entry->texture, nullptr, local, item.toPixels, color, false, true);
+    }
+    if (text.showCaret) {
+        const float width = std::max(2.0f, layout.fontSize * s * 0.08f) / s;
+        const Rect caret{r.x + layout.caretX / s, top - (layout.caretY + layout.caretHeight) / s, width,
+                         layout.caretHeight / s};
+        DrawQuad(nullptr, nullptr, caret, item.toPixels, item.color, true, true);
+    }
+}
+
+void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Rect& local, const Affine& m, Color color,
+                          bool opaque, bool snap) {
+    const SDL_Color c = ToSdl(color);
+    const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (!texture && AxisAligned(m)) {
+        const Vector2 topLeft = m.Apply({local.x, local.y + local.height});
+        const SDL_FRect dst{topLeft.x, topLeft.y, m.a * local.width, -m.d * local.height};
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &dst);
+        return;
+    }
+    if (!texture) {
+        const std::array<Vector2, 4> corners = {m.Apply({local.x, local.y}), m.Apply({local.x, local.y + local.height}),
+                                                m.Apply({local.x + local.width, local.y + local.height}),
+                                                m.Apply({local.x + local.width, local.y})};
+        vertices.clear();
+        for (const Vector2& p : corners) vertices.push_back({{p.x, p.y}, c, {0, 0}});
+        indices.assign({0, 1, 2, 0, 2, 3});
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (AxisAligned(m)) {
+        Vector2 topLeft = m.Apply({local.x, local.y + local.height});
+        if (snap) topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
+        const SDL_FRect dst{topLeft.x, topLeft.y, m.a * local.width, -m.d * local.height};
+        SDL_RenderCopyF(renderer, texture, source, &dst);
+        return;
+    }
+    const Vector2 xAxis{m.a * local.width, m.b * local.width};
+    const Vector2 yAxis{m.c * local.height, m.d * local.height};
+    const float width = xAxis.Length(), height = yAxis.Length();
+    const Vector2 centre = m.Apply({local.x + local.width / 2, local.y + local.height / 2});
+    const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+    const double angle = std::atan2(xAxis.y, xAxis.x) * 180.0 / Mathf::PI;
+    // In pixels (y down) an unmirrored object has its local up axis clockwise from its x axis.
+    const bool mirrored = xAxis.x * yAxis.y - xAxis.y * yAxis.x > 0;
+    SDL_RenderCopyExF(renderer, texture, source, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SdlPainter::DrawSector(SDL_Texture* texture, const Rect& local, const Affine& m, Color color, float amount,
+                            int origin, bool clockwise) {
+    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+    const float start = kStart[Mathf::Clamp(origin, 0, 3)];
+    const float sweep = amount * 360.0f * (clockwise ? -1.0f : 1.0f);
+    const SDL_Color c = ToSdl(color);
+    auto vertex = [&](Vector2 uv) {
+        const Vector2 p = m.Apply({local.x + uv.x * local.width, local.y + uv.y * local.height});
+        vertices.push_back({{p.x, p.y}, c, {uv.x, 1 - uv.y}});
+    };
+    vertices.clear();
+    indices.clear();
+    vertex({0.5f, 0.5f});
+    vertex(SquareEdge(start));
+    // Corners of the square lie at 45 + 90k degrees; step through those the sweep passes.
+    const float step = clockwise ? -90.0f : 90.0f;
+    float corner = clockwise ? std::floor((start - 45.0f) / 90.0f) * 90.0f + 45.0f
+                             : std::ceil((start - 45.0f) / 90.0f) * 90.0f + 45.0f;
+    if (corner == start) corner += step;
+    while (clockwise ? corner > start + sweep : corner < start + sweep) {
+        vertex(SquareEdge(corner));
+        corner += step;
+    }
+    vertex(SquareEdge(start + sweep));
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace quillet

@@ -1,0 +1,111 @@
+#include "platform/render/sdl_renderer.h"
+
+#include "platform/window/window.h"
+
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace quillet {
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window, const RenderSettings& settings,
+                                                          std::string& error) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->window = &window;
+    const Uint32 vsync = window.settings().vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    r->renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!r->renderer) {
+        spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
+        r->renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->renderer) {
+        error = fmt::format("No renderer for the window: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (!r->Start(settings, error)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(Vector2Int size, const RenderSettings& settings,
+                                                          std::string& error) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.x), std::max(1, size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!r->surface) {
+        error = fmt::format("No {} x {} drawing surface: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    r->renderer = SDL_CreateSoftwareRenderer(r->surface);
+    if (!r->renderer) {
+        error = fmt::format("No software renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (!r->Start(settings, error)) return nullptr;
+    return r;
+}
+
+bool SdlRenderer::Start(const RenderSettings& settings, std::string& error) {
+    renderSettings = settings;
+    if (!fonts.Open(settings, error)) return false;
+    paint = std::make_unique<SdlPainter>(renderer, fonts);
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    paint.reset();  // its textures belong to the renderer
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+Vector2Int SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {w, h};
+}
+
+std::string SdlRenderer::driverName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+bool SdlRenderer::Render(World& world) {
+    list.Build(world, OutputSize());
+    if (window && window->TakeRedrawRequest()) forceRedraw = true;
+    if (!forceRedraw && list.hash() == lastHash) return false;
+    forceRedraw = false;
+    lastHash = list.hash();
+    paint->Paint(list, renderSettings.clearColor);
+    Present();
+    return true;
+}
+
+void SdlRenderer::Present() {
+    if (surface)
+        SDL_RenderFlush(renderer);
+    else
+        SDL_RenderPresent(renderer);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    SDL_Surface* shot = surface;
+    SDL_Surface* read = nullptr;
+    if (!surface) {
+        // A window's back buffer is undefined after a present: draw the last frame again and read it.
+        paint->Paint(list, renderSettings.clearColor);
+        const Vector2Int size = OutputSize();
+        read = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!read || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
+            spdlog::error("Screenshot '{}' failed: the frame cannot be read back: {}", path, SDL_GetError());
+            if (read) SDL_FreeSurface(read);
+            return false;
+        }
+        SDL_RenderPresent(renderer);
+        shot = read;
+    } else {
+        SDL_RenderFlush(renderer);
+    }
+    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) spdlog::error("Screenshot '{}' cannot be written: {}", path, IMG_GetError());
+    if (read) SDL_FreeSurface(read);
+    return ok;
+}
+
+}  // namespace quillet

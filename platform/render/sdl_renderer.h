@@ -1,0 +1,57 @@
+#pragma once
+// The SDL backend: draws into a window (GPU accelerated when the system offers it, else the
+// software renderer), or into a hidden software surface for screenshots and benchmarks. A frame
+// whose draw list equals the last one drawn is skipped.
+#include "platform/render/draw_list.h"
+#include "platform/render/font_set.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_painter.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace quillet {
+
+class Window;
+
+class SdlRenderer final : public Renderer {
+public:
+    // Draws into `window`, which must outlive the renderer; vsync from the window's settings.
+    static std::unique_ptr<SdlRenderer> CreateForWindow(Window& window, const RenderSettings& settings,
+                                                        std::string& error);
+    // Draws into a hidden surface of `size` pixels with the software renderer (no window or video
+    // system needed).
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(Vector2Int size, const RenderSettings& settings,
+                                                        std::string& error);
+    ~SdlRenderer() override;
+
+    bool Render(World& world) override;
+    bool SaveScreenshot(const std::string& path) override;
+    Vector2Int OutputSize() const override;
+
+    // The next Render draws even when nothing changed.
+    void Invalidate() { forceRedraw = true; }
+    // Name of the SDL render driver in use ("software", "opengl" ...).
+    std::string driverName() const;
+    const DrawList& drawList() const { return list; }
+    const SdlPainter& painter() const { return *paint; }
+
+private:
+    SdlRenderer() = default;
+    bool Start(const RenderSettings& settings, std::string& error);
+    void Present();
+
+    RenderSettings renderSettings;
+    Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // the offscreen target
+    SDL_Renderer* renderer = nullptr;
+    FontSet fonts;
+    std::unique_ptr<SdlPainter> paint;
+    DrawList list;
+    std::uint64_t lastHash = 0;
+    bool forceRedraw = true;
+};
+
+}  // namespace quillet

@@ -1,0 +1,15 @@
+#pragma once
+// Feeds one input event to everything that reads input: the polled Input state, the UI
+// EventSystem (pointer presses, drags, clicks, text fields) and the canvas size (on a resize).
+// The main loop calls it for each event before it steps the world.
+#include "platform/input/input_event.h"
+
+namespace quillet {
+
+class InputRouter {
+public:
+    // With Input::multiTouchEnabled off, pointers other than pointer 0 are dropped here.
+    static void Dispatch(const InputEvent& event);
+};
+
+}  // namespace quillet
