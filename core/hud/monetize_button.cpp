@@ -1,0 +1,121 @@
+#include "core/hud/monetize_button.h"
+
+#include "core/state/user_progress.h"
+#include "platform/engine/game_object.h"
+#include "platform/services/ads_network.h"
+#include "platform/ui/button.h"
+
+#include <spdlog/spdlog.h>
+
+#include <utility>
+
+namespace quillet {
+
+namespace {
+// The unlock button whose click opened the advert on screen now, if any.
+Ref<MonetizeButton>& AdvertOwner() {
+    static Ref<MonetizeButton> owner;
+    return owner;
+}
+
+template <class T>
+void Show(const Ref<T>& target, bool shown) {
+    if (!target) return;
+    if constexpr (std::is_same_v<T, GameObject>)
+        target->SetActive(shown);
+    else
+        target->gameObject().SetActive(shown);
+}
+}  // namespace
+
+void MonetizeButton::Awake() { adsListening = AdsNetwork::Instance().AddListener(*this); }
+
+void MonetizeButton::OnEnable() { UpdateButtons(); }
+
+void MonetizeButton::Start() {
+    if (buy) buyClick = buy->onClick.Subscribe(this, [this] { OnBuyClick(); });
+    if (watchAds) watchClick = watchAds->onClick.Subscribe(this, [this] { OnWatchAdsClick(); });
+    if (getCoins) coinsClick = getCoins->onClick.Subscribe(this, [this] { OnGetCoinsClick(); });
+    UpdateButtons();
+}
+
+void MonetizeButton::OnDestroy() { adsListening.Disconnect(); }
+
+int MonetizeButton::PurchaseProgress() const { return UserProgress::Current().GetItemPurchaseProgress(item); }
+
+void MonetizeButton::SetPurchaseProgress(int value) { UserProgress::Current().SetItemPurchaseProgress(item, value); }
+
+void MonetizeButton::SetPrice(std::string newItem, quillet::Price newPrice) {
+    item = std::move(newItem);
+    price = newPrice;
+    UpdateButtons();
+    if (PurchaseProgress() >= price.value) PurchaseComplete.Emit();
+}
+
+void MonetizeButton::UpdateButtons() {
+    Show(buy, false);
+    Show(getCoins, false);
+    Show(watchAds, false);
+    Show(loading, false);
+    const bool advertReady = AdsNetwork::Instance().IsReady(AdPlacement::RewardedVideo);
+    switch (price.type) {
+        case PriceType::Ads: advertReady ? Show(watchAds, true) : Show(loading, true); break;
+        case PriceType::Coins:
+            if (UserProgress::Current().Coins() >= price.value)
+                Show(buy, true);
+            else
+                advertReady ? Show(getCoins, true) : Show(loading, true);
+            break;
+        default: Show(loading, true); break;
+    }
+}
+
+void MonetizeButton::OnBuyClick() {
+    auto& progress = UserProgress::Current();
+    // The buttons are not refreshed on every coin change: never let a stale buy button go below zero.
+    if (progress.Coins() < price.value) {
+        UpdateButtons();
+        return;
+    }
+    progress.SetCoins(progress.Coins() - price.value);
+    PurchaseComplete.Emit();
+}
+
+void MonetizeButton::OnWatchAdsClick() { ShowRewarded(isWatchAdsClicked); }
+
+void MonetizeButton::OnGetCoinsClick() { ShowRewarded(isGetCoinsClicked); }
+
+void MonetizeButton::ShowRewarded(bool& clickFlag) {
+    auto& network = AdsNetwork::Instance();
+    if (network.IsShowing()) return;  // one advert at a time; it belongs to the button that opened it
+    clickFlag = true;
+    AdvertOwner() = this;
+    // A show that cannot start reports Failed at once, which clears the flag again.
+    network.Show(AdPlacement::RewardedVideo);
+}
+
+void MonetizeButton::OnAdReady(std::string_view placement) {
+    if (placement == AdPlacement::RewardedVideo) UpdateButtons();
+}
+
+void MonetizeButton::OnAdError(std::string_view message) { spdlog::error("{}", message); }
+
+void MonetizeButton::OnAdFinished(std::string_view placement, ShowResult result) {
+    if (placement != AdPlacement::RewardedVideo || AdvertOwner() != this) return;
+    AdvertOwner().Reset();
+    const bool watched = std::exchange(isWatchAdsClicked, false);
+    const bool forCoins = std::exchange(isGetCoinsClicked, false);
+    if (!watched && !forCoins) return;
+    if (result == ShowResult::Finished) {
+        if (watched) {
+            SetPurchaseProgress(PurchaseProgress() + 1);
+            if (PurchaseProgress() >= price.value) PurchaseComplete.Emit();
+        } else {
+            auto& progress = UserProgress::Current();
+            progress.SetCoins(progress.Coins() + AdsReward);
+        }
+    }
+    UpdateButtons();
+}
+
+}  // namespace quillet

@@ -1,0 +1,24 @@
+#include "core/hud/progress_counter.h"
+
+#include "core/state/user_progress.h"
+#include "platform/ui/text.h"
+
+#include <string>
+
+namespace quillet {
+
+void ProgressCounter::Start() {
+    label = GetComponent<Text>();
+    Write();
+    progressUpdate = UserProgress::Current().ProgressUpdate.Subscribe(this, [this] { Write(); });
+}
+
+void ProgressCounter::Write() {
+    if (label) label->text = std::to_string(Read(UserProgress::Current()));
+}
+
+int CoinsCounter::Read(const UserProgress& progress) const { return progress.Coins(); }
+
+int StarsCounter::Read(const UserProgress& progress) const { return progress.Stars(); }
+
+}  // namespace quillet

@@ -1,0 +1,35 @@
+#pragma once
+// A text that shows the current game's score and follows it: it holds the state of the game that
+// is current (looked up again on every progress update) and rewrites itself on every score change.
+// Before the current game has a state it shows nothing.
+#include "core/state/game_state.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+
+#include <memory>
+#include <string>
+
+namespace quillet {
+
+class Text;
+
+class ScoreCounter : public Component {
+public:
+    Ref<Text> label;  // the text of its own object, found when it starts
+    std::shared_ptr<GameState> currentGameState;
+
+    // What the text shows for the held state: its score in decimal.
+    virtual std::string Value() const;
+
+protected:
+    void Start() override;
+
+private:
+    void Refresh();
+    void WriteValue();
+
+    Connection progressUpdate;
+    Connection stateUpdate;
+};
+
+}  // namespace quillet

@@ -1,0 +1,150 @@
+#include "core/themes/theme_picker_templates.h"
+
+#include "core/hud/monetize_button.h"
+#include "core/hud/pause.h"
+#include "core/themes/theme_panel.h"
+#include "core/themes/theme_picker_button.h"
+#include "core/themes/theme_preview.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_root.h"
+
+#include <string>
+
+namespace quillet {
+
+namespace {
+constexpr Color Ink{0.22f, 0.2f, 0.26f, 1};
+constexpr int PickerSortingOrder = 30;
+
+// Places `object` at `position` from the anchor point `anchor` of its parent, sized `size`.
+void Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = object.transform();
+    rect.SetAnchor(anchor);
+    rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+}
+
+Image* Picture(GameObject* parent, std::string name, std::string sprite, Vector2 anchor, Vector2 position, Vector2 size) {
+    Image* image = ui::MakeImage(parent, std::move(name), std::move(sprite));
+    Place(image->gameObject(), anchor, position, size);
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
+}
+
+Button* WideButton(GameObject* parent, std::string name, std::string label, Vector2 position) {
+    Button* button = ui::MakeButton(parent, std::move(name), "button", std::move(label));
+    Place(button->gameObject(), {0.5f, 0}, position, {460, 140});
+    return button;
+}
+}  // namespace
+
+GameObject* BuildThemePreview(GameObject* parent) {
+    Image* face = ui::MakeImage(parent, std::string(ThemePreviewResource), "panel");
+    GameObject* root = &face->gameObject();
+    root->SetActive(false);
+    root->transform().sizeDelta = {420, 230};
+    auto* button = root->AddComponent<Button>();
+    button->targetGraphic = face;
+
+    auto* tile = root->AddComponent<ThemePreview>();
+    tile->button = button;
+    tile->background.emplace_back(face);
+    for (int i = 0; i < 4; ++i)
+        tile->bricks.emplace_back(Picture(root, "Brick" + std::to_string(i), "brick", {0.5f, 0.5f},
+                                          {-144.0f + 96.0f * static_cast<float>(i), 30}, {84, 84}));
+    Text* price = ui::MakeText(root, "Price", "", 44);
+    Place(price->gameObject(), {0.5f, 0}, {-20, 12}, {240, 64});
+    price->bold = true;
+    price->alignment = TextAnchor::MiddleRight;
+    tile->price = price;
+    tile->ads = Picture(root, "Ads", "icon_video", {0.5f, 0}, {140, 12}, {60, 60});
+    tile->checkMarks.emplace_back(&Picture(root, "Check", "icon_check", {1, 1}, {-14, -14}, {64, 64})->gameObject());
+
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* BuildThemePanel(GameObject* parent) {
+    GameObject* root = CreateObject(std::string(ThemePanelResource), parent);
+    root->SetActive(false);
+    root->transform().StretchToParent();
+    if (!parent) root->AddComponent<Canvas>()->sortingOrder = PickerSortingOrder;
+
+    GameObject* content = CreateObject("Content", root);
+    content->transform().StretchToParent();
+    content->SetActive(false);
+    content->AddComponent<Pause>();  // the game waits while the player picks
+
+    Image* dim = ui::MakeImage(content, "Dim", "", Color{0, 0, 0, 0.55f});
+    dim->transform().StretchToParent();  // catches every touch meant for the game below
+
+    Image* window = ui::MakeImage(content, "Window", "popup_bg");
+    Place(window->gameObject(), {0.5f, 0.5f}, {0, 0}, {980, 1560});
+    GameObject* frame = &window->gameObject();
+
+    Text* title = ui::MakeText(frame, "Title", "THEMES", 72, Ink);
+    Place(title->gameObject(), {0.5f, 1}, {0, -60}, {700, 100});
+    title->bold = true;
+
+    Button* close = ui::MakeButton(frame, "Close", "button_round");
+    Place(close->gameObject(), {1, 1}, {-36, -36}, {120, 120});
+    Picture(&close->gameObject(), "Icon", "icon_close", {0.5f, 0.5f}, {0, 0}, {70, 70});
+
+    GameObject* tiles = CreateObject("Tiles", frame);
+    Place(*tiles, {0.5f, 1}, {0, -200}, {880, 1030});
+
+    Button* play = WideButton(frame, "Play", "PLAY", {0, 70});
+
+    GameObject* unlock = CreateObject("Unlock", frame);
+    Place(*unlock, {0.5f, 0}, {0, 70}, {460, 140});
+    Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0});
+    Button* watch = WideButton(unlock, "WatchAds", "WATCH AD", {0, 0});
+    Button* coins = WideButton(unlock, "GetCoins", "+" + std::to_string(MonetizeButton::AdsReward) + " COINS", {0, 0});
+    Image* loading = Picture(unlock, "Loading", "spinner", {0.5f, 0.5f}, {0, 0}, {110, 110});
+    auto* monetize = unlock->AddComponent<MonetizeButton>();
+    monetize->buy = buy;
+    monetize->watchAds = watch;
+    monetize->getCoins = coins;
+    monetize->loading = &loading->gameObject();
+
+    auto* picker = root->AddComponent<ThemePanel>();
+    picker->content = content;
+    picker->hideButtons = {close, play};  // playing on keeps the theme on screen
+    picker->themePreviewTemplate = std::string(ThemePreviewResource);
+    picker->themePreviewParent = tiles;
+    picker->playButton = &play->gameObject();
+    picker->monetizeButton = monetize;
+
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* BuildThemePaletteButton(GameObject* parent) {
+    Image* face = ui::MakeImage(parent, std::string(ThemePaletteButtonResource), "button_round");
+    GameObject* root = &face->gameObject();
+    root->SetActive(false);
+    root->transform().sizeDelta = {150, 150};
+    auto* toggle = root->AddComponent<Toggle>();
+    toggle->targetGraphic = face;
+    Picture(root, "Icon", "icon_palette", {0.5f, 0.5f}, {0, 0}, {92, 92});
+    root->AddComponent<ThemePickerButton>()->panelResource = std::string(ThemePanelResource);
+    root->SetActive(true);
+    return root;
+}
+
+void RegisterThemePickerTemplates() {
+    Resources::Register(std::string(ThemePreviewResource), [](GameObject* parent) { return BuildThemePreview(parent); });
+    Resources::Register(std::string(ThemePanelResource), [](GameObject* parent) { return BuildThemePanel(parent); });
+    Resources::Register(std::string(ThemePaletteButtonResource),
+                        [](GameObject* parent) { return BuildThemePaletteButton(parent); });
+}
+
+}  // namespace quillet
