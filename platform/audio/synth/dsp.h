@@ -84,7 +84,8 @@ struct Envelope {
     float release = 0.15f;   // seconds after note-off until silence
 };
 
-// Walks an Envelope sample by sample: attack, decay, sustain until `holdFrames`, release.
+// The envelope of one note held `holdFrames`: attack, decay towards sustain, and after the hold a
+// release that reaches exactly zero.
 class EnvelopeState {
 public:
     // `gain` scales the whole envelope.
@@ -92,38 +93,45 @@ public:
         : peak(gain),
           sustainLevel(e.sustain * gain),
           attackFrames(std::max(1, static_cast<int>(e.attack * kSampleRate))),
-          hold(holdFrames),
+          hold(std::max(1, holdFrames)),
           releaseFrames(std::max(1, static_cast<int>(e.release * kSampleRate))),
-          attackStep(1.0f / static_cast<float>(attackFrames)),
-          releaseStep(1.0f / static_cast<float>(releaseFrames)),
-          decayCoef(std::exp(-1.0f / std::max(1.0f, e.decay * kSampleRate))),
-          releaseCoef(std::exp(-5.0f / static_cast<float>(releaseFrames))) {}
+          decayFrames(std::max(1.0f, e.decay * kSampleRate)),
+          holdLevel(HeldLevel(hold)) {}
 
     int TotalFrames() const { return hold + releaseFrames; }
 
-    float Next() {
-        float out;
-        if (frame < attackFrames) {
-            level = peak * static_cast<float>(frame) * attackStep;
-            out = level;
-        } else if (frame < hold) {
-            level = sustainLevel + (level - sustainLevel) * decayCoef;
-            out = level;
-        } else {
-            // Exponential fall with a linear fade under it, so the tail reaches exactly zero.
-            level *= releaseCoef;
-            out = level * (1.0f - static_cast<float>(frame - hold) * releaseStep);
+    float At(int frame) const {
+        if (frame < hold) return HeldLevel(frame);
+        const float into = static_cast<float>(frame - hold) / static_cast<float>(releaseFrames);
+        if (into >= 1.0f) return 0.0f;
+        // Exponential fall with a linear fade under it, so the tail reaches exactly zero.
+        return holdLevel * std::exp(-5.0f * into) * (1.0f - into);
+    }
+
+    // Multiplies a note's samples (from its first frame) by the envelope: exact every kStep frames,
+    // linear in between, which keeps exp out of the per-sample loop.
+    void Apply(float* samples, int count) const {
+        constexpr int kStep = 16;
+        float from = At(0);
+        for (int start = 0; start < count; start += kStep) {
+            const int end = std::min(count, start + kStep);
+            const float to = At(end);
+            const float slope = (to - from) / static_cast<float>(end - start);
+            for (int i = start; i < end; ++i) samples[i] *= from + slope * static_cast<float>(i - start);
+            from = to;
         }
-        ++frame;
-        return out;
     }
 
 private:
+    float HeldLevel(int frame) const {
+        if (frame < attackFrames) return peak * static_cast<float>(frame) / static_cast<float>(attackFrames);
+        return sustainLevel + (peak - sustainLevel) * std::exp(-static_cast<float>(frame - attackFrames) / decayFrames);
+    }
+
     float peak, sustainLevel;
     int attackFrames, hold, releaseFrames;
-    float attackStep, releaseStep, decayCoef, releaseCoef;
-    int frame = 0;
-    float level = 0;
+    float decayFrames;
+    float holdLevel;
 };
 
 enum class FilterMode : std::uint8_t { None, LowPass, BandPass, HighPass };

@@ -36,7 +36,7 @@ struct Control {
     }
 };
 
-void RenderFm(const Control& c, EnvelopeState& env, std::vector<float>& out) {
+void RenderFm(const Control& c, std::vector<float>& out) {
     const SineTable& sine = SineTable::Get();
     const Patch& p = c.patch;
     const float indexCoef = std::exp(-1.0f / std::max(1.0f, p.indexDecay * kSampleRate));
@@ -53,7 +53,7 @@ void RenderFm(const Control& c, EnvelopeState& env, std::vector<float>& out) {
             const float depth = (p.indexSustain + index) * sine.At(modulator);
             index *= indexCoef;
             const auto offset = static_cast<std::uint32_t>(static_cast<std::int64_t>(depth * kTurnsPerRadianQ32));
-            out[i] = sine.At(carrier + offset) * env.Next();
+            out[i] = sine.At(carrier + offset);
             carrier += carrierStep;
             modulator += modulatorStep;
         }
@@ -69,7 +69,7 @@ float AnalogSample(float t, float dt, float width, const SineTable& sine) {
 }
 
 template <Wave wave, bool twin, FilterMode mode>
-void RenderAnalogAs(const Control& c, EnvelopeState& env, std::vector<float>& out) {
+void RenderAnalogAs(const Control& c, std::vector<float>& out) {
     const SineTable& sine = SineTable::Get();
     const Patch& p = c.patch;
     const float detune = std::exp2(p.detuneCents / 1200.0f);
@@ -92,7 +92,7 @@ void RenderAnalogAs(const Control& c, EnvelopeState& env, std::vector<float>& ou
             if constexpr (twin) v += AnalogSample<wave>(t2, dt2, p.pulseWidth, sine);
             v *= mix;
             if constexpr (mode != FilterMode::None) v = filter.Process(v, mode);
-            out[i] = v * env.Next();
+            out[i] = v;
             t1 += dt1;
             t1 -= static_cast<float>(t1 >= 1.0f);
             if constexpr (twin) {
@@ -104,31 +104,31 @@ void RenderAnalogAs(const Control& c, EnvelopeState& env, std::vector<float>& ou
 }
 
 template <Wave wave, bool twin>
-void RenderAnalogFiltered(const Control& c, EnvelopeState& env, std::vector<float>& out) {
+void RenderAnalogFiltered(const Control& c, std::vector<float>& out) {
     switch (c.patch.filter) {
-        case FilterMode::None: return RenderAnalogAs<wave, twin, FilterMode::None>(c, env, out);
-        case FilterMode::LowPass: return RenderAnalogAs<wave, twin, FilterMode::LowPass>(c, env, out);
-        case FilterMode::BandPass: return RenderAnalogAs<wave, twin, FilterMode::BandPass>(c, env, out);
-        case FilterMode::HighPass: return RenderAnalogAs<wave, twin, FilterMode::HighPass>(c, env, out);
+        case FilterMode::None: return RenderAnalogAs<wave, twin, FilterMode::None>(c, out);
+        case FilterMode::LowPass: return RenderAnalogAs<wave, twin, FilterMode::LowPass>(c, out);
+        case FilterMode::BandPass: return RenderAnalogAs<wave, twin, FilterMode::BandPass>(c, out);
+        case FilterMode::HighPass: return RenderAnalogAs<wave, twin, FilterMode::HighPass>(c, out);
     }
 }
 
 template <Wave wave>
-void RenderAnalogWave(const Control& c, EnvelopeState& env, std::vector<float>& out) {
-    if (c.patch.detuneCents != 0.0f) RenderAnalogFiltered<wave, true>(c, env, out);
-    else RenderAnalogFiltered<wave, false>(c, env, out);
+void RenderAnalogWave(const Control& c, std::vector<float>& out) {
+    if (c.patch.detuneCents != 0.0f) RenderAnalogFiltered<wave, true>(c, out);
+    else RenderAnalogFiltered<wave, false>(c, out);
 }
 
-void RenderAnalog(const Control& c, EnvelopeState& env, std::vector<float>& out) {
+void RenderAnalog(const Control& c, std::vector<float>& out) {
     switch (c.patch.wave) {
-        case Wave::Sine: return RenderAnalogWave<Wave::Sine>(c, env, out);
-        case Wave::Triangle: return RenderAnalogWave<Wave::Triangle>(c, env, out);
-        case Wave::Saw: return RenderAnalogWave<Wave::Saw>(c, env, out);
-        case Wave::Square: return RenderAnalogWave<Wave::Square>(c, env, out);
+        case Wave::Sine: return RenderAnalogWave<Wave::Sine>(c, out);
+        case Wave::Triangle: return RenderAnalogWave<Wave::Triangle>(c, out);
+        case Wave::Saw: return RenderAnalogWave<Wave::Saw>(c, out);
+        case Wave::Square: return RenderAnalogWave<Wave::Square>(c, out);
     }
 }
 
-void RenderPluck(const Control& c, EnvelopeState& env, std::vector<float>& out) {
+void RenderPluck(const Control& c, std::vector<float>& out) {
     const Patch& p = c.patch;
     const float hz = c.Hz(0);
     // The averaging loop filter adds half a sample of delay.
@@ -155,12 +155,12 @@ void RenderPluck(const Control& c, EnvelopeState& env, std::vector<float>& out) 
         const float current = line[static_cast<std::size_t>(pos)];
         line[static_cast<std::size_t>(pos)] = p.damping * 0.5f * (current + previous);
         previous = current;
-        out[i] = current * 2.0f * env.Next();
+        out[i] = current * 2.0f;
         if (++pos == length) pos = 0;
     }
 }
 
-void RenderNoise(const Control& c, EnvelopeState& env, std::vector<float>& out) {
+void RenderNoise(const Control& c, std::vector<float>& out) {
     const SineTable& sine = SineTable::Get();
     const Patch& p = c.patch;
     Noise noise(c.note.seed);
@@ -179,7 +179,7 @@ void RenderNoise(const Control& c, EnvelopeState& env, std::vector<float>& out) 
             if (p.filter != FilterMode::None) v = filter.Process(v, p.filter);
             v = v * (1.0f - p.body) + sine.At(phase) * p.body;
             phase += step;
-            out[i] = v * env.Next();
+            out[i] = v;
         }
     }
 }
@@ -193,11 +193,12 @@ void RenderNote(const Patch& patch, const Note& note, std::vector<float>& out) {
     out.resize(static_cast<std::size_t>(env.TotalFrames()));
     const Control control{patch, note, hold};
     switch (patch.model) {
-        case Model::Fm: RenderFm(control, env, out); break;
-        case Model::Analog: RenderAnalog(control, env, out); break;
-        case Model::Pluck: RenderPluck(control, env, out); break;
-        case Model::Noise: RenderNoise(control, env, out); break;
+        case Model::Fm: RenderFm(control, out); break;
+        case Model::Analog: RenderAnalog(control, out); break;
+        case Model::Pluck: RenderPluck(control, out); break;
+        case Model::Noise: RenderNoise(control, out); break;
     }
+    env.Apply(out.data(), static_cast<int>(out.size()));
 }
 
 }  // namespace quillet::synth
