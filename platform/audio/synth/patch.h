@@ -49,6 +49,7 @@ struct Patch {
     float vibratoDelay = 0.0f;  // seconds before vibrato fades in
 
     // Pluck: feedback of the string (closer to 1 rings longer) and brightness of the excitation.
+    // A string keeps the pitch it was plucked at: no glide, drop or vibrato.
     float damping = 0.996f;
     float brightness = 0.5f;
 
