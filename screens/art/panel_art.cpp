@@ -1,0 +1,13 @@
+#include "screens/art/panel_art.h"
+
+namespace quillet {
+
+void RegisterPanelArt(ArtLibrary& library) {
+    RegisterFlagArt(library);
+    RegisterMedalArt(library);
+    RegisterProfileIconArt(library);
+    RegisterBallSkinArt(library);
+    RegisterShopArt(library);
+}
+
+}  // namespace quillet
