@@ -28,15 +28,24 @@ void Show(const Ref<T>& target, bool shown) {
 }
 }  // namespace
 
-void MonetizeButton::Awake() { adsListening = AdsNetwork::Instance().AddListener(*this); }
+void MonetizeButton::Awake() {
+    adsListening = AdsNetwork::Instance().AddListener(*this);
+    WireClicks();
+}
 
 void MonetizeButton::OnEnable() { UpdateButtons(); }
 
 void MonetizeButton::Start() {
-    if (buy) buyClick = buy->onClick.Subscribe(this, [this] { OnBuyClick(); });
-    if (watchAds) watchClick = watchAds->onClick.Subscribe(this, [this] { OnWatchAdsClick(); });
-    if (getCoins) coinsClick = getCoins->onClick.Subscribe(this, [this] { OnGetCoinsClick(); });
+    WireClicks();  // buttons set after it woke
     UpdateButtons();
+}
+
+void MonetizeButton::WireClicks() {
+    if (buy && !buyClick.Connected()) buyClick = buy->onClick.Subscribe(this, [this] { OnBuyClick(); });
+    if (watchAds && !watchClick.Connected())
+        watchClick = watchAds->onClick.Subscribe(this, [this] { OnWatchAdsClick(); });
+    if (getCoins && !coinsClick.Connected())
+        coinsClick = getCoins->onClick.Subscribe(this, [this] { OnGetCoinsClick(); });
 }
 
 void MonetizeButton::OnDestroy() { adsListening.Disconnect(); }

@@ -52,6 +52,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Idempotent: at wake-up for buttons set in the template, again at start for ones set later.
+    void WireClicks();
     int PurchaseProgress() const;
     void SetPurchaseProgress(int value);
     void ShowRewarded(bool& clickFlag);
