@@ -2,6 +2,7 @@
 
 #include "app/app_scenes.h"
 #include "app/display.h"
+#include "app/flow_bot.h"
 #include "app/input_script.h"
 #include "app/run_report.h"
 #include "platform/audio/audio_system.h"
@@ -44,6 +45,7 @@ public:
         });
         display.FitCanvas(world);
         RegisterAppScenes(options);
+        if (options.bot) FlowBot::Start();
         if (!world.scenes().LoadAsync(options.scene)) {
             std::cerr << "quillet: unknown scene '" << options.scene
                       << "' (scenes: 0_Splash, 1_Title, 2_Home, 3_Play, 4_Result)\n";
@@ -87,6 +89,7 @@ private:
         events.clear();
         display.Poll(events);
         if (!options.replayFile.empty()) replay.TakeFrame(world.time().frameCount + 1, events);
+        if (options.bot) FlowBot::TakeEvents(events);
         for (auto& e : events) {
             e.frame = world.time().frameCount + 1;
             recorder.Write(e);

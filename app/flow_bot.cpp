@@ -1,0 +1,117 @@
+#include "app/flow_bot.h"
+
+#include "games/countdown/count_down_bot.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/services/ads_network.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
+
+namespace quillet {
+namespace {
+
+// Seconds of real time the bot waits after a press, so screens can animate in as for a person.
+constexpr float kPause = 0.6f;
+
+Vector2 CenterOf(GameObject& object) {
+    auto corners = object.transform().GetWorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+bool Pressable(GameObject* object) {
+    if (!object || !object->activeInHierarchy() || !CanvasGroup::AllowsInteraction(*object)) return false;
+    auto* control = object->GetComponent<Selectable>();
+    return !control || control->IsInteractable();
+}
+
+}  // namespace
+
+void FlowBot::Start() {
+    GameObject* host = CreateObject("FlowBot");
+    DontDestroyOnLoad(host);
+    host->AddComponent<FlowBot>();
+}
+
+void FlowBot::TakeEvents(std::vector<InputEvent>& out) {
+    for (auto& e : pending) out.push_back(std::move(e));
+    pending.clear();
+}
+
+void FlowBot::Awake() { gameObject().AddComponent<CountDownBot>(); }
+
+void FlowBot::Press(GameObject& target) {
+    const Vector2 at = CenterOf(target);
+    InputEvent down;
+    down.type = InputEvent::Type::Down;
+    down.x = at.x;
+    down.y = at.y;
+    InputEvent up = down;
+    up.type = InputEvent::Type::Up;
+    pending.push_back(down);
+    pending.push_back(up);
+    cooldown = kPause;
+}
+
+bool FlowBot::PressFirst(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        GameObject* object = Find(name);
+        if (!Pressable(object)) continue;
+        Press(*object);
+        return true;
+    }
+    return false;
+}
+
+bool FlowBot::AnswerNickname() {
+    auto* field = FindObjectOfType<InputField>();
+    if (!field) return false;
+    if (field->text().size() < 3) {
+        Press(field->gameObject());
+        InputEvent typed;
+        typed.type = InputEvent::Type::Text;
+        typed.text = "Bot";
+        pending.push_back(typed);
+        return true;
+    }
+    return PressFirst({"OkButton", "ConfirmButton", "OKButton"});
+}
+
+void FlowBot::ActInPlay() {
+    const bool popupOpen = Pressable(Find("NoThanksButton")) || Pressable(Find("ContinueAdButton"));
+    if (!popupOpen) {
+        continuePopupWasOpen = false;
+        return;
+    }
+    if (!continuePopupWasOpen) {
+        continuePopupWasOpen = true;
+        ++gameOvers;
+    }
+    // First game over of a round: continue with coins when there are enough, second: with an advert,
+    // third: give up and see the result.
+    switch (gameOvers % 3) {
+        case 1:
+            if (PressFirst({"ContinueCoinsButton"})) return;
+            [[fallthrough]];
+        case 2:
+            if (PressFirst({"ContinueAdButton"})) return;
+            [[fallthrough]];
+        default: PressFirst({"NoThanksButton"});
+    }
+}
+
+void FlowBot::Update() {
+    cooldown -= Time::unscaledDeltaTime();
+    if (cooldown > 0 || AdsNetwork::Instance().IsShowing()) return;
+    const std::string& scene = World::Current().scenes().activeSceneName();
+    if (AnswerNickname()) return;
+    if (scene == "2_Home") {
+        PressFirst({"StartButton", "PlayButton"});
+    } else if (scene == "3_Play") {
+        ActInPlay();
+    } else if (scene == "4_Result") {
+        PressFirst({"HomeButton"});
+    }
+}
+
+}  // namespace quillet

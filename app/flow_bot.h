@@ -1,0 +1,39 @@
+#pragma once
+// --bot: plays through the whole scene flow as a player would — home → play → game over →
+// continue (coins, then an advert) → no thanks → result → home → play again — by pressing the
+// buttons it finds on screen with pointer events, while a CountDownBot plays each game.
+#include "platform/engine/component.h"
+#include "platform/input/input_event.h"
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class FlowBot final : public Component {
+public:
+    // Creates the bot on a long-lived object.
+    static void Start();
+    // The pointer and text events the bot produced since the last call.
+    static void TakeEvents(std::vector<InputEvent>& out);
+
+    int gameOversSeen() const { return gameOvers; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    // Presses the first of `names` that is on screen and can be pressed; true when one was.
+    bool PressFirst(std::initializer_list<const char*> names);
+    void Press(GameObject& target);
+    bool AnswerNickname();
+    void ActInPlay();
+
+    float cooldown = 0;
+    int gameOvers = 0;
+    bool continuePopupWasOpen = false;
+    static inline std::vector<InputEvent> pending;
+};
+
+}  // namespace quillet
