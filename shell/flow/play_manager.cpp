@@ -41,11 +41,20 @@ void PlayManager::Awake() {
 }
 
 void PlayManager::CreateOverlay() {
-    GameObject* root = Resources::Instantiate("CommonUI", &gameObject());
+    // A root of its own, because only root canvases are drawn; kept across scene loads like the
+    // session manager, and destroyed with it.
+    GameObject* root = Resources::Instantiate("CommonUI");
     if (!root) return;  // the resource is missing; Instantiate logged it
     root->transform().SetLocalPosition({0, 0});
     root->transform().localRotation = 0;
+    World::Current().DontDestroyOnLoad(root);
+    overlayRoot = root;
     commonUI = FindPort<OverlayPort>(*root);
+}
+
+void PlayManager::OnDestroy() {
+    if (GameObject* root = overlayRoot.Get()) World::Current().Destroy(root);
+    Singleton<PlayManager>::OnDestroy();
 }
 
 CtrBase* PlayManager::currentBase() const { return _ctrBase.Get(); }

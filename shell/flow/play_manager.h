@@ -67,6 +67,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void CreateOverlay();
@@ -74,6 +75,7 @@ private:
     Sequence CameraSoundRoutine();
     Sequence CameraSoundLoopRoutine();
 
+    Ref<GameObject> overlayRoot;
     Ref<CtrBase> _ctrBase;
     SequenceHandle cameraSequence;
     bool isCameraSound = false;

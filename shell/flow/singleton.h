@@ -21,6 +21,9 @@ class Singleton : public Component {
 public:
     // Null after the application began quitting and the instance was destroyed.
     static T* Instance();
+    // The recorded instance as a weak handle: null when there is none. Reading it never creates one
+    // (the run report reads totals this way); only Instance() records it.
+    static inline Ref<T> instance;
 
 protected:
     Singleton() = default;
@@ -33,7 +36,6 @@ protected:
 private:
     static T* FindInScenes();
 
-    static inline Ref<T> instance;
     static inline std::recursive_mutex lock;
     static inline bool applicationIsQuitting = false;
 };

@@ -47,15 +47,18 @@ TEST_F(PlayManagerTest, TheTimeScaleIsOneDuringAndAfterALoad) {
 
 TEST_F(PlayManagerTest, OwnsTheOverlayAndSwitchesInputBackOnAfterALoad) {
     ASSERT_TRUE(Manager().commonUI);
-    EXPECT_TRUE(Manager().commonUI->gameObject().IsChildOf(&Manager().gameObject()));
+    EXPECT_TRUE(Manager().commonUI->gameObject().dontDestroyOnLoad);
     ASSERT_NE(Manager().overlay(), nullptr);
     Manager().SetIsTouch(false);
     Manager().LoadScene(Data::scene_result);
     FinishLoad();
     EXPECT_EQ(Overlay().inputSwitches, (std::vector<bool>{false, true}));
     EXPECT_EQ(Manager().sceneType, SceneType::Result);
-    // The overlay lives on with the session manager.
-    EXPECT_TRUE(Manager().commonUI);
+    // The overlay lives on with the session manager, and goes with it.
+    Ref<Component> overlay = Manager().commonUI;
+    EXPECT_TRUE(overlay);
+    world.Destroy(&Manager().gameObject());
+    EXPECT_FALSE(overlay);
 }
 
 TEST_F(PlayManagerTest, CurrencySettersRefreshTheOverlaysCoinText) {

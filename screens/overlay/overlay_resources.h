@@ -1,0 +1,8 @@
+#pragma once
+// Registers the templates of the overlay layer: "CommonUI" (the overlay above every scene) and
+// "LoadingAnim" (the title screen's spinner).
+namespace quillet {
+
+void RegisterOverlayResources();
+
+}  // namespace quillet
