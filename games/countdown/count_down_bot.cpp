@@ -1,0 +1,78 @@
+#include "games/countdown/count_down_bot.h"
+
+#include "core/input/input_controller.h"
+#include "games/countdown/game_controller_countdown.h"
+#include "platform/engine/time.h"
+
+namespace quillet {
+
+namespace {
+constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
+}  // namespace
+
+GameController_CountDown* CountDownBot::Game() {
+    if (auto* known = game.Get()) return known;
+    if (framesUntilLookup-- > 0) return nullptr;
+    framesUntilLookup = LookupInterval;
+    game = GameController_CountDown::instance();
+    phase = Phase::Waiting;
+    return game.Get();
+}
+
+bool CountDownBot::IsSteering(const GameController_CountDown& game) {
+    return game.State() && !game.IsGameOver() && !game.IsAnimating() && !game.IsFalling();
+}
+
+void CountDownBot::Update() {
+    GameController_CountDown* current = Game();
+    if (!current) return;
+    switch (phase) {
+        case Phase::Waiting:
+            if (!IsSteering(*current)) return;
+            phase = Phase::Thinking;
+            timer = thinkTime;
+            return;
+        case Phase::Thinking:
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            if (!IsSteering(*current)) {
+                phase = Phase::Waiting;
+                return;
+            }
+            // The same event a press on the column raises; it also counts as the touch a drop needs.
+            InputController::OnMove(Plan(*current));
+            phase = Phase::Holding;
+            timer = holdTime;
+            return;
+        case Phase::Holding:
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            InputController::OnDown();
+            ++played;
+            phase = Phase::Waiting;
+            return;
+    }
+}
+
+int CountDownBot::Plan(const GameController_CountDown& game) {
+    const Vector2Int size = game.bricksCount;
+    if (board.Size() != size) {
+        board = CountDownSimulation(size);
+        planner = CountDownBotPlanner(size);
+    }
+    board.Clear();
+    const Vector2Int falling = game.CurrentBrick();
+    int fallingNumber = 0;
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y) {
+            int number = 0;
+            if (!game.TryGetNumber({x, y}, number)) continue;
+            if (Vector2Int{x, y} == falling)
+                fallingNumber = number;
+            else
+                board.Set({x, y}, number);
+        }
+    return planner.ChooseColumn(board, falling, fallingNumber, game.NextNumber());
+}
+
+}  // namespace quillet

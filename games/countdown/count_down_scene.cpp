@@ -1,0 +1,216 @@
+#include "games/countdown/count_down_scene.h"
+
+#include "core/bricks/brick.h"
+#include "core/bricks/numbered_brick.h"
+#include "core/bricks/numbered_brick_template.h"
+#include "core/hud/play_sfx.h"
+#include "core/input/standalone_input_controller.h"
+#include "core/input/tap_input_controller.h"
+#include "core/state/game_ids.h"
+#include "games/countdown/count_down_column_button.h"
+#include "games/countdown/count_down_effects.h"
+#include "games/countdown/count_down_hud.h"
+#include "games/countdown/game_controller_countdown.h"
+#include "platform/audio/audio_clips.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_root.h"
+#include "shell/profile/data.h"
+
+#include <string>
+
+namespace quillet {
+
+namespace {
+
+// The layout is drawn on a 1080 × 1920 board centred in the parent; the backdrop fills the parent.
+constexpr Vector2 BoardSize{1080, 1920};
+constexpr float FieldBottom = 250;      // lower edge of the field on the board
+constexpr float ButtonCentre = 140;     // centre line of the column buttons
+constexpr float ButtonShare = 0.86f;    // button side as a share of the cell
+constexpr float FrameMargin = 22;       // the frame around the field
+constexpr float HudCentre = 1790;       // centre line of the score, stars and preview
+
+GameObject* Child(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* object = CreateObject(name, parent);
+    auto& rect = object->transform();
+    rect.SetAnchor(anchor);
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+Image* AddImage(GameObject* object, std::string sprite, Color color, bool hitByPointer = false) {
+    auto* image = object->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = hitByPointer;
+    return image;
+}
+
+Text* AddLabel(GameObject* parent, const char* name, std::string text, int size, TextAnchor alignment) {
+    Text* label = ui::MakeText(parent, name, std::move(text), size);
+    label->alignment = alignment;
+    label->bold = true;
+    label->horizontalOverflow = Text::HorizontalWrap::Overflow;
+    return label;
+}
+
+GameObject* BuildCountDownBrick(GameObject* parent) {
+    GameObject* root = BuildNumberedBrick(parent);
+    if (auto* brick = root->GetComponent<NumberedBrick>()) brick->moveDuration = CountDownSlideTime;
+    return root;
+}
+
+GameObject* BuildColumn(GameObject* parent) {
+    GameObject* root = CreateObject(std::string(CountDownColumnResource), parent);
+    // Pressed and dragged over by the tap controller: it must take pointer hits.
+    Image* image = AddImage(root, "column_bg", Color::White(), true);
+    root->AddComponent<Brick>()->sprite = image;
+    return root;
+}
+
+// The score at the top, the stars at the left and the next brick at the right.
+CountDownHud* BuildHud(GameObject* board, GameController_CountDown& game) {
+    GameObject* hud = Child(board, "Hud", {0, 0}, {BoardSize.x / 2, HudCentre}, {BoardSize.x, 240});
+    auto* counters = hud->AddComponent<CountDownHud>();
+
+    GameObject* score = Child(hud, "Score", {0.5f, 0.5f}, {0, 0}, {460, 200});
+    counters->captions.emplace_back(AddLabel(score, "Caption", "SCORE", 38, TextAnchor::UpperCenter));
+    counters->score = AddLabel(score, "Value", "0", 88, TextAnchor::LowerCenter);
+
+    GameObject* stars = Child(hud, "Stars", {0, 0.5f}, {190, 0}, {260, 140});
+    AddImage(Child(stars, "Icon", {0, 0.5f}, {60, 0}, {110, 110}), "star", Color::White());
+    counters->stars = AddLabel(Child(stars, "Count", {0, 0.5f}, {190, 0}, {150, 110}), "Value", "0", 72,
+                               TextAnchor::MiddleLeft);
+
+    GameObject* next = Child(hud, "Next", {1, 0.5f}, {-170, 0}, {200, 220});
+    counters->captions.emplace_back(AddLabel(next, "Caption", "NEXT", 38, TextAnchor::UpperCenter));
+    GameObject* plate = Child(next, "Plate", {0.5f, 0.5f}, {0, -22}, {150, 150});
+    counters->plate = AddImage(plate, "panel", Color::White());
+    // The preview never takes pointer hits, so a drag across it steers nothing.
+    GameObject* point = Child(plate, "NextBrickPoint", {0.5f, 0.5f}, {0, 0}, {124, 124});
+    point->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    game.nextBrickPoint = point;
+    return counters;
+}
+
+PlaySfx* AddSound(GameObject* parent, const char* name, std::string_view sound, float minPitch, float maxPitch) {
+    auto* sfx = CreateObject(name, parent)->AddComponent<PlaySfx>();
+    sfx->source.clip = AudioClips::Load(std::string(Data::path_sound) + std::string(sound));
+    sfx->minPitch = minPitch;
+    sfx->maxPitch = maxPitch;
+    sfx->playOnAwake = false;
+    return sfx;
+}
+
+void BuildColumnButtons(GameObject* board, GameController_CountDown& game, const CountDownSceneDef& def,
+                        float fieldLeft) {
+    GameObject* row = Child(board, "ColumnButtons", {0, 0}, {BoardSize.x / 2, ButtonCentre}, {BoardSize.x, def.cellSize});
+    const float side = def.cellSize * ButtonShare;
+    for (int i = 0; i < GameController_CountDown::Columns; ++i) {
+        const float x = fieldLeft + def.cellSize * (static_cast<float>(i) + 0.5f);
+        GameObject* object = Child(row, ("ColumnButton" + std::to_string(i)).c_str(), {0, 0.5f}, {x, 0}, {side, side});
+        Image* plate = AddImage(object, "button_round", Color::White(), true);
+        auto* button = object->AddComponent<Button>();
+        button->targetGraphic = plate;
+        auto* binding = object->AddComponent<CountDownColumnButton>();
+        binding->column = i;
+        binding->game = &game;
+        GameObject* up = Child(object, "Up", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
+        AddImage(up, "icon_raise", Color::White());
+        GameObject* down = Child(object, "Down", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
+        AddImage(down, "icon_lower", Color::White());
+        down->SetActive(false);
+        game.ButtoinUpImage[static_cast<std::size_t>(i)] = up;
+        game.ButtoinDownImage[static_cast<std::size_t>(i)] = down;
+    }
+}
+
+}  // namespace
+
+void RegisterCountDownResources() {
+    if (!Resources::Has(std::string(NumberedBrickResource))) RegisterNumberedBrickTemplate();
+    Resources::Register(std::string(CountDownBrickResource), BuildCountDownBrick);
+    Resources::Register(std::string(CountDownColumnResource), BuildColumn);
+    RegisterCountDownEffects();
+}
+
+GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def) {
+    RegisterCountDownResources();
+    GameObject* root = CreateObject(std::string(GameIds::CountDown), parent);
+    // Every reference is set before the controller wakes.
+    root->SetActive(false);
+    root->transform().StretchToParent();
+    auto* game = root->AddComponent<GameController_CountDown>();
+    root->AddComponent<StandaloneInputController>();
+    game->bricksCount = {GameController_CountDown::Columns, def.rows};
+    game->speed = def.speed;
+    game->fallSpeed = def.fallSpeed;
+    game->coinProbability = def.coinProbability;
+    game->brickTemplate = std::string(CountDownBrickResource);
+    game->columnTemplate = std::string(CountDownColumnResource);
+    game->spawnColumns = true;
+    game->landingSfx = AddSound(root, "LandingSfx", "sound_puzzle_landing", 0.95f, 1.05f);
+    game->mergingSfx = AddSound(root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
+
+    // Drags that leave the columns land on the backdrop, which the tap controller ignores by its name.
+    GameObject* backdrop = CreateObject(std::string(TapInputController::FieldBackgroundName), root);
+    backdrop->transform().StretchToParent();
+    Image* backdropImage = AddImage(backdrop, "", Color::White(), true);
+
+    GameObject* board = Child(root, "Board", {0.5f, 0.5f}, {0, 0}, BoardSize);
+    const Vector2 fieldSize{def.cellSize * GameController_CountDown::Columns, def.cellSize * static_cast<float>(def.rows)};
+    const float fieldLeft = (BoardSize.x - fieldSize.x) / 2;
+    const Vector2 fieldCentre{BoardSize.x / 2, FieldBottom + fieldSize.y / 2};
+
+    GameObject* frame = Child(board, "FieldFrame", {0, 0}, fieldCentre,
+                              {fieldSize.x + 2 * FrameMargin, fieldSize.y + 2 * FrameMargin});
+    Image* frameImage = AddImage(frame, "panel", Color::White());
+
+    GameObject* columns = Child(board, "Columns", {0, 0}, fieldCentre, fieldSize);
+    columns->AddComponent<TapInputController>();
+    game->columnsParent = columns;
+
+    GameObject* strips = Child(board, "LandingLines", {0, 0}, fieldCentre, fieldSize);
+    for (int i = 0; i < GameController_CountDown::Columns; ++i) {
+        GameObject* strip = Child(strips, ("LandingLine" + std::to_string(i)).c_str(), {0, 0},
+                                  {def.cellSize * (static_cast<float>(i) + 0.5f), fieldSize.y / 2},
+                                  {def.cellSize, fieldSize.y});
+        game->backLandingLineImage[static_cast<std::size_t>(i)] =
+            AddImage(strip, "countdown_landing_strip", Color::White().WithAlpha(0.55f));
+        strip->SetActive(false);
+    }
+
+    // Presses go through the bricks to the column backgrounds underneath.
+    GameObject* fieldObject = Child(board, "Field", {0, 0}, fieldCentre, fieldSize);
+    fieldObject->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    game->fieldTransform = fieldObject;
+
+    CountDownHud* hud = BuildHud(board, *game);
+    hud->background = backdropImage;
+    hud->field = frameImage;
+    BuildColumnButtons(board, *game, def, fieldLeft);
+
+    root->SetActive(true);
+    return root;
+}
+
+void BuildCountDownPlayScene() {
+    GameObject* canvas = ui::CreateCanvas("Canvas");
+    BuildCountDownGame(canvas);
+}
+
+bool RegisterCountDownPlayScene() {
+    const std::string name(Data::scene_play);
+    if (SceneManager::IsRegistered(name)) return false;
+    SceneManager::Register(name, BuildCountDownPlayScene);
+    return true;
+}
+
+}  // namespace quillet

@@ -1,0 +1,39 @@
+#pragma once
+// Builds the count-down game into a parent rectangle: the backdrop, the field of five columns with
+// their backgrounds and landing strips, the falling bricks, the next-brick preview, the score and
+// star counters, and the five column buttons under the field. The play scene hosts it.
+#include <string_view>
+
+namespace quillet {
+
+class GameObject;
+
+// The scene values of the game, for a phone-shaped canvas of 1080 × 1920.
+struct CountDownSceneDef {
+    int rows = 8;
+    float speed = 1.2f;            // rows per second while steering
+    float fallSpeed = 30.0f;       // rows per second once dropped
+    float coinProbability = 0.1f;  // per merge into an ordinary brick
+    float cellSize = 176;          // reference units
+};
+
+// The brick template of the game (the shared numbered brick with the game's slide time).
+inline constexpr std::string_view CountDownBrickResource = "CountDownBrick";
+inline constexpr float CountDownSlideTime = 0.08f;  // seconds per cell
+// One column background (a Brick with its image).
+inline constexpr std::string_view CountDownColumnResource = "CountDownColumn";
+
+// Registers the game's templates, effects and pictures; harmless to call again.
+void RegisterCountDownResources();
+
+// The game under `parent`, stretched over it; the returned object carries GameController_CountDown
+// and is named after the game ("GameController_CountDown"). Registers the resources first.
+GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def = {});
+
+// The play scene with only the game in it: a canvas and BuildCountDownGame.
+void BuildCountDownPlayScene();
+// Registers BuildCountDownPlayScene as "3_Play" unless a builder is registered under that name;
+// true when it registered.
+bool RegisterCountDownPlayScene();
+
+}  // namespace quillet

@@ -1,0 +1,91 @@
+#include "games/countdown/count_down_simulation.h"
+
+#include "core/search/wave_algorithm.h"
+#include "games/countdown/count_down_rules.h"
+
+namespace quillet {
+
+CountDownSimulation::CountDownSimulation(Vector2Int size)
+    : size(size), cells(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Empty) {}
+
+void CountDownSimulation::Clear() { cells.assign(cells.size(), Empty); }
+
+int CountDownSimulation::LandingRow(Vector2Int from) const {
+    int y = from.y;
+    while (y > 0 && IsEmpty({from.x, y - 1})) --y;
+    return y;
+}
+
+bool CountDownSimulation::CanSteer(Vector2Int from, int column) const {
+    if (column < 0 || column >= size.x) return false;
+    const int step = column > from.x ? 1 : -1;
+    for (int x = from.x; x != column;) {
+        x += step;
+        if (!IsEmpty({x, from.y})) return false;
+    }
+    return true;
+}
+
+CountDownSimulation::Outcome CountDownSimulation::Resolve(Vector2Int landed) {
+    Outcome outcome;
+    // Up, down, left, right: the order the controller's searches visit neighbours in.
+    const auto adjacent = [this](Vector2Int c, CellNeighbours& out) {
+        for (Vector2Int n : {Vector2Int{c.x, c.y + 1}, Vector2Int{c.x, c.y - 1}, Vector2Int{c.x - 1, c.y},
+                             Vector2Int{c.x + 1, c.y}})
+            if (Contains(n)) out.Add(n);
+    };
+    toMerge.assign(1, landed);
+    while (true) {
+        newCoords.clear();
+        targets.clear();
+        for (Vector2Int c : toMerge) {
+            if (IsEmpty(c)) continue;
+            const int number = At(c);
+            WaveAlgorithm::GetArea(size, c, adjacent, [&](Vector2Int m) { return At(m) == number; }, area);
+            if (area.size() < 2) continue;
+            newCoords.insert(newCoords.end(), area.begin(), area.end());
+            for (std::size_t i = 1; i < area.size(); ++i) Set(area[i], Empty);
+            targets.push_back({c, static_cast<int>(area.size())});
+        }
+        if (targets.empty()) break;
+        for (const Target& target : targets) {
+            const int merged = CountDownRules::MergedNumber(At(target.cell), target.areaSize);
+            Set(target.cell, merged);
+            outcome.score += CountDownRules::MergeScore(merged, target.areaSize);
+            ++outcome.merges;
+        }
+        Fall(newCoords);
+        toMerge.swap(newCoords);
+    }
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            if (!IsEmpty({x, y}) && CountDownRules::IsStar(At({x, y}))) {
+                outcome.stars += CountDownRules::StarValue(At({x, y}));
+                Set({x, y}, Empty);
+            }
+    newCoords.clear();
+    Fall(newCoords);
+    return outcome;
+}
+
+void CountDownSimulation::Fall(std::vector<Vector2Int>& moved) {
+    for (int x = 0; x < size.x; ++x) {
+        int free = 0;  // lowest empty row not yet filled
+        for (int y = 0; y < size.y; ++y) {
+            const Vector2Int cell{x, y};
+            if (IsEmpty(cell)) continue;
+            if (At(cell) == CountDownRules::FloorNumber) {
+                free = y + 1;
+                continue;
+            }
+            if (free < y) {
+                Set({x, free}, At(cell));
+                Set(cell, Empty);
+                moved.push_back({x, free});
+            }
+            ++free;
+        }
+    }
+}
+
+}  // namespace quillet

@@ -1,0 +1,59 @@
+#pragma once
+// The count-down game's landing resolution on plain numbers, without bricks or animations: merge
+// passes, falls and star collection in the order the controller runs them. The bot looks ahead with
+// it; it is also the reference the controller's animated resolution is checked against.
+#include "platform/engine/math.h"
+
+#include <climits>
+#include <vector>
+
+namespace quillet {
+
+class CountDownSimulation {
+public:
+    static constexpr int Empty = INT_MIN;
+
+    struct Outcome {
+        int score = 0;   // points of every merge of the resolution
+        int stars = 0;   // stars of the collected star bricks
+        int merges = 0;  // areas merged
+    };
+
+    explicit CountDownSimulation(Vector2Int size);
+
+    Vector2Int Size() const { return size; }
+    bool Contains(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; }
+    // Empty, a floor (0), a brick (1 and more) or a star brick (below 0).
+    int At(Vector2Int c) const { return cells[Index(c)]; }
+    void Set(Vector2Int c, int number) { cells[Index(c)] = number; }
+    bool IsEmpty(Vector2Int c) const { return At(c) == Empty; }
+    void Clear();
+
+    // The row a brick dropped from `from` comes to rest in (its own row when the cell below is taken).
+    int LandingRow(Vector2Int from) const;
+    // Whether a brick at `from` can be steered to `column`: every cell of its row on the way is empty.
+    bool CanSteer(Vector2Int from, int column) const;
+
+    // Resolves a brick that has just landed at `landed`: passes until one merges nothing, then the
+    // star bricks are collected and the bricks above them fall (without merging).
+    Outcome Resolve(Vector2Int landed);
+
+private:
+    std::size_t Index(Vector2Int c) const {
+        return static_cast<std::size_t>(c.x) * static_cast<std::size_t>(size.y) + static_cast<std::size_t>(c.y);
+    }
+    // Lets every brick but the floors fall down its column; appends the cells that received one.
+    void Fall(std::vector<Vector2Int>& moved);
+
+    Vector2Int size;
+    std::vector<int> cells;
+    // Reused between passes.
+    std::vector<Vector2Int> toMerge, newCoords, area;
+    struct Target {
+        Vector2Int cell;
+        int areaSize;
+    };
+    std::vector<Target> targets;
+};
+
+}  // namespace quillet

@@ -1,0 +1,185 @@
+#pragma once
+// The count-down game: numbered bricks fall one at a time into five columns; the player steers the
+// falling brick to a column and drops it; on landing, groups of touching equal bricks slide together
+// and merge into one brick whose number is smaller, and a brick that counts down past 1 becomes a
+// star brick that is collected as stars. Buttons under the columns raise or lower a column by one
+// cell. The game saves after every step and restores a game that is not over on the next start.
+//
+// The controller object's name is the game identifier ("GameController_CountDown") and the
+// preference key of its saved state. Input arrives through the InputController events.
+#include "core/bricks/base_game_controller.h"
+#include "core/state/game_state_2048_bricks.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/sequence.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class Image;
+class NumberedBrick;
+class PlaySfx;
+class PlayManager;
+
+class GameController_CountDown : public BaseGameController {
+public:
+    static constexpr int Columns = 5;
+    // A brick blocked right where it appeared may still be steered aside for this share of a row time.
+    static constexpr float TopRowGrace = 0.3f;
+    static constexpr float LandingLineFlash = 0.2f;
+    static constexpr float StarAwardDelay = 1.0f;
+    static constexpr float EffectLifetime = 1.5f;
+
+    // The controller of the loaded scene: the cached one, or the one found when the cache is empty
+    // (after a scene reload the cache reads null). Null when no count-down game is loaded.
+    static GameController_CountDown* instance();
+
+    // --- set in the scene ---
+    float speed = 1.2f;       // rows per second while the player steers
+    float fallSpeed = 30.0f;  // rows per second once dropped
+    Ref<GameObject> nextBrickPoint;  // where the preview of the next brick sits
+    Ref<GameObject> columnsParent;   // parent of the column backgrounds, in column order
+    std::string columnTemplate = "CountDownColumn";  // resource of one column background (a Brick)
+    bool spawnColumns = true;
+    Ref<PlaySfx> landingSfx;
+    Ref<PlaySfx> mergingSfx;
+    // Per column: the "raise" and the "lower" picture of the column button, and the landing strip.
+    std::array<Ref<GameObject>, Columns> ButtoinUpImage;
+    std::array<Ref<GameObject>, Columns> ButtoinDownImage;
+    std::array<Ref<Image>, Columns> backLandingLineImage;
+
+    // --- the column buttons ---
+    // Raises column `indexColumn` by one cell, or lowers it again when it is raised. Ignored while a
+    // landing resolves, after game over and during a scene load.
+    void ExclusiveMoveUpBlocks(int indexColumn);
+    void MoveUpBlocks(int indexColumn);
+    void MoveDownBlocks(int indexColumn);
+
+    // Continues after game over: clears rows 3 and above and brings the next brick. Does nothing
+    // unless the game is over.
+    void ContinueGame();
+
+    // --- read-only view (the bot, the play screen, tests) ---
+    Vector2Int CurrentBrick() const { return currentBrick; }
+    // The number of the brick that comes next (the preview's), 0 before the game started.
+    int NextNumber() const;
+    // The number in a cell, or nothing for an empty cell or one outside the field.
+    bool TryGetNumber(Vector2Int cell, int& number) const;
+    bool IsAnimating() const { return isAnimating; }
+    bool IsFalling() const { return isFalling; }
+    bool IsMoved() const { return isMoved; }
+    bool IsUpLine(int column) const { return column >= 0 && column < Columns && isUpLine[static_cast<std::size_t>(column)]; }
+    bool IsGameOver() const;
+    // The game's saved state (null before Start).
+    const std::shared_ptr<GameState2048Bricks>& State() const { return gameState; }
+    // Stars of resolutions whose delayed award has not yet been added.
+    int PendingStars() const;
+    const std::string& GameId() const;
+
+    // Paths of the bricks that slide into a merge target: the cells still to pass, ending there.
+    struct BrickPath {
+        Ref<NumberedBrick> brick;
+        std::vector<Vector2Int> path;
+        std::size_t next = 0;  // first cell not yet reached
+        std::size_t Remaining() const { return path.size() - next; }
+    };
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct MergePass;
+    struct PendingAward {
+        int total = 0;
+        SequenceHandle sequence;
+    };
+
+    // Setting it also clears isMoved.
+    void SetIsAnimating(bool value);
+    // False while a scene load is under way: the old scene must not change the saved game any more.
+    bool CanAdvance() const;
+
+    // Player moves.
+    void OnLeft();
+    void OnRight();
+    void OnDown();
+    void OnTapMove(int column);
+    void MoveHorizontally(int delta);
+    void Move(int column);
+
+    // The falling brick.
+    void MoveDown();
+    void MoveDownContinue(float fraction);
+    void Land(NumberedBrick& brick);
+    void BringNextBrick();
+    void OnGameOverReached();
+
+    // Field.
+    NumberedBrick* Spawn(Vector2Int coords, int number);
+    void SpawnNextBrick();
+    void SpawnStartingBricks();
+    void SpawnColumns();
+    void StartNewGame();
+    void DestroyBrick(Vector2Int coords);
+    void PlaceOn(NumberedBrick& brick, Vector2Int cell);
+    void MoveInField(Vector2Int from, Vector2Int to);
+    int GetRandomNumber() const;
+    void ShowColumnButton(int column, bool raised);
+
+    // Saving.
+    void SaveGame();
+    bool LoadGame();
+
+    // Landing strips.
+    void ResetLandingLineImages();
+    void _UpdtateShowLandingLineImage(int indexLandingLine, int number);
+
+    // Resolution.
+    void Merge(std::vector<Vector2Int> toMerge, std::function<void()> onComplete);
+    void AnimateMerge(std::shared_ptr<std::vector<BrickPath>> brickPaths, std::function<void()> onComplete);
+    void CompleteArea(const std::shared_ptr<MergePass>& pass, Ref<NumberedBrick> target, int areaSize);
+    void FinishArea(const std::shared_ptr<MergePass>& pass);
+    void Normalize(std::function<void(std::vector<Vector2Int>)> onComplete);
+    void CheckNumberZero();
+    // Lets every brick fall down its column at once in the field; appends the moved bricks and cells.
+    void FallInField(std::vector<Ref<NumberedBrick>>& bricks, std::vector<Vector2Int>& cells);
+
+    // Stars and effects.
+    void UpdateGetStars(int getStars);
+    Sequence StarAward(int getStars);
+    void AddStars(int getStars);
+    // Adds every award still waiting, in order (at game over; when the controller goes away).
+    void FlushStarAwards();
+    void ShowEffect(const char* resource, Vector2 canvasPosition);
+    void GiveCoin(NumberedBrick& target);
+
+    // Sound and feel.
+    static void Play(const Ref<PlaySfx>& sfx);
+    static void LightImpact();
+
+    std::shared_ptr<GameState2048Bricks> gameState;
+    Ref<NumberedBrick> nextBrick;
+    Ref<PlayManager> sessionManager;
+    Vector2Int currentBrick;
+    float timeSinceMoveDown = 0;
+    bool isFalling = false;
+    bool isAnimating = false;
+    bool isMoved = false;
+    std::array<bool, Columns> isUpLine{};
+    std::array<SequenceHandle, Columns> landingLineHide;
+    std::vector<PendingAward> pendingAwards;
+    std::vector<int> savedField;  // reused by SaveGame
+    Connection leftInput, rightInput, downInput, moveInput;
+
+    static inline Ref<GameController_CountDown> _instance;
+};
+
+}  // namespace quillet

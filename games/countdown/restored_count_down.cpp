@@ -1,0 +1,56 @@
+#include "games/countdown/restored_count_down.h"
+
+#include <cstddef>
+
+namespace quillet {
+
+namespace {
+
+std::size_t Index(Vector2Int cell, int rows) {
+    return static_cast<std::size_t>(cell.x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(cell.y);
+}
+
+bool Inside(Vector2Int cell, Vector2Int size) {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y;
+}
+
+}  // namespace
+
+RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount) {
+    RestoredCountDown restored;
+    if (bricksCount.x <= 0 || bricksCount.y <= 0 || state.IsGameOver()) return restored;
+    std::vector<int> field = state.GetField();
+    if (field.empty() || field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
+        return restored;
+    // Floors and star bricks are not restored: a star brick was waiting to be collected, a floor is
+    // rebuilt below.
+    for (int& number : field)
+        if (number < 1) number = 0;
+
+    const int rows = bricksCount.y;
+    restored.currentBrick = state.CurrentBrick();
+    if (!Inside(restored.currentBrick, bricksCount) || field[Index(restored.currentBrick, rows)] < 1) {
+        restored.currentBrick = SpawnCell(bricksCount);
+        if (field[Index(restored.currentBrick, rows)] != 0) return restored;
+        restored.spawnCurrent = true;
+    }
+
+    restored.nextNumber = state.NextBrick();
+    restored.drawNextNumber = restored.nextNumber < 1;
+
+    // A raised column keeps its bricks one row up, so an empty bottom cell under a resting brick means a
+    // floor was there. The falling brick rests on nothing and tells nothing.
+    restored.floors.assign(static_cast<std::size_t>(bricksCount.x), false);
+    if (rows >= 2) {
+        for (int x = 0; x < bricksCount.x; ++x) {
+            const Vector2Int above{x, 1};
+            const bool restsAbove = field[Index(above, rows)] != 0 && !(above == restored.currentBrick);
+            restored.floors[static_cast<std::size_t>(x)] = field[Index({x, 0}, rows)] == 0 && restsAbove;
+        }
+    }
+    restored.field = std::move(field);
+    restored.outcome = RestoredCountDown::Outcome::Restore;
+    return restored;
+}
+
+}  // namespace quillet
