@@ -45,7 +45,7 @@ public:
         });
         display.FitCanvas(world);
         RegisterAppScenes(options);
-        if (options.bot) FlowBot::Start();
+        if (options.bot) FlowBot::Launch();
         if (!world.scenes().LoadAsync(options.scene)) {
             std::cerr << "quillet: unknown scene '" << options.scene
                       << "' (scenes: 0_Splash, 1_Title, 2_Home, 3_Play, 4_Result)\n";

@@ -22,7 +22,7 @@ std::unique_ptr<Display> Display::Open(const AppOptions& options, const Settings
     std::unique_ptr<Display> display(new Display());
     display->renderSettings.fontPath = settings.fontPath;
     // Fail early and clearly when no font can be found, headless or not.
-    if (!FontSet::Locate(display->renderSettings, error)) return nullptr;
+    if (!FontSet::Locate(display->renderSettings, FontSet::DefaultFolders(), error)) return nullptr;
 
     const Vector2Int size{settings.window.width, settings.window.height};
     if (options.headless) {

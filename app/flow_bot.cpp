@@ -27,7 +27,7 @@ bool Pressable(GameObject* object) {
 
 }  // namespace
 
-void FlowBot::Start() {
+void FlowBot::Launch() {
     GameObject* host = CreateObject("FlowBot");
     DontDestroyOnLoad(host);
     host->AddComponent<FlowBot>();

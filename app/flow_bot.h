@@ -13,7 +13,7 @@ namespace quillet {
 class FlowBot final : public Component {
 public:
     // Creates the bot on a long-lived object.
-    static void Start();
+    static void Launch();
     // The pointer and text events the bot produced since the last call.
     static void TakeEvents(std::vector<InputEvent>& out);
 
