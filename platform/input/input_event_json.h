@@ -29,7 +29,6 @@ public:
     // The next good event; false at the end of the stream.
     bool Next(InputEvent& out);
     std::size_t brokenLines() const { return broken; }
-    std::size_t lineNumber() const { return line; }
 
     static std::vector<InputEvent> ReadAll(std::istream& in);
 

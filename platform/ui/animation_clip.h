@@ -27,7 +27,6 @@ public:
     bool Advance(GameObject& target, float seconds);
     void Stop() { clip = nullptr; }
     bool isPlaying() const { return clip != nullptr; }
-    float time() const { return clock; }
 
 private:
     const AnimationClip* clip = nullptr;

@@ -14,7 +14,6 @@
 
 namespace quillet {
 
-class Component;
 class GameObject;
 
 class EventSystem {

@@ -62,6 +62,7 @@ TEST_F(AnimatorTest, ScaleToStartsFromWhereTheObjectIs) {
 }
 
 TEST_F(AnimatorTest, UnknownTriggerIsIgnored) {
+    EXPECT_FALSE(animator->HasClip("NoSuchTrigger"));
     animator->SetTrigger("Land");
     animator->SetTrigger("NoSuchTrigger");
     EXPECT_EQ(animator->currentState(), "Land");

@@ -230,6 +230,7 @@ TEST_F(EventSystemTest, SecondFingerIsDroppedWhileMultiTouchIsOff) {
     Input::multiTouchEnabled = false;
     Down(150, 150, 0);
     Down(600, 150, 1);
+    EXPECT_EQ(Input::touchCount(), 1);
     Up(600, 150, 1);
     Up(150, 150, 0);
     Input::multiTouchEnabled = true;
@@ -238,6 +239,7 @@ TEST_F(EventSystemTest, SecondFingerIsDroppedWhileMultiTouchIsOff) {
     log.clear();
     Down(150, 150, 0);
     Down(600, 150, 1);
+    EXPECT_EQ(Input::touchCount(), 2);
     Up(600, 150, 1);
     Up(150, 150, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"A:down", "B:down", "B:up", "B:click", "A:up", "A:click"}));
