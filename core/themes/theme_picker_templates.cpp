@@ -20,6 +20,10 @@ namespace quillet {
 
 namespace {
 constexpr Color Ink{0.22f, 0.2f, 0.26f, 1};
+constexpr Color PlayGreen{0.24f, 0.68f, 0.42f, 1};
+constexpr Color AdvertBlue{0.25f, 0.52f, 0.9f, 1};
+constexpr Color CoinOrange{0.95f, 0.6f, 0.18f, 1};
+constexpr Color CheckGreen{0.16f, 0.72f, 0.38f, 1};
 constexpr int PickerSortingOrder = 30;
 
 // Places `object` at `position` from the anchor point `anchor` of its parent, sized `size`.
@@ -39,9 +43,10 @@ Image* Picture(GameObject* parent, std::string name, std::string sprite, Vector2
     return image;
 }
 
-Button* WideButton(GameObject* parent, std::string name, std::string label, Vector2 position) {
+Button* WideButton(GameObject* parent, std::string name, std::string label, Vector2 position, Color color) {
     Button* button = ui::MakeButton(parent, std::move(name), "button", std::move(label));
     Place(button->gameObject(), {0.5f, 0}, position, {460, 140});
+    button->gameObject().GetComponent<Image>()->color = color;
     return button;
 }
 }  // namespace
@@ -66,7 +71,9 @@ GameObject* BuildThemePreview(GameObject* parent) {
     price->alignment = TextAnchor::MiddleRight;
     tile->price = price;
     tile->ads = Picture(root, "Ads", "icon_video", {0.5f, 0}, {140, 12}, {60, 60});
-    tile->checkMarks.emplace_back(&Picture(root, "Check", "icon_check", {1, 1}, {-14, -14}, {64, 64})->gameObject());
+    Image* check = Picture(root, "Check", "icon_check", {0, 0}, {18, 12}, {60, 60});
+    check->color = CheckGreen;
+    tile->checkMarks.emplace_back(&check->gameObject());
 
     root->SetActive(true);
     return root;
@@ -96,19 +103,21 @@ GameObject* BuildThemePanel(GameObject* parent) {
 
     Button* close = ui::MakeButton(frame, "Close", "button_round");
     Place(close->gameObject(), {1, 1}, {-36, -36}, {120, 120});
-    Picture(&close->gameObject(), "Icon", "icon_close", {0.5f, 0.5f}, {0, 0}, {70, 70});
+    Picture(&close->gameObject(), "Icon", "icon_close", {0.5f, 0.5f}, {0, 0}, {70, 70})->color = Ink;
 
     GameObject* tiles = CreateObject("Tiles", frame);
     Place(*tiles, {0.5f, 1}, {0, -200}, {880, 1030});
 
-    Button* play = WideButton(frame, "Play", "PLAY", {0, 70});
+    Button* play = WideButton(frame, "Play", "PLAY", {0, 70}, PlayGreen);
 
     GameObject* unlock = CreateObject("Unlock", frame);
     Place(*unlock, {0.5f, 0}, {0, 70}, {460, 140});
-    Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0});
-    Button* watch = WideButton(unlock, "WatchAds", "WATCH AD", {0, 0});
-    Button* coins = WideButton(unlock, "GetCoins", "+" + std::to_string(MonetizeButton::AdsReward) + " COINS", {0, 0});
+    Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0}, CoinOrange);
+    Button* watch = WideButton(unlock, "WatchAds", "WATCH AD", {0, 0}, AdvertBlue);
+    Button* coins = WideButton(unlock, "GetCoins", "+" + std::to_string(MonetizeButton::AdsReward) + " COINS", {0, 0},
+                               AdvertBlue);
     Image* loading = Picture(unlock, "Loading", "spinner", {0.5f, 0.5f}, {0, 0}, {110, 110});
+    loading->color = Ink;
     auto* monetize = unlock->AddComponent<MonetizeButton>();
     monetize->buy = buy;
     monetize->watchAds = watch;
@@ -134,7 +143,7 @@ GameObject* BuildThemePaletteButton(GameObject* parent) {
     root->transform().sizeDelta = {150, 150};
     auto* toggle = root->AddComponent<Toggle>();
     toggle->targetGraphic = face;
-    Picture(root, "Icon", "icon_palette", {0.5f, 0.5f}, {0, 0}, {92, 92});
+    Picture(root, "Icon", "icon_palette", {0.5f, 0.5f}, {0, 0}, {92, 92})->color = Ink;
     root->AddComponent<ThemePickerButton>()->panelResource = std::string(ThemePanelResource);
     root->SetActive(true);
     return root;
