@@ -8,6 +8,7 @@
 #include "platform/ui/ui_root.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
+#include "screens/currency/currency_overlay.h"
 #include "screens/overlay/common_ui.h"
 #include "screens/overlay/loading_anim.h"
 
@@ -60,6 +61,7 @@ GameObject* BuildCommonUI(GameObject* parent) {
     overlay->textToast = text;
     overlay->canvasGroupLoading = spinner.group;
     overlay->loading = spinner.picture;
+    BuildCurrencyOverlay(root, *overlay);
     root->SetActive(true);
     return root;
 }
@@ -78,6 +80,7 @@ GameObject* BuildLoadingAnim(GameObject* parent) {
 }  // namespace
 
 void RegisterOverlayResources() {
+    RegisterCurrencyPieces();
     Resources::Register("CommonUI", BuildCommonUI);
     Resources::Register("LoadingAnim", BuildLoadingAnim);
 }
