@@ -9,6 +9,7 @@
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/services/platform_services.h"
+#include "platform/settings/settings.h"
 #include "platform/system/paths.h"
 #include "screens/overlay/overlay_resources.h"
 #include "shell/flow/placeholder_scenes.h"
@@ -35,6 +36,7 @@ public:
         Log::Init(spdlog::level::warn);
         Paths::SetDataDir(std::filesystem::temp_directory_path() / "quillet-bench-shell");
         PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
+        Settings::Use(Settings::Load());
         RegisterBuiltinArt(ArtLibrary::Instance());
         RegisterOverlayResources();
         RegisterShellScenes();
