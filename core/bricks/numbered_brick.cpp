@@ -112,13 +112,13 @@ void NumberedBrick::DoLocalPath(std::vector<Vector2> path, std::function<void()>
         if (onComplete) onComplete();
         return;
     }
-    StartSequence(SlideAlong(std::move(path), std::move(onComplete)));
-}
-
-Sequence NumberedBrick::SlideAlong(std::vector<Vector2> path, std::function<void()> onComplete) {
-    // Each step starts in the frame the previous one arrived, as a new slide started on arrival would.
-    for (const Vector2 point : path) co_await MoveHelper::Slide(Ref<GameObject>(&gameObject()), point, moveDuration, nullptr);
-    if (onComplete) onComplete();
+    const Vector2 first = path.front();
+    path.erase(path.begin());
+    // The next step starts in the frame this one arrives, from the slide's own completion (which
+    // dies with the brick, so `this` is alive whenever it runs).
+    DoLocalMove(first, [this, rest = std::move(path), onComplete = std::move(onComplete)]() mutable {
+        DoLocalPath(std::move(rest), std::move(onComplete));
+    });
 }
 
 void NumberedBrick::DoLandingAnimation(std::function<void()> onComplete) {

@@ -62,7 +62,6 @@ private:
     template <class T>
     void SetShown(const Ref<T>& component, bool shown);
     Sequence MergeGlow();
-    Sequence SlideAlong(std::vector<Vector2> path, std::function<void()> onComplete);
 
     int number = 0;
     int colorIndex = 0;

@@ -206,11 +206,22 @@ TEST_F(NumberedBrickTest, PathVisitsEveryPointInTurnThenCompletesOnce) {
     }
     EXPECT_EQ(done, 1);
     EXPECT_EQ(brick->transform().anchoredPosition, (Vector2{0, 100}));
-    // Passed through the corner points exactly.
-    EXPECT_NE(std::find(visited.begin(), visited.end(), Vector2{100, 0}), visited.end());
-    EXPECT_NE(std::find(visited.begin(), visited.end(), Vector2{100, 100}), visited.end());
+    // Along the segments, round the corners rather than across them.
+    EXPECT_NE(std::find(visited.begin(), visited.end(), Vector2{100, 50}), visited.end());
+    EXPECT_NE(std::find(visited.begin(), visited.end(), Vector2{50, 100}), visited.end());
     Frames(5);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(NumberedBrickTest, EachPathStepStartsInTheFrameThePreviousOneArrives) {
+    brick->moveDuration = 0.1f;
+    Frames(1, 0.05f);  // the path starts inside a frame of 0.05 s, as a game's call would
+    brick->DoLocalPath({{100, 0}, {200, 0}}, nullptr);
+    EXPECT_FLOAT_EQ(brick->transform().anchoredPosition.x, 50);
+    Frames(1, 0.05f);  // arrives at 100 and, in the same frame, the next step takes its first 0.05 s
+    EXPECT_FLOAT_EQ(brick->transform().anchoredPosition.x, 150);
+    Frames(1, 0.05f);
+    EXPECT_FLOAT_EQ(brick->transform().anchoredPosition.x, 200);
 }
 
 struct MidwayCase {
