@@ -1,0 +1,63 @@
+#include "screens/common/panel_base.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "screens/home/ctr_home.h"
+#include "shell/flow/play_manager.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+
+#include <spdlog/spdlog.h>
+
+namespace quillet {
+namespace {
+
+CanvasGroup* GroupOf(PanelBase& panel) {
+    if (!panel.canvasGroup) {
+        CanvasGroup* group = panel.GetComponent<CanvasGroup>();
+        if (!group) group = panel.gameObject().AddComponent<CanvasGroup>();
+        panel.canvasGroup = group;
+    }
+    return panel.canvasGroup.Get();
+}
+
+CtrHome* Home() {
+    auto* manager = PlayManager::Instance();
+    return manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr;
+}
+
+void PlaySound(std::string_view name) {
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
+}
+
+}  // namespace
+
+void PanelBase::Awake() { GroupOf(*this); }
+
+void PanelBase::UIReset() {
+    GroupOf(*this)->alpha = 0;
+    transform().localScale = {0.95f, 0.95f};
+}
+
+void PanelBase::Open() {
+    if (isOpen) return;
+    isOpen = true;
+    if (auto* manager = PlayManager::Instance()) manager->panelBase = this;
+    PlaySound(SoundList::sound_common_btn_in);
+    if (CtrHome* home = Home()) home->SetHomeUI(false, GroupOf(*this), SwapSeconds);
+}
+
+void PanelBase::Close() {
+    if (!isOpen) return;
+    isOpen = false;
+    if (auto* manager = PlayManager::Instance(); manager && manager->panelBase == this) manager->panelBase.Reset();
+    PlaySound(SoundList::sound_common_btn_close);
+    if (CtrHome* home = Home()) home->SetHomeUI(true, GroupOf(*this), SwapSeconds);
+}
+
+void PanelBase::OnBackKey() {
+    spdlog::info("CloseBackey");
+    Close();
+}
+
+}  // namespace quillet

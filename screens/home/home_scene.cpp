@@ -1,0 +1,250 @@
+#include "screens/home/home_scene.h"
+
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "screens/common/audio_bar.h"
+#include "screens/common/click_binding.h"
+#include "screens/common/panel_base.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/common/switch.h"
+#include "screens/home/ctr_home.h"
+#include "screens/home/home_panels.h"
+#include "screens/home/my_info.h"
+#include "screens/home/panel_start.h"
+#include "shell/flow/scene_backdrop.h"
+
+namespace quillet {
+namespace {
+
+using screen::Box;
+using screen::Label;
+using screen::Picture;
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Top{0.5f, 1};
+constexpr Vector2 TopLeft{0, 1};
+
+Color C(std::string_view hex) { return style::Hex(hex); }
+
+void BuildMyInfo(GameObject* layer, CtrHome& home) {
+    GameObject* root = Box(layer, "MyInfo", TopLeft, {300, -style::TopBarHeight / 2 - 20}, {560, 150});
+    root->AddComponent<CanvasGroup>();
+    Picture(root, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {560, 150});
+    Image* icon = Picture(root, "Icon", "profile_icon_0", Color::White(), {0, 0.5f}, {80, 0}, {120, 120});
+    Picture(root, "LevelBadge", "circle", C(style::Violet), {0, 0.5f}, {132, -44}, {64, 64});
+    Text* level = Label(root, "Level", "1", 32, Color::White(), {0, 0.5f}, {132, -44}, {56, 50});
+    level->bold = true;
+    Text* name = Label(root, "Name", "", style::BodySize, C(style::TextLight), {0, 0.5f}, {355, 26}, {360, 60},
+                       TextAnchor::MiddleLeft);
+    name->bold = true;
+    Slider* bar = screen::Bar(root, "ExpBar", style::Teal, {0, 0.5f}, {355, -34}, {360, 34}, false);
+    bar->interactable = false;
+
+    auto* info = root->AddComponent<MyInfo>();
+    info->imageIcon = icon;
+    info->textName = name;
+    info->textLv = level;
+    info->slider = bar;
+    info->canvasGroup = root->GetComponent<CanvasGroup>();
+    home._MyInfo = info;
+}
+
+// A card with a caption over a large value.
+Text* ScoreCard(GameObject* layer, const char* name, const char* caption, Vector2 position, std::string_view valueHex) {
+    GameObject* card = Box(layer, name, Centre, position, {430, 230});
+    Picture(card, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {430, 230});
+    Label(card, "Caption", caption, style::CaptionSize, C(style::TextMuted), Top, {0, -45}, {380, 50});
+    Text* value = Label(card, "Value", "0", 96, C(valueHex), Centre, {0, -25}, {390, 120});
+    value->bold = true;
+    return value;
+}
+
+// A round button with its caption under it.
+Button* MenuButton(GameObject* parent, const char* name, const char* icon, const char* caption, std::string_view fillHex,
+                   Vector2 position, float side) {
+    Button* button = screen::IconButton(parent, name, icon, fillHex, Centre, position, side);
+    Label(parent, std::string(name) + "Caption", caption, style::CaptionSize, C(style::TextLight), Centre,
+          {position.x, position.y - side / 2 - 34}, {side + 70, 48});
+    return button;
+}
+
+void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
+    CanvasGroup* layer = screen::Layer(canvas, "HomeLayer");
+    home.canvasGroupHome = layer;
+    GameObject* root = &layer->gameObject();
+    BuildMyInfo(root, home);
+
+    Image* logo = Picture(root, "Logo", "logo", Color::White(), Centre, {0, 560}, {820, 262});
+    logo->preserveAspect = true;
+    home.textBestScore = ScoreCard(root, "BestScore", "BEST SCORE", {-225, 250}, style::Gold);
+    home.textMyRank = ScoreCard(root, "MyRank", "RANK", {225, 250}, style::TextLight);
+
+    Button* play = screen::TextButton(root, "PlayButton", "PLAY", style::Green, Centre, {0, 0}, {660, 200});
+    screen::OnClick(play, &home, [&home] { home.ClickPlay(); });
+
+    constexpr float Row = -290, Side = 170;
+    screen::OnClick(MenuButton(root, "RankingButton", "icon_ranking", "RANKING", style::Blue, {-375, Row}, Side), &home,
+                    [&home] { home.Click_Ranking(); });
+    screen::OnClick(MenuButton(root, "ShopButton", "icon_shop", "SHOP", style::Gold, {-125, Row}, Side), &home,
+                    [&home] { home.Click_Shop(); });
+    screen::OnClick(MenuButton(root, "MyPageButton", "icon_profile", "PROFILE", style::Violet, {125, Row}, Side), &home,
+                    [&home] { home.Click_MyPage(); });
+    screen::OnClick(MenuButton(root, "BallSkinButton", "icon_ball", "BALLS", style::Pink, {375, Row}, Side), &home,
+                    [&home] { home.Click_Ball(); });
+
+    constexpr float LowRow = -540, LowSide = 130;
+    screen::OnClick(MenuButton(root, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {-110, LowRow},
+                               LowSide),
+                    &home, [&home] { home.Click_Leaderboard(); });
+    screen::OnClick(MenuButton(root, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {110, LowRow}, LowSide),
+                    &home, [&home] { home.Click_Settings(); });
+}
+
+// One volume row of the settings sheet: the icon with its muted mark, then the bar.
+AudioBar* VolumeRow(GameObject* sheet, const char* name, const char* icon, AudioBar::SliderType type, float y) {
+    GameObject* row = Box(sheet, name, Top, {0, y}, {900, 100});
+    Image* picture = Picture(row, "Icon", icon, Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
+    Image* mute = Picture(&picture->gameObject(), "Muted", "icon_close", C(style::Pink), {1, 0}, {-8, 8}, {44, 44});
+    Slider* slider = screen::Bar(row, "Bar", style::Teal, {0, 0.5f}, {520, 0}, {680, 56}, true);
+    auto* bar = slider->gameObject().AddComponent<AudioBar>();
+    bar->sliderType = type;
+    bar->slider = slider;
+    bar->audioIcon = picture;
+    bar->iconMude = &mute->gameObject();
+    bar->colorOn = Color::White();
+    bar->colorMute = C(style::TextMuted);
+    return bar;
+}
+
+void BuildSettings(GameObject* canvas, CtrHome& home) {
+    // The dimmer fades to 1 inside a group that keeps it see-through.
+    GameObject* dimHolder = screen::Fill(canvas, "SettingDimHolder");
+    dimHolder->AddComponent<CanvasGroup>()->alpha = 0.7f;
+    Image* dim = screen::Dimmer(dimHolder, "SettingDim", 0);
+    dim->color.a = 0;
+    dim->gameObject().SetActive(false);
+    home.settingDim = dim;
+
+    // A tap beside the sheet closes it, as the close button does.
+    GameObject* lock = screen::Fill(canvas, "LockScreen");
+    auto* lockImage = lock->AddComponent<Image>();
+    lockImage->color = Color::Clear();
+    auto* lockButton = lock->AddComponent<Button>();
+    lockButton->transition = Button::Transition::None;
+    screen::OnClick(lockButton, &home, [&home] { home.Click_Settings(); });
+    lock->SetActive(false);
+    home.lockScreen = lock;
+
+    constexpr float SheetHeight = -CtrHome::posCloseY;
+    GameObject* sheet = CreateObject("PanelSetting", canvas);
+    RectTransform& rect = sheet->transform();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {-40, SheetHeight};
+    rect.anchoredPosition = {0, CtrHome::posCloseY};
+    auto* sheetImage = sheet->AddComponent<Image>();
+    sheetImage->sprite = "panel";
+    sheetImage->color = C(style::Sheet);
+    home.panelSetting = sheet;
+
+    Label(sheet, "Title", "SETTINGS", style::HeadingSize, C(style::TextLight), Top, {0, -70}, {600, 80})->bold = true;
+    Button* close = screen::IconButton(sheet, "SettingsCloseButton", "icon_close", style::Pink, {1, 1}, {-90, -70}, 100);
+    screen::OnClick(close, &home, [&home] { home.Click_Settings(); });
+
+    VolumeRow(sheet, "MusicRow", "icon_music", AudioBar::SliderType::Music, -170);
+    VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -270);
+
+    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -370}, {900, 100});
+    Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
+    Label(haptic, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+          TextAnchor::MiddleLeft);
+    GameObject* track = Box(haptic, "Switch", {1, 0.5f}, {-130, 0}, {180, 90});
+    Image* background = track->AddComponent<Image>();
+    background->sprite = "bar_bg";
+    auto* toggle = track->AddComponent<Button>();
+    toggle->targetGraphic = background;
+    Image* knob = Picture(track, "Knob", "circle", Color::White(), Centre, {Switch::KnobOnX, 0}, {76, 76});
+    auto* vibration = track->AddComponent<Switch>();
+    vibration->icon = haptic->Find("Icon")->GetComponent<Image>();
+    vibration->stwitchButton = &knob->gameObject();
+    vibration->imageHandle = knob;
+    vibration->imageBg = background;
+    home.settingObjHaptic = haptic;
+
+    constexpr float LinkRow = -470, LinkSide = 120;
+    screen::OnClick(screen::IconButton(sheet, "ReviewButton", "icon_review", style::Gold, Top, {-300, LinkRow}, LinkSide),
+                    &home, [&home] { home.Click_Review(); });
+    screen::OnClick(screen::IconButton(sheet, "OtherGamesButton", "icon_games", style::Blue, Top, {-100, LinkRow}, LinkSide),
+                    &home, [&home] { home.Click_OtherGames(); });
+    screen::OnClick(screen::IconButton(sheet, "SocialButton", "icon_social", style::Violet, Top, {100, LinkRow}, LinkSide),
+                    &home, [&home] { home.Click_Facebook(); });
+    screen::OnClick(screen::IconButton(sheet, "RestoreButton", "icon_restore", style::Teal, Top, {300, LinkRow}, LinkSide),
+                    &home, [&home] { home.Click_Restore(); });
+}
+
+void BuildPanelStart(GameObject* canvas, CtrHome& home) {
+    GameObject* root = screen::Fill(canvas, "PanelStart");
+    auto* group = root->AddComponent<CanvasGroup>();
+    // Larger than the screen, so it still covers it while the panel scales in from 0.9.
+    GameObject* dimArea = screen::Fill(root, "DimArea", {-240, -240}, {-240, -240});
+    screen::Dimmer(dimArea, "Dim", 0.7f);
+
+    screen::Sheet(root, "Sheet", {0, 0}, {860, 860});
+    Label(root, "Title", "LAST GAME", style::HeadingSize, C(style::TextLight), Centre, {0, 330}, {600, 80})->bold = true;
+    Text* turn = Label(root, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, C(style::Gold), Centre, {0, 215},
+                       {760, 100});
+    turn->bold = true;
+    Label(root, "Offer", "Watch a video to play on with these", style::CaptionSize, C(style::TextMuted), Centre,
+          {0, 120}, {720, 50});
+
+    Button* resume = screen::TextButton(root, "ResumeButton", "RESUME", style::Pink, Centre, {0, -40}, {620, 180});
+    GameObject& resumeObject = resume->gameObject();
+    Image* light = Picture(&resumeObject, "Light", "button", Color::White().WithAlpha(0.45f), Centre, {0, 0}, {620, 180});
+    light->gameObject().SetSiblingIndex(0);
+    Image* adIcon = Picture(&resumeObject, "AdIcon", "icon_video", Color::White(), {0, 0.5f}, {90, 8}, {92, 92});
+    if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
+
+    Button* start = screen::TextButton(root, "StartButton", "NEW GAME", style::Green, Centre, {0, -250}, {620, 170});
+    Button* close = screen::IconButton(root, "StartCloseButton", "icon_close", style::TextOff, Centre, {375, 375}, 110);
+
+    auto* panel = root->AddComponent<PanelStart>();
+    panel->canvasGroup = group;
+    panel->textTurnScore = turn;
+    panel->replayLight = light;
+    panel->iconAds = &adIcon->gameObject();
+    screen::OnClick(resume, panel, [panel] { panel->Click_Replay(); });
+    screen::OnClick(start, panel, [panel] {
+        if (!panel->isClick) panel->Click_Play();
+    });
+    screen::OnClick(close, panel, [panel] { panel->Close(); });
+    root->SetActive(false);
+    home.panelStart = panel;
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+    GameObject* canvas = MakeSceneBackdrop("HomeCanvas");
+    // Every reference is set before anything wakes.
+    canvas->SetActive(false);
+    GameObject* controller = CreateObject("CtrHome", canvas);
+    auto* home = controller->AddComponent<CtrHome>();
+    home->popupParent = canvas;
+
+    BuildHomeLayer(canvas, *home);
+    home->panelMyPage = MakeHomePanel(canvas, PanelMyPageResource, "PROFILE");
+    home->panelRanking = MakeHomePanel(canvas, PanelRankingResource, "RANKING");
+    home->panelBallSkin = MakeHomePanel(canvas, PanelBallSkinResource, "BALLS");
+    home->panelShop = MakeHomePanel(canvas, PanelShopResource, "SHOP");
+    BuildSettings(canvas, *home);
+    BuildPanelStart(canvas, *home);
+    canvas->SetActive(true);
+}
+
+}  // namespace quillet

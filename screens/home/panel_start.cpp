@@ -1,0 +1,116 @@
+#include "screens/home/panel_start.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "screens/home/ctr_home.h"
+#include "shell/ads/ad_manager.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/data.h"
+#include "shell/profile/game_data.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+
+#include <fmt/format.h>
+
+namespace quillet {
+namespace {
+
+CtrHome* Home() {
+    auto* manager = PlayManager::Instance();
+    return manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr;
+}
+
+void PlaySound(std::string_view name) {
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
+}
+
+}  // namespace
+
+std::string PanelStart::TurnScoreText(int stars, int score) {
+    return fmt::format("<size=18>STARS</size> {0} <size=18>SCORE</size> {1}", stars, score);
+}
+
+bool PanelStart::isShown() const { return gameObject().activeSelf(); }
+
+void PanelStart::UIReset() {
+    if (CanvasGroup* group = canvasGroup.Get()) group->alpha = 0;
+    transform().localScale = {ResetScale, ResetScale};
+}
+
+void PanelStart::SetPanelStart() {
+    if (GameData::Save_Stars() < MinimumStars) {
+        Click_Play();
+        return;
+    }
+    if (Image* light = replayLight.Get()) {
+        KillTweens(light);
+        light->color.a = 1;
+        UiTween::Fade(light, 0, BlinkSeconds).SetEase(Ease::OutSine).SetLoops(-1, LoopType::Yoyo);
+    }
+    // Stars and Save_Stars (Score and Save_Score) are one key: every opening halves it again.
+    GameData::SetSave_Stars(GameData::Stars() / 2);
+    GameData::SetSave_Score(GameData::Score() / 2);
+    if (Text* text = textTurnScore.Get()) text->text = TurnScoreText(GameData::Save_Stars(), GameData::Save_Score());
+
+    gameObject().SetActive(true);
+    KillTweens(&gameObject());
+    UiTween::Scale(&gameObject(), 1.0f, ShowSeconds).SetEase(Ease::OutBack);
+    if (CanvasGroup* group = canvasGroup.Get()) {
+        KillTweens(group);
+        UiTween::Fade(group, 1, ShowSeconds).SetEase(Ease::OutCubic);
+    }
+    if (CtrHome* home = Home()) home->SetHomeUI(false);
+}
+
+void PanelStart::Click_Play() {
+    if (auto* manager = PlayManager::Instance()) manager->LoadScene(Data::scene_play);
+    PlaySound(SoundList::sound_home_btn_start);
+}
+
+void PanelStart::Click_Replay() {
+    if (isClick) return;
+    isClick = true;
+    auto* ads = ADManager::Instance();
+    if (!ads) {
+        isClick = false;
+        return;
+    }
+    ads->ShowRewardedVideo([self = Ref<PanelStart>(this)](ShowResult result) {
+        if (PanelStart* panel = self.Get()) panel->OnRewardedResult(result);
+    });
+}
+
+void PanelStart::OnRewardedResult(ShowResult result) {
+    if (result != ShowResult::Finished) {
+        isClick = false;
+        return;
+    }
+    if (auto* manager = PlayManager::Instance()) manager->isSaveGameStart = true;
+    Click_Play();
+}
+
+void PanelStart::Close() {
+    if (isClick) return;
+    isClick = true;
+    CanvasGroup* group = canvasGroup.Get();
+    KillTweens(group);
+    PlaySound(SoundList::sound_common_btn_close);
+    if (CtrHome* home = Home()) home->SetHomeUI(true);
+    auto finish = [self = Ref<PanelStart>(this)] {
+        PanelStart* panel = self.Get();
+        if (!panel) return;
+        panel->isClick = false;
+        panel->gameObject().SetActive(false);
+        KillTweens(&panel->gameObject());
+        panel->transform().localScale = {ResetScale, ResetScale};
+    };
+    if (group)
+        UiTween::Fade(group, 0, ShowSeconds).SetEase(Ease::OutCubic).OnComplete(finish);
+    else
+        finish();
+}
+
+}  // namespace quillet

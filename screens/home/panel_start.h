@@ -1,0 +1,47 @@
+#pragma once
+// The start panel of the home screen. With fewer than 50 stored stars it starts a new game at once;
+// otherwise it offers to resume the last game for a rewarded advert, and each opening of the offer
+// halves the stored stars and score (so the offer fades out once the stars fall below 50).
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+#include "platform/services/ads_types.h"
+
+#include <string>
+
+namespace quillet {
+
+class CanvasGroup;
+class Image;
+class Text;
+
+class PanelStart final : public Component {
+public:
+    static constexpr int MinimumStars = 50;
+    static constexpr float ShowSeconds = 0.2f;
+    static constexpr float BlinkSeconds = 0.5f;
+    static constexpr float ResetScale = 0.9f;
+
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Text> textTurnScore;
+    Ref<Image> replayLight;
+    Ref<GameObject> iconAds;
+    bool isClick = false;
+
+    // Opacity 0 and scale 0.9 at once.
+    void UIReset();
+    void SetPanelStart();
+    void Close();
+    // The resume button: a rewarded advert, then a game that starts from the stored stars and score.
+    void Click_Replay();
+    // A new game.
+    void Click_Play();
+
+    // The offer's text for these stars and score.
+    static std::string TurnScoreText(int stars, int score);
+    bool isShown() const;
+
+private:
+    void OnRewardedResult(ShowResult result);
+};
+
+}  // namespace quillet

@@ -1,0 +1,208 @@
+#include "screens/play/ctr_ui.h"
+
+#include "core/bricks/base_game_controller.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/input/input.h"
+#include "platform/services/game_services.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "screens/common/rank_text.h"
+#include "screens/play/game_camera.h"
+#include "screens/play/popup_continue.h"
+#include "screens/play/popup_pause.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/game_data.h"
+#include "shell/services/game_manager.h"
+#include "shell/services/platform_links.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/util/utility.h"
+
+#include <string>
+
+namespace quillet {
+
+CtrUI* CtrUI::instance() {
+    if (CtrUI* recorded = _instance.Get()) return recorded;
+    if (!World::HasCurrent()) return nullptr;
+    _instance = FindObjectOfType<CtrUI>(true);
+    return _instance.Get();
+}
+
+float CtrUI::CameraSizeFor(float r) {
+    if (r < 0.47f) return 7.8f;
+    if (r > 0.47f && r < 0.48f) return 7.6f;
+    if (r > 0.48f && r < 0.495f) return 7.4f;
+    if (r > 0.495f && r < 0.55f) return 7.2f;
+    return 6.4f;
+}
+
+// --- lifecycle -----------------------------------------------------------------------------------
+
+void CtrUI::Awake() {
+    if (!_instance) _instance = this;
+    if (PopupPause* pause = _PopupPause.Get()) pause->UIReset();
+    if (PopupContinue* popup = _PopupContinue.Get()) popup->UIReset();
+    if (GameObject* returnBall = btnReturnBall.Get()) returnBall->SetActive(false);
+    SetResolutionScreen();
+}
+
+void CtrUI::OnEnable() {
+    if (PopupContinue* popup = _PopupContinue.Get()) popup->Close();
+    if (PopupPause* pause = _PopupPause.Get()) pause->Close();
+    ShowRank();
+}
+
+void CtrUI::Start() {
+    CtrBase::Start();
+    if (BaseGameController* hosted = game.Get()) {
+        gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
+        gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });
+    }
+    focusChanged = Input::focusChanged.Subscribe(this, [this](bool focused) {
+        if (!focused) RequestPause();
+    });
+    wentToBackground = Input::wentToBackground.Subscribe(this, [this](bool background) {
+        if (background) RequestPause();
+    });
+}
+
+void CtrUI::OnDestroy() {
+    if (_instance == this) _instance.Reset();
+}
+
+void CtrUI::Update() {
+    // The window may change shape at any time; refit when the canvas did.
+    const Rect canvas = World::Current().canvasRect;
+    if (canvas.width != fittedCanvas.x || canvas.height != fittedCanvas.y) SetResolutionScreen();
+
+    if (scoreAnim) {
+        const int shown = static_cast<int>(scoreCounter);
+        if (shown != shownScore) {
+            shownScore = shown;
+            if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(shown);
+        }
+    }
+
+    if (Input::GetKeyDown("Escape")) {
+        PopupPause* pause = _PopupPause.Get();
+        if (pause && pause->isOn)
+            pause->Close();
+        else
+            RequestPause();
+    }
+}
+
+// --- camera, rank, score -------------------------------------------------------------------------
+
+void CtrUI::SetResolutionScreen() {
+    const Rect canvas = World::Current().canvasRect;
+    fittedCanvas = {canvas.width, canvas.height};
+    if (canvas.height <= 0) return;
+    if (GameCamera* camera = mainCamera.Get()) camera->SetOrthographicSize(CameraSizeFor(canvas.width / canvas.height));
+}
+
+void CtrUI::ShowRank() {
+    auto* manager = GameManager::Instance();
+    if (Text* rank = textRank.Get()) rank->text = RankText(manager ? manager->myRank : 0);
+}
+
+void CtrUI::ShowLeaderBoard_High_Scores() {
+    GameServices& games = PlatformLinks::Games();
+    if (games.IsInitialized()) {
+        games.ReportScore(GameServices::kHighScores, GameData::BestScore());
+        games.ShowLeaderboardScreen(GameServices::kHighScores);
+    } else {
+        games.Initialize();
+    }
+    if (auto* manager = GameManager::Instance()) manager->Check_MyRank_Leaderboard_High_Scores();
+    ShowRank();
+}
+
+void CtrUI::AddScore(int num) {
+    auto* manager = PlayManager::Instance();
+    if (!manager) return;
+    manager->score += num;
+    StopSequence(scoreSequence);
+    scoreSequence = StartSequence(ScoreCountUp(manager->score - num, manager->score));
+}
+
+Sequence CtrUI::ScoreCountUp(int from, int to) {
+    KillTweens(this);
+    scoreAnim = true;
+    scoreCounter = static_cast<float>(from);
+    Tween::Value(this, static_cast<float>(from), static_cast<float>(to), ScoreCountSeconds,
+                 [this](float value) { scoreCounter = value; })
+        .SetEase(Ease::OutCubic)
+        .OnComplete([this] { scoreAnim = false; });
+    co_await WaitWhile([this] { return scoreAnim; });
+    if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(to);
+    shownScore = to;
+}
+
+// --- popups --------------------------------------------------------------------------------------
+
+void CtrUI::Click_Pause() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+    RequestPause();
+}
+
+void CtrUI::Click_Continue() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+    if (PopupContinue* popup = _PopupContinue.Get()) popup->Open();
+}
+
+void CtrUI::RequestPause() {
+    auto* manager = PlayManager::Instance();
+    if (manager && manager->isLoadScene) return;
+    PopupPause* pause = _PopupPause.Get();
+    if (!pause) return;
+    pause->Open();
+}
+
+void CtrUI::OnGameOver() {
+    if (PopupPause* pause = _PopupPause.Get(); pause && pause->isOn) pause->Close();
+    if (PopupContinue* popup = _PopupContinue.Get()) popup->Open();
+}
+
+void CtrUI::OnGameContinue() {
+    if (PopupContinue* popup = _PopupContinue.Get()) popup->Close();
+}
+
+// --- brick-breaker counters ----------------------------------------------------------------------
+
+void CtrUI::SetTurn(int num) {
+    if (Text* text = textTurn.Get()) text->text = std::to_string(num);
+}
+
+void CtrUI::SetBallCount(int ballCount) {
+    if (Text* text = textBallCount.Get()) text->text = "x" + std::to_string(ballCount);
+}
+
+void CtrUI::SetReturnBallButton(bool value) {
+    GameObject* button = btnReturnBall.Get();
+    if (!button) return;
+    KillTweens(button);
+    if (value) {
+        button->SetActive(true);
+        UiTween::Scale(button, 1.0f, 0.1f).SetEase(Ease::OutCubic);
+    } else {
+        button->transform().localScale = {0, 0};
+    }
+}
+
+void CtrUI::AllClear() {
+    if (auto* manager = PlayManager::Instance()) ++manager->countAllClear;
+}
+
+void CtrUI::LuckyBonus() {
+    if (lucky) return;
+    lucky = true;
+    if (auto* manager = PlayManager::Instance()) ++manager->countLuckyBonus;
+}
+
+void CtrUI::NextTurnReady() { lucky = false; }
+
+}  // namespace quillet

@@ -1,0 +1,89 @@
+#pragma once
+// The play scene's interface controller, the one every game in the scene talks to: it fits the
+// camera to the window shape, shows the rank and the score, owns the pause and continue popups and
+// carries the counters of the brick-breaker mode. It opens the continue popup when the hosted game
+// raises GameOver and closes it on GameContinue. The back key, a lost window focus and the app going
+// to the background open the pause popup (the back key closes it again), never over the continue
+// popup.
+#include "platform/engine/event.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "shell/flow/ctr_base.h"
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class BaseGameController;
+class GameCamera;
+class PopupContinue;
+class PopupPause;
+class Text;
+
+class CtrUI final : public CtrBase {
+public:
+    static constexpr float ScoreCountSeconds = 0.5f;
+
+    // The recorded instance; looked up in the loaded scenes on first use or after it was destroyed.
+    static CtrUI* instance();
+
+    Ref<PopupPause> _PopupPause;
+    Ref<PopupContinue> _PopupContinue;
+    Ref<Text> textBallCount;
+    Ref<GameObject> btnReturnBall;
+    Ref<Text> textTurn;
+    Ref<Text> textScore;
+    Ref<Text> textRank;
+    std::vector<std::string> spriteCombo;  // combo pictures, read by the brick-breaker combo effect
+    Ref<GameCamera> mainCamera;
+    // The hosted game, whose game over and continue drive the continue popup.
+    Ref<BaseGameController> game;
+
+    // The camera size for a window of this width ÷ height.
+    static float CameraSizeFor(float aspectRatio);
+
+    void AddScore(int num);
+    void ShowRank();
+    void ShowLeaderBoard_High_Scores();
+    void SetResolutionScreen();
+    void Click_Pause();
+    void Click_Continue();
+    // Opens the pause popup unless the game is over (the continue popup is up) or a scene loads.
+    void RequestPause();
+
+    // Brick-breaker counters.
+    void SetTurn(int num);
+    void SetBallCount(int ballCount);
+    void SetReturnBallButton(bool value);
+    void AllClear();
+    void LuckyBonus();
+    void NextTurnReady();
+
+    bool isLucky() const { return lucky; }
+    bool isScoreAnim() const { return scoreAnim; }
+
+protected:
+    void Awake() override;  // its own creation step, not the base one
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Sequence ScoreCountUp(int from, int to);
+    void OnGameOver();
+    void OnGameContinue();
+
+    bool lucky = false;
+    bool scoreAnim = false;
+    float scoreCounter = 0;
+    int shownScore = -1;
+    Vector2 fittedCanvas;
+    SequenceHandle scoreSequence;
+    Connection gameOver, gameContinue, focusChanged, wentToBackground;
+
+    static inline Ref<CtrUI> _instance;
+};
+
+}  // namespace quillet

@@ -1,0 +1,221 @@
+#include "screens/play/play_scene.h"
+
+#include "core/themes/theme_picker_templates.h"
+#include "games/countdown/count_down_scene.h"
+#include "games/countdown/game_controller_countdown.h"
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "screens/common/audio_bar.h"
+#include "screens/common/click_binding.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/common/switch.h"
+#include "screens/play/ctr_ui.h"
+#include "screens/play/game_camera.h"
+#include "screens/play/popup_continue.h"
+#include "screens/play/popup_pause.h"
+#include "shell/flow/scene_backdrop.h"
+
+namespace quillet {
+namespace {
+
+using screen::Box;
+using screen::Label;
+using screen::Picture;
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 TopLeft{0, 1};
+constexpr Vector2 TopRight{1, 1};
+
+Color C(std::string_view hex) { return style::Hex(hex); }
+
+void BuildTopBar(GameObject* canvas, CtrUI& ui) {
+    GameObject* bar = CreateObject("TopBar", canvas);
+    RectTransform& rect = bar->transform();
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = {0, style::TopBarHeight};
+    const float y = -style::TopBarHeight / 2;
+
+    Button* pause = screen::IconButton(bar, "PauseButton", "icon_pause", style::Blue, TopLeft, {105, y}, 130);
+    screen::OnClick(pause, &ui, [&ui] { ui.Click_Pause(); });
+
+    if (GameObject* palette = BuildThemePaletteButton(bar)) {
+        RectTransform& p = palette->transform();
+        p.SetAnchor(TopLeft);
+        p.anchoredPosition = {260, y};
+        p.sizeDelta = {130, 130};
+    }
+
+    Label(bar, "RankCaption", "RANK", style::CaptionSize, C(style::TextMuted), TopRight, {-150, y + 32}, {240, 44});
+    Text* rank = Label(bar, "Rank", "-", style::HeadingSize, C(style::TextLight), TopRight, {-150, y - 22}, {260, 70});
+    rank->bold = true;
+    ui.textRank = rank;
+}
+
+// One volume row: the icon with its muted mark, then the bar.
+AudioBar* VolumeRow(GameObject* parent, const char* name, const char* icon, AudioBar::SliderType type, float y) {
+    GameObject* row = Box(parent, name, Centre, {0, y}, {740, 100});
+    Image* picture = Picture(row, "Icon", icon, Color::White(), {0, 0.5f}, {50, 0}, {90, 90});
+    Image* mute = Picture(&picture->gameObject(), "Muted", "icon_close", C(style::Pink), {1, 0}, {-8, 8}, {44, 44});
+    Slider* slider = screen::Bar(row, "Bar", style::Teal, {0, 0.5f}, {430, 0}, {560, 56}, true);
+    auto* bar = slider->gameObject().AddComponent<AudioBar>();
+    bar->sliderType = type;
+    bar->slider = slider;
+    bar->audioIcon = picture;
+    bar->iconMude = &mute->gameObject();
+    bar->colorOn = Color::White();
+    bar->colorMute = C(style::TextMuted);
+    return bar;
+}
+
+Image* ArrowButton(GameObject* parent, const char* name, const char* art, float x, PopupPause& popup, bool right) {
+    Button* button = screen::IconButton(parent, name, art, style::Well, Centre, {x, 0}, 110);
+    screen::OnClick(button, &popup, [&popup, right] {
+        if (right)
+            popup.Click_Music_Right_Arrow();
+        else
+            popup.Click_Music_Left_Arrow();
+    });
+    return button->gameObject().Find("Icon")->GetComponent<Image>();
+}
+
+PopupPause* BuildPausePopup(GameObject* canvas) {
+    GameObject* root = screen::Fill(canvas, "PopupPause");
+    auto* group = root->AddComponent<CanvasGroup>();
+    auto* popup = root->AddComponent<PopupPause>();
+    popup->canvasGroup = group;
+    screen::Dimmer(root, "Dim", 0.75f);
+    screen::Sheet(root, "Sheet", {0, 0}, {860, 1180});
+
+    Label(root, "Title", "PAUSED", style::TitleSize, C(style::TextLight), Centre, {0, 490}, {600, 100})->bold = true;
+    Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 385}, {500, 50});
+    Text* best = Label(root, "Best", "0", 90, C(style::Gold), Centre, {0, 310}, {600, 100});
+    best->bold = true;
+    popup->textBest = best;
+
+    VolumeRow(root, "MusicRow", "icon_music", AudioBar::SliderType::Music, 175)->_PopupPause = popup;
+    VolumeRow(root, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, 65);
+
+    // The track choice; the vibration row shares its slot and stays hidden in this popup.
+    GameObject* music = Box(root, "MusicChoice", Centre, {0, -55}, {640, 120});
+    auto* musicGroup = music->AddComponent<CanvasGroup>();
+    popup->musicGroup = musicGroup;
+    popup->imageArrowL = ArrowButton(music, "MusicLeftButton", "arrow_left", -250, *popup, false);
+    popup->imageArrowR = ArrowButton(music, "MusicRightButton", "arrow_right", 250, *popup, true);
+    Text* track = Label(music, "Track", PopupPause::MusicText(0), style::HeadingSize, C(style::TextLight), Centre, {0, 0},
+                        {360, 90});
+    track->bold = true;
+    popup->textMusic = track;
+
+    GameObject* hapticRow = Box(root, "VibrationRow", Centre, {0, -55}, {640, 120});
+    GameObject* knobTrack = Box(hapticRow, "Switch", Centre, {0, 0}, {180, 90});
+    Image* background = knobTrack->AddComponent<Image>();
+    background->sprite = "bar_bg";
+    knobTrack->AddComponent<Button>()->targetGraphic = background;
+    Image* knob = Picture(knobTrack, "Knob", "circle", Color::White(), Centre, {Switch::KnobOnX, 0}, {76, 76});
+    auto* vibration = knobTrack->AddComponent<Switch>();
+    vibration->stwitchButton = &knob->gameObject();
+    vibration->imageHandle = knob;
+    vibration->imageBg = background;
+    popup->buttonSwitch = vibration;
+    popup->switchRow = hapticRow;
+
+    Button* resume = screen::TextButton(root, "PauseResumeButton", "RESUME", style::Green, Centre, {0, -225}, {620, 160});
+    screen::OnClick(resume, popup, [popup] { popup->Close(); });
+    Button* again = screen::TextButton(root, "PauseAgainButton", "NEW GAME", style::Blue, Centre, {-160, -410}, {300, 140});
+    screen::OnClick(again, popup, [popup] { popup->Click_Again(); });
+    Button* home = screen::TextButton(root, "PauseHomeButton", "HOME", style::Violet, Centre, {160, -410}, {300, 140});
+    screen::OnClick(home, popup, [popup] { popup->Click_Home(); });
+    root->SetActive(false);
+    return popup;
+}
+
+PopupContinue* BuildContinuePopup(GameObject* canvas) {
+    GameObject* root = screen::Fill(canvas, "PopupContinue");
+    auto* group = root->AddComponent<CanvasGroup>();
+    auto* popup = root->AddComponent<PopupContinue>();
+    popup->canvasGroup = group;
+    screen::Dimmer(root, "Dim", 0.8f);
+
+    GameObject* box = Box(root, "ContinueBox", Centre, {0, 0}, {860, 1220});
+    popup->popupBg = box;
+    screen::Sheet(box, "Sheet", {0, 0}, {860, 1220});
+    Label(box, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Centre, {0, 500}, {700, 100})->bold = true;
+
+    GameObject* stars = Box(box, "Stars", Centre, {0, 385}, {420, 90});
+    Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {86, 86});
+    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
+                       TextAnchor::MiddleLeft);
+    turn->bold = true;
+    popup->textTurn = turn;
+
+    Label(box, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 285}, {400, 50});
+    Text* score = Label(box, "Score", "0", style::NumberSize, Color::White(), Centre, {0, 195}, {760, 140});
+    score->bold = true;
+    popup->textScore = score;
+    Label(box, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Centre, {0, 70}, {600, 80})->bold = true;
+
+    Button* coins = screen::TextButton(box, "ContinueCoinsButton", "100", style::Gold, Centre, {0, -70}, {620, 160});
+    Picture(&coins->gameObject(), "CoinIcon", "coin", Color::White(), {0, 0.5f}, {90, 8}, {96, 96});
+    if (Text* label = screen::ButtonLabel(coins)) label->transform().anchoredPosition.x = 40;
+    screen::OnClick(coins, popup, [popup] { popup->Click_Continue_Coins(); });
+    popup->buttonContinueCoins = &coins->gameObject();
+
+    GameObject* owned = Box(box, "CoinsOwned", Centre, {0, -180}, {500, 60});
+    Label(owned, "Caption", "YOU HAVE", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
+          TextAnchor::MiddleRight);
+    Picture(owned, "Icon", "coin", Color::White(), {0.5f, 0.5f}, {45, 0}, {50, 50});
+    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, C(style::Gold), {0.5f, 0.5f}, {165, 0}, {180, 56},
+                             TextAnchor::MiddleLeft);
+    ownedValue->bold = true;
+    popup->textCoinsOwned = ownedValue;
+
+    Button* ads = screen::TextButton(box, "ContinueAdButton", "WATCH", style::Pink, Centre, {0, -300}, {620, 160});
+    Image* adIcon = Picture(&ads->gameObject(), "AdIcon", "icon_video", Color::White(), {0, 0.5f}, {90, 8}, {92, 92});
+    if (Text* label = screen::ButtonLabel(ads)) label->transform().anchoredPosition.x = 40;
+    screen::OnClick(ads, popup, [popup] { popup->Click_Continue(); });
+    popup->buttonContinueAds = &ads->gameObject();
+    popup->iconAds = &adIcon->gameObject();
+
+    Button* noThanks = screen::TextButton(box, "NoThanksButton", "NO THANKS", style::TextOff, Centre, {0, -480}, {440, 120});
+    screen::OnClick(noThanks, popup, [popup] { popup->Click_NoThanks(); });
+    popup->btnNoThanks = &noThanks->gameObject();
+    root->SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+void BuildPlayScene() {
+    GameObject* canvas = MakeSceneBackdrop("PlayCanvas");
+    canvas->SetActive(false);
+
+    GameObject* gameRoot = BuildCountDownGame(canvas);
+    auto* game = gameRoot ? gameRoot->GetComponent<GameController_CountDown>() : nullptr;
+
+    GameObject* cameraObject = CreateObject("MainGameCamera", canvas);
+    auto* camera = cameraObject->AddComponent<GameCamera>();
+    camera->topInset = style::TopBarHeight;
+    camera->board = gameRoot ? gameRoot->Find("Board") : nullptr;
+
+    GameObject* controller = CreateObject("CtrUI", canvas);
+    auto* ui = controller->AddComponent<CtrUI>();
+    ui->mainCamera = camera;
+    ui->game = game;
+    // The count-down game shows the score in its own counter: the score count-up writes there too.
+    if (GameObject* score = gameRoot ? gameRoot->Find("Board/Hud/Score/Value") : nullptr)
+        ui->textScore = score->GetComponent<Text>();
+
+    BuildTopBar(canvas, *ui);
+    ui->_PopupPause = BuildPausePopup(canvas);
+    ui->_PopupContinue = BuildContinuePopup(canvas);
+    canvas->SetActive(true);
+}
+
+}  // namespace quillet

@@ -1,0 +1,207 @@
+#include "screens/play/popup_continue.h"
+
+#include "core/state/user_progress.h"
+#include "games/countdown/game_controller_countdown.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/services/ads_facade.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/data.h"
+#include "shell/services/platform_links.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/util/utility.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+namespace quillet {
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool value) {
+    if (GameObject* o = object.Get()) o->SetActive(value);
+}
+
+void SetPressable(const Ref<GameObject>& object, bool value) {
+    if (GameObject* o = object.Get())
+        if (auto* button = o->GetComponent<Button>()) button->interactable = value;
+}
+
+}  // namespace
+
+void PopupContinue::OnEnable() {
+    AdsFacade& ads = PlatformLinks::Facade();
+    rewardedCompleted = ads.RewardedCompleted.Subscribe(this, [this] { OnRewardedCompleted(); });
+    rewardedSkipped = ads.RewardedSkipped.Subscribe(this, [this] { OnRewardedSkipped(); });
+}
+
+void PopupContinue::OnDisable() {
+    rewardedCompleted.Disconnect();
+    rewardedSkipped.Disconnect();
+}
+
+void PopupContinue::UIReset() {
+    if (CanvasGroup* group = canvasGroup.Get()) group->alpha = 0;
+    if (GameObject* button = btnNoThanks.Get()) button->transform().localScale = {0, 0};
+    if (GameObject* background = popupBg.Get()) background->transform().localScale = {0, 0};
+}
+
+void PopupContinue::Open() {
+    open = true;
+    continuing = false;
+    watchingAd = false;
+    isClick = false;
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_continue_sfx_default);
+    SetShown(iconAds, false);
+
+    // Active first: the sequences below belong to this popup and need it live.
+    gameObject().SetActive(true);
+    LockContinueButtons(false);
+    if (PlatformLinks::Facade().IsRewardedReady()) {
+        ShowAdsButton(true);
+    } else {
+        ShowAdsButton(false);
+        StopSequence(recheckSequence);
+        recheckSequence = StartSequence(RecheckAds());
+    }
+    const int coins = UserProgress::Current().Coins();
+    SetShown(buttonContinueCoins, coins >= ContinueCoins);
+    if (Text* owned = textCoinsOwned.Get()) owned->text = Utility::ChangeThousandsSeparator(coins);
+
+    auto* manager = PlayManager::Instance();
+    const int stars = UserProgress::Current().Stars();
+    if (manager) manager->stars = stars;
+    if (Text* turn = textTurn.Get()) turn->text = fmt::format("Stars {0}", stars);
+    if (Text* score = textScore.Get()) score->text = "0";
+
+    if (CanvasGroup* group = canvasGroup.Get()) {
+        KillTweens(group);
+        UiTween::Fade(group, 1, FadeSeconds).SetEase(Ease::OutCubic);
+    }
+    if (GameObject* background = popupBg.Get()) {
+        KillTweens(background);
+        UiTween::Scale(background, 1.0f, 0.2f).SetEase(Ease::OutBack);
+    }
+    StopSequence(scoreSequence);
+    scoreSequence = StartSequence(ScoreRoutine());
+}
+
+Sequence PopupContinue::RecheckAds() {
+    co_await WaitRealtime(AdsRecheckSeconds);
+    ShowAdsButton(PlatformLinks::Facade().IsRewardedReady());
+}
+
+void PopupContinue::ShowAdsButton(bool value) {
+    SetShown(buttonContinueAds, value);
+    SetShown(iconAds, value);
+}
+
+Sequence PopupContinue::ScoreRoutine() {
+    auto* manager = PlayManager::Instance();
+    const int score = manager ? manager->score : 0;
+    counter = 0;
+    shownCounter = 0;
+    Tween::Value(this, 0, static_cast<float>(score), CountSeconds, [this](float value) { counter = value; })
+        .SetEase(Ease::Linear);
+    for (float elapsed = 0; elapsed < CountSeconds; elapsed += Time::deltaTime()) {
+        const int shown = static_cast<int>(counter);
+        if (shown != shownCounter) {
+            shownCounter = shown;
+            if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(shown);
+        }
+        co_await NextFrame();
+    }
+    if (auto* sound = SoundManager::Instance()) sound->StopEffectLoop();
+    if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(score);
+    co_await Wait(NoThanksDelay);
+    if (GameObject* button = btnNoThanks.Get()) UiTween::Scale(button, 1.0f, 0.25f).SetEase(Ease::OutCubic);
+}
+
+void PopupContinue::Close() {
+    open = false;
+    CanvasGroup* group = canvasGroup.Get();
+    if (!group) {
+        gameObject().SetActive(false);
+        return;
+    }
+    KillTweens(group);
+    UiTween::Fade(group, 0, FadeSeconds).SetEase(Ease::OutCubic).OnComplete([self = Ref<PopupContinue>(this)] {
+        PopupContinue* popup = self.Get();
+        if (!popup || popup->open) return;  // opened again while fading out
+        popup->UIReset();
+        popup->gameObject().SetActive(false);
+    });
+}
+
+void PopupContinue::LockContinueButtons(bool locked) {
+    SetPressable(buttonContinueCoins, !locked);
+    SetPressable(buttonContinueAds, !locked);
+}
+
+void PopupContinue::Click_Continue_Coins() {
+    if (continuing) return;
+    auto& progress = UserProgress::Current();
+    if (progress.Coins() < ContinueCoins) {
+        Click_Continue();
+        return;
+    }
+    continuing = true;
+    LockContinueButtons(true);
+    progress.SetCoins(progress.Coins() - ContinueCoins);
+    ContinueGame();
+}
+
+void PopupContinue::Click_Continue() {
+    if (continuing) return;
+    AdsFacade& ads = PlatformLinks::Facade();
+    if (!ads.IsRewardedReady()) {
+        SetShown(iconAds, false);
+        isClick = true;
+        return;
+    }
+    SetShown(buttonContinueAds, false);
+    SetShown(buttonContinueAds, true);
+    SetShown(iconAds, true);
+    isClick = true;
+    continuing = true;
+    watchingAd = true;
+    LockContinueButtons(true);
+    ads.ShowRewarded();
+}
+
+void PopupContinue::OnRewardedCompleted() {
+    if (!watchingAd) return;  // not the advert this popup asked for
+    watchingAd = false;
+    isClick = false;
+    ContinueGame();
+    spdlog::info("Rewarded ad has completed. The user should be rewarded now.");
+}
+
+void PopupContinue::OnRewardedSkipped() {
+    if (!watchingAd) return;
+    watchingAd = false;
+    isClick = false;
+    continuing = false;
+    SetShown(buttonContinueAds, false);
+    SetShown(buttonContinueAds, true);
+    LockContinueButtons(false);
+    spdlog::info("Rewarded ad was skipped. The user should NOT be rewarded.");
+}
+
+void PopupContinue::ContinueGame() {
+    if (GameController_CountDown* game = GameController_CountDown::instance()) game->ContinueGame();
+}
+
+void PopupContinue::Click_NoThanks() {
+    auto* manager = PlayManager::Instance();
+    if (!manager) return;
+    // The stars may have grown since the popup opened (a delayed award): take them again.
+    manager->stars = UserProgress::Current().Stars();
+    manager->LoadScene(Data::scene_result);
+}
+
+}  // namespace quillet

@@ -1,0 +1,70 @@
+#pragma once
+// The continue popup after game over: the game's stars and a count-up of its score, a continue for
+// 100 puzzle coins (shown with the coins the player has) or for a rewarded advert, and "no thanks",
+// which appears a second after the count-up and leads to the result screen. One continue per game
+// over: once one is under way both continue buttons stop taking presses; a skipped advert gives the
+// choice back.
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/object.h"
+
+namespace quillet {
+
+class Button;
+class CanvasGroup;
+class Text;
+
+class PopupContinue final : public Component {
+public:
+    static constexpr int ContinueCoins = 100;
+    static constexpr float FadeSeconds = 0.15f;
+    static constexpr float CountSeconds = 0.5f;
+    static constexpr float NoThanksDelay = 1.0f;
+    static constexpr float AdsRecheckSeconds = 1.0f;
+
+    Ref<Text> textScore;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<GameObject> btnNoThanks;
+    Ref<GameObject> popupBg;
+    Ref<GameObject> iconAds;
+    Ref<Text> textTurn;
+    Ref<GameObject> buttonContinueCoins;
+    Ref<GameObject> buttonContinueAds;
+    Ref<Text> textCoinsOwned;  // the puzzle coins the player has, beside the price
+    bool isClick = false;
+
+    void UIReset();
+    void Open();
+    void Close();
+    // Continue by advertisement.
+    void Click_Continue();
+    void Click_Continue_Coins();
+    void Click_NoThanks();
+
+    bool isOpen() const { return open; }
+    // A continue was paid for (coins) or its advert is showing.
+    bool isContinuing() const { return continuing; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Sequence ScoreRoutine();
+    Sequence RecheckAds();
+    void ShowAdsButton(bool value);
+    void LockContinueButtons(bool locked);
+    void ContinueGame();
+    void OnRewardedCompleted();
+    void OnRewardedSkipped();
+
+    bool open = false;
+    bool continuing = false;
+    bool watchingAd = false;
+    float counter = 0;
+    int shownCounter = -1;
+    SequenceHandle scoreSequence, recheckSequence;
+    Connection rewardedCompleted, rewardedSkipped;
+};
+
+}  // namespace quillet

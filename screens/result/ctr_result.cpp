@@ -1,0 +1,310 @@
+#include "screens/result/ctr_result.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/services/ads_facade.h"
+#include "platform/services/game_services.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "screens/common/currency_display.h"
+#include "screens/result/result_awards.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/data.h"
+#include "shell/profile/game_data.h"
+#include "shell/services/game_manager.h"
+#include "shell/services/platform_links.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/util/utility.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+namespace quillet {
+namespace {
+
+void ScaleTo(const Ref<GameObject>& object, float scale, float seconds, Ease ease) {
+    if (GameObject* o = object.Get()) {
+        KillTweens(o);
+        UiTween::Scale(o, scale, seconds).SetEase(ease);
+    }
+}
+
+void SetScale(const Ref<GameObject>& object, float scale) {
+    if (GameObject* o = object.Get()) o->transform().localScale = {scale, scale};
+}
+
+float ExpShare() {
+    const float maxExp = GameData::PlayerMaxExp();
+    return maxExp > 0 ? GameData::PlayerExp() / maxExp : 0.0f;
+}
+
+}  // namespace
+
+// --- creation and start --------------------------------------------------------------------------
+
+void CtrResult::Awake() {
+    auto* manager = PlayManager::Instance();
+    if (manager) {
+        ++manager->countPlay;
+        if (manager->stars > 0) {
+            manager->countAllStars += manager->stars;
+            PlayerPrefs::SetInt(GameData::Key::total_stars,
+                                PlayerPrefs::GetInt(GameData::Key::total_stars, 0) + manager->stars);
+            PlayerPrefs::Save();
+        }
+    }
+    GameData::SaveData();
+
+    SetScale(objRibon, 0);
+    SetScale(buttonHome, 0);
+    SetScale(buttonPlay, 0);
+    SetScale(buttonReplay, 0);
+    SetScale(coinObject, 0);
+    if (Text* label = levelupText.Get()) label->color.a = 0;
+
+    if (Slider* bar = slideExpBar.Get()) bar->SetValueWithoutNotify(ExpShare());
+    if (Text* level = textLv.Get()) level->text = std::to_string(GameData::PlayerLevel());
+
+    bestScore = GameData::BestScore();
+    score = manager ? manager->score : 0;
+    GameData::SetScore(score);
+    stars = manager ? manager->stars : 0;
+    GameData::SetStars(stars);
+
+    if (Text* turn = textTurn.Get()) turn->text = fmt::format("Stars {0}", stars);
+    if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(bestScore);
+    if (Text* text = textScore.Get()) text->text = "0";
+}
+
+void CtrResult::OnEnable() {
+    AdsFacade& ads = PlatformLinks::Facade();
+    rewardedCompleted = ads.RewardedCompleted.Subscribe(this, [this] {
+        spdlog::info("Rewarded ad has completed. The user should be rewarded now.");
+        Replay();
+    });
+    rewardedSkipped = ads.RewardedSkipped.Subscribe(this, [this] {
+        spdlog::info("Rewarded ad was skipped. The user should NOT be rewarded.");
+        Replay();
+    });
+    interstitialCompleted = ads.InterstitialCompleted.Subscribe(this, [this] {
+        spdlog::info("Interstitial ad has been closed.");
+        Replay();
+    });
+}
+
+void CtrResult::OnDisable() {
+    rewardedCompleted.Disconnect();
+    rewardedSkipped.Disconnect();
+    interstitialCompleted.Disconnect();
+}
+
+void CtrResult::Start() {
+    CurrencyDisplay::Hide();
+    gameObject().SetActive(true);
+    StartSequence(ResultRoutine());
+
+    auto* games = GameManager::Instance();
+    if (!games) return;
+    games->playtime_end = static_cast<int>(Time::time());
+    games->playtime += games->playtime_end - games->playtime_begin;
+    auto* manager = PlayManager::Instance();
+    games->Record_level_play(0, manager ? manager->countPlay : 0, games->playtime, "gameover", stars, score,
+                             games->continue_no, 0);
+}
+
+void CtrResult::Update() {
+    if (!showing && Input::GetKeyDown("Escape")) Click_Home();
+}
+
+// --- the result sequence -------------------------------------------------------------------------
+
+Sequence CtrResult::ResultRoutine() {
+    showing = true;
+    // The score counts up from 0 (a count that starts at the score would show no count at all).
+    counter = 0;
+    shownCounter = 0;
+    Tween::Value(this, 0, static_cast<float>(score), CountSeconds, [this](float value) { counter = value; })
+        .SetEase(Ease::Linear);
+    for (float elapsed = 0; elapsed < CountSeconds; elapsed += Time::deltaTime()) {
+        const int shown = static_cast<int>(counter);
+        if (shown != shownCounter) {
+            shownCounter = shown;
+            if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(shown);
+        }
+        co_await NextFrame();
+    }
+    if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(score);
+
+    auto* sound = SoundManager::Instance();
+    if (bestScore < score) {
+        if (sound) sound->PlayEffectLoop(SoundList::sound_result_sfx_score);
+        if (auto* manager = PlayManager::Instance()) manager->CameraSoundLoop();
+        if (GameObject* ribbon = objRibon.Get()) ribbon->SetActive(true);
+        if (sound) sound->PlayEffect(SoundList::sound_gameover_sfx_newhighscore);
+        ScaleTo(objRibon, 1, 0.35f, Ease::OutBack);
+        co_await Wait(0.2f);
+
+        const int storedBest = bestScore;
+        Tween::Value(this, static_cast<float>(storedBest), static_cast<float>(score), CountSeconds,
+                     [this](float value) { bestScore = static_cast<int>(value); })
+            .SetEase(Ease::Linear);
+        int shownBest = storedBest;
+        for (float elapsed = 0; elapsed < CountSeconds; elapsed += Time::deltaTime()) {
+            if (bestScore != shownBest) {
+                shownBest = bestScore;
+                if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(shownBest);
+            }
+            co_await NextFrame();
+        }
+        bestScore = score;
+        GameData::SetBestScore(score);
+        GameData::SetBestStars(stars);
+        GameServices& services = PlatformLinks::Games();
+        if (services.IsInitialized()) services.ReportScore(GameServices::kHighScores, score);
+        if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(score);
+    }
+    if (sound) sound->StopEffectLoop();
+
+    auto* manager = PlayManager::Instance();
+    if (manager && manager->countBreakeBrick >= 1) {
+        const ResultAwards awards = AwardsFor(score, stars, manager->countLuckyBonus, manager->countAllClear);
+        isExpAnimation = true;
+        GetExp(awards.experience);
+        GetCoin(awards.coins);
+    } else {
+        isExpAnimation = false;
+    }
+    co_await WaitWhile([this] { return isExpAnimation; });
+    co_await Wait(0.2f);
+
+    ScaleTo(buttonHome, 1, 0.25f, Ease::OutCubic);
+    co_await Wait(0.1f);
+    ScaleTo(buttonPlay, 1, 0.25f, Ease::OutCubic);
+    ScaleTo(buttonReplay, 1, 0.25f, Ease::OutCubic);
+    showing = false;
+}
+
+// --- awards --------------------------------------------------------------------------------------
+
+void CtrResult::GetCoin(int value) {
+    if (Text* text = textCoin.Get()) text->text = Utility::ChangeThousandsSeparator(value);
+    GameData::SetCoin(GameData::Coin() + value);
+    ScaleTo(coinObject, 1, 0.2f, Ease::OutBack);
+}
+
+void CtrResult::GetExp(float addexp) {
+    spdlog::info("addexp : {}", addexp);
+    if (sliderAnim) return;
+    sliderAnim = true;
+    Slider* bar = slideExpBar.Get();
+    const float maxExp = GameData::PlayerMaxExp();
+    const float e = GameData::PlayerExp() + addexp;
+    Ref<CtrResult> self(this);
+    if (e >= maxExp) {
+        const float rest = e - maxExp;
+        auto levelUp = [self, rest] {
+            CtrResult* result = self.Get();
+            if (!result) return;
+            result->sliderAnim = false;
+            result->LevelUp();
+            if (rest != 0)
+                result->GetExp(rest);
+            else
+                result->isExpAnimation = false;
+        };
+        if (bar)
+            UiTween::SliderValue(bar, 1, 0.5f).SetEase(Ease::Linear).OnComplete(levelUp);
+        else
+            levelUp();
+        return;
+    }
+    auto done = [self] {
+        if (CtrResult* result = self.Get()) {
+            result->isExpAnimation = false;
+            result->sliderAnim = false;
+        }
+    };
+    if (bar)
+        UiTween::SliderValue(bar, e / maxExp, 0.5f).SetEase(Ease::Linear).OnComplete(done);
+    GameData::SetPlayerExp(GameData::PlayerExp() + addexp);
+    if (!bar) done();
+}
+
+void CtrResult::LevelUp() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_result_sfx_levelup);
+    if (Text* label = levelupText.Get(); label && !label->gameObject().activeSelf()) {
+        label->gameObject().SetActive(true);
+        UiTween::Fade(label, 1, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    }
+    GameData::SetPlayerLevel(GameData::PlayerLevel() + 1);
+    GameData::SetPlayerExp(0);
+    if (Slider* bar = slideExpBar.Get()) {
+        KillTweens(bar);
+        bar->SetValueWithoutNotify(0);
+    }
+    if (Text* level = textLv.Get()) level->text = std::to_string(GameData::PlayerLevel());
+}
+
+// --- buttons -------------------------------------------------------------------------------------
+
+void CtrResult::Click_Home() {
+    if (auto* manager = PlayManager::Instance()) {
+        manager->SetIsTouch(false);
+        if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+        manager->LoadScene(Data::scene_home);
+    }
+}
+
+void CtrResult::Click_Play() {
+    if (auto* manager = PlayManager::Instance()) {
+        manager->SetIsTouch(false);
+        if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+        manager->LoadScene(Data::scene_play);
+    }
+}
+
+void CtrResult::ClickReplay() {
+    if (waitingInterstitial || leaving) return;
+    if (auto* manager = PlayManager::Instance()) manager->SetIsTouch(false);
+    AdsFacade& ads = PlatformLinks::Facade();
+    if (!ads.IsInterstitialReady()) {
+        Replay();
+        return;
+    }
+    waitingInterstitial = true;
+    interstitialGiveUp = StartSequence(InterstitialGiveUp());
+    // Raises InterstitialCompleted when the advert closes, or at once when it cannot be shown.
+    ads.ShowInterstitial();
+}
+
+Sequence CtrResult::InterstitialGiveUp() {
+    co_await WaitRealtime(InterstitialGiveUpSeconds);
+    if (waitingInterstitial) Replay();
+}
+
+void CtrResult::Replay() {
+    if (leaving) return;
+    leaving = true;
+    waitingInterstitial = false;
+    StopSequence(interstitialGiveUp);
+    auto* manager = PlayManager::Instance();
+    if (!manager) return;
+    manager->isSaveGameStart = true;
+    manager->LoadScene(Data::scene_play);
+}
+
+void CtrResult::ShowLeaderBoard_High_Scores() {
+    GameServices& services = PlatformLinks::Games();
+    if (services.IsInitialized())
+        services.ShowLeaderboardScreen(GameServices::kHighScores);
+    else
+        services.Initialize();
+}
+
+}  // namespace quillet

@@ -1,0 +1,73 @@
+#pragma once
+// The result screen after every game: counts the game into the session and lifetime statistics,
+// stores its score and stars for a later replay, counts the score up, celebrates a new best (ribbon,
+// looped sound, camera flashes, leaderboard report), hands out experience and coins for brick-breaker
+// games with level-ups, sends the "level_play" analytics event and then offers home, play and replay.
+#include "platform/engine/event.h"
+#include "platform/engine/object.h"
+#include "platform/engine/component.h"
+
+namespace quillet {
+
+class Slider;
+class Text;
+
+class CtrResult final : public Component {
+public:
+    static constexpr float CountSeconds = 0.5f;
+    // A replay that waits for an interstitial goes on after this much real time whatever happened.
+    static constexpr float InterstitialGiveUpSeconds = 60;
+
+    Ref<GameObject> buttonHome;
+    Ref<GameObject> buttonPlay;
+    Ref<GameObject> buttonReplay;
+    Ref<Text> textScore;
+    Ref<Text> textBestScore;
+    Ref<Text> textTurn;
+    Ref<GameObject> objRibon;
+    Ref<GameObject> coinObject;
+    Ref<Text> textCoin;
+    bool sliderAnim = false;
+    Ref<Text> levelupText;
+    Ref<Slider> slideExpBar;
+    Ref<Text> textLv;
+    bool isExpAnimation = false;
+
+    void GetCoin(int value);
+    void GetExp(float addexp);
+    void ClickReplay();
+    void Click_Home();
+    void Click_Play();
+    void ShowLeaderBoard_High_Scores();
+
+    bool isShow() const { return showing; }
+    int displayedScore() const { return score; }
+    int displayedBest() const { return bestScore; }
+    bool isWaitingForInterstitial() const { return waitingInterstitial; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Sequence ResultRoutine();
+    void LevelUp();
+    void Replay();
+    Sequence InterstitialGiveUp();
+
+    int score = 0;
+    int bestScore = 0;
+    int stars = 0;
+    bool showing = false;
+    bool waitingInterstitial = false;
+    bool leaving = false;
+    float counter = 0;
+    int shownCounter = -1;
+    SequenceHandle interstitialGiveUp;
+    Connection rewardedCompleted, rewardedSkipped, interstitialCompleted;
+};
+
+}  // namespace quillet

@@ -1,0 +1,121 @@
+#include "screens/result/result_scene.h"
+
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "screens/common/click_binding.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/result/ctr_result.h"
+#include "shell/flow/scene_backdrop.h"
+
+namespace quillet {
+namespace {
+
+using screen::Box;
+using screen::Label;
+using screen::Picture;
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+
+Color C(std::string_view hex) { return style::Hex(hex); }
+
+void BuildScores(GameObject* root, CtrResult& result) {
+    GameObject* ribbon = Box(root, "NewBestRibbon", Centre, {0, 600}, {700, 218});
+    Picture(ribbon, "Ribbon", "ribbon", Color::White(), Centre, {0, 0}, {700, 218});
+    Label(ribbon, "Text", "NEW BEST!", style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
+    // Flashes that pop around the ribbon while it is up.
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 300;
+        Image* flash = Picture(ribbon, "Flash" + std::to_string(i), "flash", C(style::Gold).WithAlpha(0.8f), Centre,
+                               {x, i == 1 ? 110.0f : 40.0f}, {150, 150});
+        flash->gameObject().SetAsFirstSibling();
+    }
+    ribbon->SetActive(false);
+    result.objRibon = ribbon;
+
+    GameObject* card = Box(root, "ScoreCard", Centre, {0, 250}, {900, 520});
+    Picture(card, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {900, 520});
+    Label(card, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 200}, {400, 50});
+    Text* score = Label(card, "Score", "0", 150, Color::White(), Centre, {0, 105}, {820, 170});
+    score->bold = true;
+    result.textScore = score;
+
+    GameObject* stars = Box(card, "Stars", Centre, {0, -20}, {420, 80});
+    Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {80, 80});
+    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {255, 0}, {300, 76},
+                       TextAnchor::MiddleLeft);
+    turn->bold = true;
+    result.textTurn = turn;
+
+    Label(card, "BestCaption", "BEST", style::CaptionSize, C(style::TextMuted), Centre, {0, -110}, {400, 50});
+    Text* best = Label(card, "Best", "0", 80, C(style::Gold), Centre, {0, -180}, {700, 90});
+    best->bold = true;
+    result.textBestScore = best;
+}
+
+void BuildProgress(GameObject* root, CtrResult& result) {
+    GameObject* level = Box(root, "Level", Centre, {0, -110}, {900, 150});
+    Picture(level, "Badge", "circle", C(style::Violet), {0, 0.5f}, {70, 0}, {120, 120});
+    Label(level, "LvCaption", "LV", 26, Color::White(), {0, 0.5f}, {70, 30}, {80, 34});
+    Text* lv = Label(level, "Lv", "1", 52, Color::White(), {0, 0.5f}, {70, -12}, {100, 60});
+    lv->bold = true;
+    result.textLv = lv;
+    Slider* bar = screen::Bar(level, "ExpBar", style::Teal, {0, 0.5f}, {505, -10}, {680, 48}, false);
+    bar->interactable = false;
+    result.slideExpBar = bar;
+    Text* levelUp = Label(level, "LevelUp", "LEVEL UP!", style::BodySize, C(style::Teal), {0, 0.5f}, {505, 50},
+                          {400, 56});
+    levelUp->bold = true;
+    levelUp->gameObject().SetActive(false);
+    result.levelupText = levelUp;
+
+    GameObject* coins = Box(root, "CoinAward", Centre, {0, -260}, {360, 100});
+    Picture(coins, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {360, 100});
+    Picture(coins, "Icon", "coin", Color::White(), {0, 0.5f}, {70, 0}, {80, 80});
+    Text* award = Label(coins, "Value", "0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {215, 0}, {200, 80},
+                        TextAnchor::MiddleLeft);
+    award->bold = true;
+    result.coinObject = coins;
+    result.textCoin = award;
+}
+
+void BuildButtons(GameObject* root, CtrResult& result) {
+    Button* play = screen::TextButton(root, "PlayAgainButton", "PLAY AGAIN", style::Green, Centre, {0, -450}, {660, 180});
+    screen::OnClick(play, &result, [&result] { result.Click_Play(); });
+    result.buttonPlay = &play->gameObject();
+
+    Button* home = screen::TextButton(root, "HomeButton", "HOME", style::Blue, Centre, {-170, -650}, {320, 140});
+    Picture(&home->gameObject(), "Icon", "icon_home", Color::White(), {0, 0.5f}, {62, 6}, {70, 70});
+    if (Text* label = screen::ButtonLabel(home)) label->transform().anchoredPosition.x = 30;
+    screen::OnClick(home, &result, [&result] { result.Click_Home(); });
+    result.buttonHome = &home->gameObject();
+
+    Button* replay = screen::TextButton(root, "ReplayButton", "REPLAY", style::Violet, Centre, {170, -650}, {320, 140});
+    Picture(&replay->gameObject(), "Icon", "icon_replay", Color::White(), {0, 0.5f}, {62, 6}, {70, 70});
+    if (Text* label = screen::ButtonLabel(replay)) label->transform().anchoredPosition.x = 30;
+    screen::OnClick(replay, &result, [&result] { result.ClickReplay(); });
+    result.buttonReplay = &replay->gameObject();
+
+    Button* leaderboard = screen::IconButton(root, "ResultLeaderboardButton", "icon_leaderboard", style::Teal, {1, 1},
+                                             {-100, -style::TopBarHeight / 2}, 120);
+    screen::OnClick(leaderboard, &result, [&result] { result.ShowLeaderBoard_High_Scores(); });
+}
+
+}  // namespace
+
+void BuildResultScene() {
+    GameObject* canvas = MakeSceneBackdrop("ResultCanvas");
+    canvas->SetActive(false);
+    GameObject* controller = CreateObject("CtrResult", canvas);
+    auto* result = controller->AddComponent<CtrResult>();
+    GameObject* content = screen::Fill(canvas, "Content");
+    BuildScores(content, *result);
+    BuildProgress(content, *result);
+    BuildButtons(content, *result);
+    canvas->SetActive(true);
+}
+
+}  // namespace quillet

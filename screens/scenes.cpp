@@ -1,0 +1,23 @@
+#include "screens/scenes.h"
+
+#include "core/themes/theme_picker_templates.h"
+#include "games/countdown/count_down_scene.h"
+#include "platform/engine/scene_manager.h"
+#include "screens/home/home_scene.h"
+#include "screens/play/play_scene.h"
+#include "screens/result/result_scene.h"
+#include "shell/profile/data.h"
+
+#include <string>
+
+namespace quillet {
+
+void RegisterMainScreens() {
+    RegisterCountDownResources();
+    RegisterThemePickerTemplates();
+    SceneManager::Register(std::string(Data::scene_home), BuildHomeScene);
+    SceneManager::Register(std::string(Data::scene_play), BuildPlayScene);
+    SceneManager::Register(std::string(Data::scene_result), BuildResultScene);
+}
+
+}  // namespace quillet
