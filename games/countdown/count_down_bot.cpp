@@ -4,6 +4,9 @@
 #include "games/countdown/game_controller_countdown.h"
 #include "platform/engine/time.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quillet {
 
 namespace {
@@ -55,6 +58,10 @@ void CountDownBot::Update() {
 }
 
 int CountDownBot::Plan(const GameController_CountDown& game) {
+    if (!seeded) {
+        random.seed(seed);
+        seeded = true;
+    }
     const Vector2Int size = game.bricksCount;
     if (board.Size() != size) {
         board = CountDownSimulation(size);
@@ -72,7 +79,18 @@ int CountDownBot::Plan(const GameController_CountDown& game) {
             else
                 board.Set({x, y}, number);
         }
+    const float carelessChance = std::min(1.0f, tiring * static_cast<float>(played));
+    if (std::uniform_real_distribution<float>(0, 1)(random) < carelessChance) return CarelessColumn(falling);
     return planner.ChooseColumn(board, falling, fallingNumber, game.NextNumber());
+}
+
+int CountDownBot::CarelessColumn(Vector2Int falling) {
+    std::array<int, GameController_CountDown::Columns> reachable{};
+    int count = 0;
+    for (int column = 0; column < std::min(board.Size().x, GameController_CountDown::Columns); ++column)
+        if (board.CanSteer(falling, column)) reachable[static_cast<std::size_t>(count++)] = column;
+    if (count == 0) return falling.x;
+    return reachable[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, count - 1)(random))];
 }
 
 }  // namespace quillet

@@ -2,8 +2,12 @@
 // Plays the count-down game by itself, as a player would: when a new brick appears it looks ahead
 // (CountDownBotPlanner), steers the brick to the column it picked and drops it, through the same
 // InputController events the tap controller raises (Move, then Down). It reads the game only through
-// the controller's public view, so it can never do what a player cannot. The planner has no
-// randomness: with the game's seed fixed, every run is the same.
+// the controller's public view, so it can never do what a player cannot.
+//
+// A careful player of this game can go on for a very long time, so the bot tires: with every brick
+// it becomes likelier to drop a brick into a column picked at random (among those it can reach), and
+// a run always ends in a game over. Its randomness has its own seed: with the game's seed and this
+// one fixed, every run is the same.
 //
 // It may live anywhere (a long-lived object plays every count-down game it meets): it looks the
 // controller up through GameController_CountDown::instance().
@@ -11,6 +15,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+
+#include <random>
 
 namespace quillet {
 
@@ -22,6 +28,9 @@ public:
     // letting go (game time).
     float thinkTime = 0.15f;
     float holdTime = 0.05f;
+    // Chance of a careless drop added per brick played (1 / 250: careless every time after 250 bricks).
+    float tiring = 1.0f / 250.0f;
+    unsigned seed = 1;
 
     // Bricks the bot has dropped since it was created.
     int bricksPlayed() const { return played; }
@@ -37,12 +46,16 @@ private:
     // A brick is being steered: the player may act.
     static bool IsSteering(const GameController_CountDown& game);
     int Plan(const GameController_CountDown& game);
+    // A column the brick can reach, picked at random.
+    int CarelessColumn(Vector2Int falling);
 
     Ref<GameController_CountDown> game;
     int framesUntilLookup = 0;
     Phase phase = Phase::Waiting;
     float timer = 0;
     int played = 0;
+    std::mt19937 random;
+    bool seeded = false;
     // Sized to the field when the bot first meets a game.
     CountDownBotPlanner planner{{0, 0}};
     CountDownSimulation board{{0, 0}};

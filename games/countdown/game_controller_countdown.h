@@ -102,7 +102,9 @@ private:
         SequenceHandle sequence;
     };
 
-    // Setting it also clears isMoved.
+    // Setting it also clears isMoved: a landing (or the end of the game) asks for a new touch before
+    // the next drop. The merge passes of a resolution set the flag alone, so a touch made while they
+    // run counts for the next brick.
     void SetIsAnimating(bool value);
     // False while a scene load is under way: the old scene must not change the saved game any more.
     bool CanAdvance() const;

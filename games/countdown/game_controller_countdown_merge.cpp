@@ -22,7 +22,8 @@ struct GameController_CountDown::MergePass {
 };
 
 void GameController_CountDown::Merge(std::vector<Vector2Int> toMerge, std::function<void()> onComplete) {
-    SetIsAnimating(true);
+    // Not SetIsAnimating: the touch a drop needs counts from the landing on, also while this resolves.
+    isAnimating = true;
     auto pass = std::make_shared<MergePass>();
     pass->onComplete = std::move(onComplete);
     const Ref<GameController_CountDown> self(this);

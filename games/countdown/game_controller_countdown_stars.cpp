@@ -22,7 +22,7 @@ constexpr const char* StarEffects[CountDownRules::MaxStarValue] = {"StarVFX",   
 }  // namespace
 
 void GameController_CountDown::CheckNumberZero() {
-    SetIsAnimating(true);
+    isAnimating = true;
     int total = 0;
     OverlayPort* overlay = sessionManager ? sessionManager->overlay() : nullptr;
     for (int x = 0; x < bricksCount.x; ++x)
@@ -45,7 +45,7 @@ void GameController_CountDown::CheckNumberZero() {
     std::vector<Vector2Int> cells;
     FallInField(bricks, cells);
     if (bricks.empty()) {
-        SetIsAnimating(false);
+        isAnimating = false;
         return;
     }
     // Nothing merges after this fall; the next brick comes while these still slide.

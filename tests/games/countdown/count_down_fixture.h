@@ -108,14 +108,14 @@ protected:
         return done();
     }
 
-    bool Steering() const { return !game->IsAnimating() && !game->IsFalling() && !game->IsGameOver(); }
+    bool IsSteering() const { return !game->IsAnimating() && !game->IsFalling() && !game->IsGameOver(); }
 
     // Press on `column` and let go, as the tap controller reports it; then wait for the landing to
     // resolve and the next brick to be steered (or the game to end).
     bool DropAt(int column) {
         InputController::OnMove(column);
         InputController::OnDown();
-        return RunUntil([this] { return game->IsGameOver() || (Steering() && game->PendingStars() == 0); });
+        return RunUntil([this] { return game->IsGameOver() || (IsSteering() && game->PendingStars() == 0); });
     }
 
     // A brick placed straight into the field, replacing what the cell held (star bricks exist only

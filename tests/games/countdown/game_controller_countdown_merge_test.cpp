@@ -216,7 +216,7 @@ TEST_F(SeveralAreas, EveryAreaOfAPassCountsDownItsOwnTarget) {
     ASSERT_TRUE(RunUntil([&] { return game->TryGetNumber({1, 1}, left) && left == 4; }));
     ASSERT_TRUE(game->TryGetNumber({3, 1}, right));
     EXPECT_EQ(right, 7);
-    ASSERT_TRUE(RunUntil([this] { return Steering(); }));
+    ASSERT_TRUE(RunUntil([this] { return IsSteering(); }));
     EXPECT_EQ(Resting(), (Cells{{V{1, 0}, 4}, {V{2, 0}, 9}, {V{2, 1}, 1}, {V{3, 0}, 5}}));
     EXPECT_EQ(Score(), 60 + 100 + 180);
 }
