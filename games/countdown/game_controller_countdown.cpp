@@ -60,6 +60,13 @@ void GameController_CountDown::Start() {
     progress.SetCurrentGameId(GameId());
     sessionManager = PlayManager::Instance();
 
+    // A replay, or the home screen's resume offer after a watched advert: a new game that starts
+    // from the stored stars and score of the last one.
+    if (sessionManager && sessionManager->isSaveGameStart) {
+        sessionManager->isSaveGameStart = false;
+        StartNewGame(GameData::Save_Stars(), GameData::Save_Score());
+        return;
+    }
     if (LoadGame()) {
         if (sessionManager) sessionManager->score = gameState->Score();
         return;
@@ -67,11 +74,11 @@ void GameController_CountDown::Start() {
     StartNewGame();
 }
 
-void GameController_CountDown::StartNewGame() {
-    gameState->SetScore(0);
+void GameController_CountDown::StartNewGame(int stars, int score) {
+    gameState->SetScore(score);
     gameState->SetIsGameOver(false);
-    if (sessionManager) sessionManager->score = 0;
-    UserProgress::Current().SetStars(0);
+    if (sessionManager) sessionManager->score = score;
+    UserProgress::Current().SetStars(stars);
     SpawnStartingBricks();
     SpawnNextBrick();
     for (int column = 0; column < Columns; ++column) {

@@ -129,7 +129,8 @@ private:
     void SpawnNextBrick();
     void SpawnStartingBricks();
     void SpawnColumns();
-    void StartNewGame();
+    // A new game from these stars and score (0 and 0 unless a saved game is resumed).
+    void StartNewGame(int stars = 0, int score = 0);
     void DestroyBrick(Vector2Int coords);
     void PlaceOn(NumberedBrick& brick, Vector2Int cell);
     void MoveInField(Vector2Int from, Vector2Int to);
