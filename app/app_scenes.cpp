@@ -1,6 +1,7 @@
 #include "app/app_scenes.h"
 
 #include "core/bricks/numbered_brick_template.h"
+#include "core/themes/theme_picker_templates.h"
 #include "games/countdown/count_down_effects.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
@@ -17,6 +18,7 @@ void RegisterAppScenes(const AppOptions&) {
     RegisterBuiltinArt(art);
     RegisterCountDownArt(art);
     RegisterNumberedBrickTemplate();
+    RegisterThemePickerTemplates();
     RegisterCountDownEffects();
     RegisterShellScenes();
     RegisterPlaceholderScenes();
