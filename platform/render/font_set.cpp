@@ -41,14 +41,18 @@ std::optional<FontFiles> FontSet::Locate(const RenderSettings& settings, const s
     FontFiles found;
     if (!settings.fontPath.empty()) {
         if (!IsFile(settings.fontPath)) {
-            error = fmt::format("The font '{}' (setting fontPath) does not exist", settings.fontPath);
+            error = fmt::format(
+                "The font '{}' (setting [font] path) does not exist: fix the setting, or clear it to use "
+                "DejaVu Sans from the package fonts-dejavu-core",
+                settings.fontPath);
             return std::nullopt;
         }
         found.regular = settings.fontPath;
     } else {
         found.regular = Search(folders, "DejaVuSans.ttf");
         if (found.regular.empty()) {
-            error = "No text font found: install the package fonts-dejavu-core, or set fontPath to a TrueType font";
+            error = "No text font found: install the package fonts-dejavu-core, or set [font] path in settings.toml "
+                    "to a TrueType font";
             return std::nullopt;
         }
     }
@@ -82,7 +86,7 @@ bool FontSet::Open(const RenderSettings& settings, std::string& error) {
         ttfStarted = true;
     }
     if (!Get(16, false)) {
-        error = fmt::format("The font '{}' cannot be read: {} (install the package fonts-dejavu-core, or set fontPath)",
+        error = fmt::format("The font '{}' cannot be read: {} (install the package fonts-dejavu-core, or set [font] path)",
                             files.regular, TTF_GetError());
         return false;
     }

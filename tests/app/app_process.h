@@ -1,0 +1,23 @@
+#pragma once
+// Runs the built quillet program as a child process, for tests of the whole app.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quillet::testing {
+
+struct ProcessResult {
+    int exitStatus = -1;
+    std::string output;  // standard output and error together
+};
+
+std::filesystem::path QuilletBinary();
+// Runs quillet with `args` (and SDL's dummy drivers), waiting at most `timeoutSeconds`.
+ProcessResult RunQuillet(const std::vector<std::string>& args, int timeoutSeconds = 240);
+// Starts quillet without waiting (its output is discarded); returns its process id.
+int StartQuillet(const std::vector<std::string>& args);
+// A fresh empty folder under the test's temporary folder.
+std::filesystem::path FreshDir(const std::string& name);
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace quillet::testing
