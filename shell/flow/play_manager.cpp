@@ -42,11 +42,10 @@ void PlayManager::Awake() {
 
 void PlayManager::CreateOverlay() {
     // A root of its own, because only root canvases are drawn; kept across scene loads like the
-    // session manager, and destroyed with it.
+    // session manager, and destroyed with it. It keeps the placement of its template (a canvas over
+    // the whole screen).
     GameObject* root = Resources::Instantiate("CommonUI");
     if (!root) return;  // the resource is missing; Instantiate logged it
-    root->transform().SetLocalPosition({0, 0});
-    root->transform().localRotation = 0;
     World::Current().DontDestroyOnLoad(root);
     overlayRoot = root;
     commonUI = FindPort<OverlayPort>(*root);
