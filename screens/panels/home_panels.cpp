@@ -2,12 +2,16 @@
 
 #include "core/themes/theme_art.h"
 #include "screens/art/panel_art.h"
+#include "screens/ranking/ranking_resources.h"
+#include "screens/shop/shop_resources.h"
 
 namespace quillet {
 
 void RegisterHomePanels() {
     RegisterPanelArt();
     RegisterThemeArt();
+    RegisterRankingResources();
+    RegisterShopResources();
 }
 
 }  // namespace quillet

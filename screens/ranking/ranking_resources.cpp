@@ -1,0 +1,138 @@
+#include "screens/ranking/ranking_resources.h"
+
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/art/panel_art.h"
+#include "screens/common/click_binding.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/screen_widgets.h"
+#include "screens/panels/panel_frame.h"
+#include "screens/ranking/panel_ranking.h"
+#include "screens/ranking/ranking_list.h"
+#include "screens/ranking/ranking_scroll.h"
+
+namespace quillet {
+namespace {
+
+using screen::Box;
+using screen::Label;
+using screen::Picture;
+
+constexpr Vector2 Centre{0.5f, 0.5f};
+constexpr Vector2 Left{0, 0.5f};
+constexpr Vector2 Top{0.5f, 1};
+constexpr float RowWidth = 1000;
+constexpr float RowHeight = 118;
+// Column centres from the row's left edge.
+constexpr float RankX = 80, FlagX = 190, NameX = 455, ScoreX = 760, TurnX = 920;
+constexpr float MyRowY = -400;
+constexpr float HeaderY = -505;
+constexpr float ViewportTop = 545;  // below the top edge
+constexpr float ViewportBottom = 40;
+
+Color C(std::string_view hex) { return style::Hex(hex); }
+
+// The parts of a row laid into `row`, which is RowWidth wide.
+RankingList* FillRow(GameObject* row) {
+    auto* list = row->AddComponent<RankingList>();
+    for (int rank = 1; rank <= 3; ++rank) {
+        Image* medal = Picture(row, "Medal" + std::to_string(rank), MedalArtName(rank), Color::White(), Left, {RankX, 0},
+                               {96, 96});
+        medal->gameObject().SetActive(false);
+        list->medal[rank - 1] = medal;
+    }
+    Text* rank = Label(row, "Rank", "-", style::BodySize, C(style::TextLight), Left, {RankX, 0}, {130, 70});
+    rank->bold = true;
+    list->textRank = rank;
+    list->imageFlag = Picture(row, "Flag", std::string(kDefaultFlag), Color::White(), Left, {FlagX, 0}, {90, 60});
+    Text* name = Label(row, "Name", "", style::BodySize, C(style::TextLight), Left, {NameX, 0}, {360, 70},
+                       TextAnchor::MiddleLeft);
+    name->richText = false;
+    list->textName = name;
+    Text* score = Label(row, "Score", "-", style::BodySize, C(style::Gold), Left, {ScoreX, 0}, {230, 70},
+                        TextAnchor::MiddleRight);
+    score->bold = true;
+    list->textScore = score;
+    list->textTurn = Label(row, "Turn", "-", style::CaptionSize, C(style::TextMuted), Left, {TurnX, 0}, {130, 70},
+                           TextAnchor::MiddleRight);
+    return list;
+}
+
+GameObject* BuildRow(GameObject* parent) {
+    GameObject* row = Box(parent, "RankingList", Top, {0, 0}, {RowWidth, RowHeight});
+    row->transform().pivot = {0.5f, 1};
+    // Rows are laid out by their place in the table.
+    if (parent) row->transform().anchoredPosition.y = -RowHeight * static_cast<float>(parent->childCount() - 1);
+    Image* band = Picture(row, "Band", "panel", C(style::Sheet), Centre, {0, 0}, {RowWidth, RowHeight - 12});
+    band->color.a = 0.55f;
+    FillRow(row);
+    return row;
+}
+
+void ColumnHeader(GameObject* root) {
+    GameObject* header = Box(root, "Header", Top, {0, HeaderY}, {RowWidth, 50});
+    const Color muted = C(style::TextMuted);
+    Label(header, "Rank", "RANK", 28, muted, Left, {RankX, 0}, {130, 44});
+    Label(header, "Name", "PLAYER", 28, muted, Left, {NameX, 0}, {360, 44}, TextAnchor::MiddleLeft);
+    Label(header, "Score", "SCORE", 28, muted, Left, {ScoreX, 0}, {230, 44}, TextAnchor::MiddleRight);
+    Label(header, "Turn", "STARS", 28, muted, Left, {TurnX, 0}, {130, 44}, TextAnchor::MiddleRight);
+}
+
+GameObject* BuildPanelRanking(GameObject* parent) {
+    panel::Frame frame = panel::MakeFrame(parent, "PanelRanking", "RANKING");
+    GameObject* root = frame.root;
+    auto* ranking = root->AddComponent<PanelRanking>();
+    ranking->canvasGroup = frame.group;
+    ranking->pRankingList = kRankingRowResource;
+    screen::OnClick(frame.back, ranking, [ranking] { ranking->Close(); });
+
+    // The table scrolls under the parts above it, which are drawn later and cover it.
+    GameObject* viewport = screen::Fill(root, "Viewport", {40, ViewportBottom}, {40, ViewportTop});
+    auto* catcher = viewport->AddComponent<Image>();
+    catcher->color = Color{0, 0, 0, 0};
+    GameObject* content = Box(viewport, "Content", Top, {0, 0}, {RowWidth, 0});
+    content->transform().pivot = {0.5f, 1};
+    auto* scroll = viewport->AddComponent<RankingScroll>();
+    scroll->content = content;
+    scroll->rowHeight = RowHeight;
+    scroll->viewportHeight = 1920 - ViewportTop - ViewportBottom;
+    ranking->content = content;
+
+    Image* cover = Picture(root, "Cover", "", C(style::Backdrop), Top, {0, -ViewportTop / 2}, {1080, ViewportTop}, true);
+    cover->transform().SetAnchors({0, 1}, {1, 1});
+    cover->transform().sizeDelta = {0, ViewportTop};
+    Image* foot = Picture(root, "Foot", "", C(style::Backdrop), {0.5f, 0}, {0, ViewportBottom / 2}, {1080, ViewportBottom});
+    foot->transform().SetAnchors({0, 0}, {1, 0});
+    foot->transform().sizeDelta = {0, ViewportBottom};
+    frame.title->gameObject().SetAsLastSibling();
+    frame.back->gameObject().SetAsLastSibling();
+
+    GameObject* mine = Box(root, "MyRanking", Top, {0, MyRowY}, {RowWidth, 130});
+    Picture(mine, "Band", "panel", C(style::Violet), Centre, {0, 0}, {RowWidth, 130});
+    RankingList* myRow = FillRow(mine);
+    ranking->myRankingList = myRow;
+    mine->SetActive(false);
+    ColumnHeader(root);
+
+    GameObject* loading = Box(root, "Loading", Centre, {0, -200}, {160, 160});
+    auto* spinnerGroup = loading->AddComponent<CanvasGroup>();
+    spinnerGroup->alpha = 0;
+    spinnerGroup->blocksRaycasts = false;
+    Image* spinner = Picture(loading, "Spinner", "spinner", Color::White(), Centre, {0, 0}, {160, 160});
+    loading->SetActive(false);
+    ranking->AttachSpinner(spinnerGroup, &spinner->gameObject());
+    return root;
+}
+
+}  // namespace
+
+void RegisterRankingResources() {
+    Resources::Register(kRankingRowResource, BuildRow);
+    Resources::Register("Panel/PanelRanking", BuildPanelRanking);
+}
+
+}  // namespace quillet
