@@ -19,6 +19,7 @@
 #include "platform/system/paths.h"
 #include "platform/system/quit_request.h"
 #include "platform/ui/event_system.h"
+#include "shell/flow/app_lifetime.h"
 
 #include <chrono>
 #include <iostream>
@@ -162,6 +163,7 @@ int RunApp(const AppOptions& options) {
             if (!options.reportFile.empty() && !loop.runReport().Write(options.reportFile, CollectRunTotals()))
                 status = 1;
         }
+        AppLifetime::BeginQuit();  // nothing may come back to life while the world is torn down
         PlayerPrefs::Save();
     }
     AudioSystem::Shutdown();

@@ -1,28 +1,30 @@
 #include "app/app_scenes.h"
 
-#include "core/bricks/numbered_brick_template.h"
-#include "core/themes/theme_picker_templates.h"
+#include "core/core_templates.h"
 #include "games/countdown/count_down_effects.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
 #include "shell/flow/placeholder_scenes.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
+#include "shell/util/hand_cursor.h"
+#include "screens/overlay/overlay_resources.h"
 #include "screens/services/leaderboard_view.h"
 #include "shell/profile/game_data.h"
 
 namespace quillet {
 
-void RegisterAppScenes(const AppOptions&) {
+void RegisterAppScenes(const AppOptions& options) {
     auto& art = ArtLibrary::Instance();
     RegisterBuiltinArt(art);
     RegisterCountDownArt(art);
-    RegisterNumberedBrickTemplate();
-    RegisterThemePickerTemplates();
+    RegisterCoreTemplates();
     RegisterCountDownEffects();
+    RegisterOverlayResources();
     RegisterShellScenes();
     RegisterPlaceholderScenes();
     CreateServiceOverlays();
+    if (!options.headless) HandCursor::Create();
 }
 
 RunTotals CollectRunTotals() {
