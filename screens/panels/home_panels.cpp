@@ -2,6 +2,7 @@
 
 #include "core/themes/theme_art.h"
 #include "screens/art/panel_art.h"
+#include "screens/ballskin/ball_skin_resources.h"
 #include "screens/ranking/ranking_resources.h"
 #include "screens/shop/shop_resources.h"
 
@@ -10,6 +11,7 @@ namespace quillet {
 void RegisterHomePanels() {
     RegisterPanelArt();
     RegisterThemeArt();
+    RegisterBallSkinResources();
     RegisterRankingResources();
     RegisterShopResources();
 }
