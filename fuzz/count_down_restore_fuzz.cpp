@@ -1,0 +1,42 @@
+// A stored count-down game goes through CheckRestoredCountDown before the controller places a single
+// brick, and the controller then indexes the field and the floors by column and row without looking
+// again. Whatever the store holds, what comes out must fit the field it was checked for.
+#include "core/state/game_state_2048_bricks.h"
+#include "fuzz/fuzz_check.h"
+#include "games/countdown/restored_count_down.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+using namespace quillet;
+
+void CheckFits(const RestoredCountDown& restored, Vector2Int size) {
+    if (restored.outcome != RestoredCountDown::Outcome::Restore) return;
+    FUZZ_CHECK(restored.field.size() == static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    FUZZ_CHECK(restored.floors.size() == static_cast<std::size_t>(size.x));
+    const Vector2Int cell = restored.currentBrick;
+    FUZZ_CHECK(cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y);
+    for (const int number : restored.field) FUZZ_CHECK(number >= 0);
+    if (!restored.drawNextNumber) FUZZ_CHECK(restored.nextNumber >= 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    // The first byte picks the field: the game's five columns and one to sixteen rows.
+    const Vector2Int field{5, 1 + data[0] % 16};
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    GameState2048Bricks state;
+    if (!state.FromJson(text, "fuzz")) return 0;
+    CheckFits(CheckRestoredCountDown(state, field), field);
+    return 0;
+}
