@@ -9,10 +9,9 @@
 // resets it (UIReset) when the home screen sets up.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/ui/canvas_group.h"
 
 namespace quillet {
-
-class CanvasGroup;
 
 class PanelBase : public Component {
 public:

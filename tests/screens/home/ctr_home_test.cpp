@@ -1,0 +1,297 @@
+// The home screen driven as a player drives it: the play button and its interstitial, the start
+// panel's resume offer and its halving, the settings sheet, the panels and the back key.
+#include "platform/engine/resources.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/common/panel_base.h"
+#include "screens/home/ctr_home.h"
+#include "screens/home/my_info.h"
+#include "screens/home/panel_start.h"
+#include "screens/overlay/popup_base.h"
+#include "shell/profile/game_data.h"
+#include "shell/services/game_manager.h"
+#include "tests/screens/common/screens_fixture.h"
+
+namespace quillet::testing {
+namespace {
+
+// Popups the home screen makes from resources; a test switches each on, otherwise the resource
+// builds nothing (as if the popup did not exist).
+struct TestPopups {
+    static inline bool exitPopup = false;
+    static inline bool namePopup = false;
+    static inline int built = 0;
+
+    static GameObject* Build(GameObject* parent, bool enabled, const char* name) {
+        if (!enabled) return nullptr;
+        ++built;
+        GameObject* root = CreateObject(name, parent);
+        auto* popup = root->AddComponent<PopupBase>();
+        popup->canvasGroup = root->AddComponent<CanvasGroup>();
+        popup->canvasGroup->alpha = 0;
+        popup->popup = CreateObject("Box", root);
+        return root;
+    }
+    static void Register() {
+        Resources::Register(std::string(CtrHome::ExitPopupResource),
+                            [](GameObject* parent) { return Build(parent, exitPopup, "Popup_Exit"); });
+        Resources::Register(std::string(CtrHome::InputNamePopupResource),
+                            [](GameObject* parent) { return Build(parent, namePopup, "Popup_InputName"); });
+    }
+};
+
+class HomeTest : public ScreensFixture {
+protected:
+    HomeTest() {
+        TestPopups::Register();
+        TestPopups::exitPopup = TestPopups::namePopup = false;
+        TestPopups::built = 0;
+        GameData::SetNickName("Tester");
+    }
+    ~HomeTest() override { TestPopups::exitPopup = TestPopups::namePopup = false; }
+
+    void Open() {
+        Load("2_Home");
+        home = FindObjectOfType<CtrHome>();
+        ASSERT_TRUE(home);
+        StepFor(0.5f);  // the home layer fades in once the profile is set up
+    }
+
+    PanelStart& Start() { return *home->panelStart.Get(); }
+    std::string TurnScore() { return Start().textTurnScore->text; }
+    int PopupCount() {
+        std::vector<PopupBase*> popups;
+        for (auto& root : world.roots()) root->GetComponentsInChildren<PopupBase>(popups);
+        return static_cast<int>(popups.size());
+    }
+
+    Ref<CtrHome> home;
+};
+
+TEST_F(HomeTest, SetsUpTheProfileAndTheRankOnceItStarts) {
+    GameData::SetBestScore(12345);
+    Open();
+    EXPECT_TRUE(home->canvasGroupHome->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(home->canvasGroupHome->alpha, 1.0f);
+    EXPECT_FALSE(home->isSwapping());
+    EXPECT_TRUE(home->_MyInfo->gameObject().activeSelf());
+    EXPECT_EQ(home->_MyInfo->textName->text, "Tester");
+    EXPECT_EQ(home->textBestScore->text, "12345");
+    EXPECT_FALSE(home->settingObjHaptic->activeSelf());
+
+    // A rank that arrives later is shown on the next frame.
+    GameManager::Instance()->myRank = 3;
+    Step();
+    EXPECT_EQ(home->textMyRank->text, "#3rd");
+    GameManager::Instance()->myRank = 12;
+    Step();
+    EXPECT_EQ(home->textMyRank->text, "#12th");
+}
+
+TEST_F(HomeTest, AsksForANicknameFirstAndKeepsTheHomeLayerBackUntilItIsGiven) {
+    GameData::SetNickName("");
+    TestPopups::namePopup = true;
+    Open();
+    EXPECT_EQ(TestPopups::built, 1);
+    EXPECT_TRUE(Session().isPopupOn);  // the popup was opened when it was made
+    EXPECT_FALSE(home->canvasGroupHome->gameObject().activeSelf());
+
+    GameData::SetNickName("Named");
+    home->SetMyInfoMyPage();
+    StepFor(0.5f);
+    EXPECT_TRUE(home->canvasGroupHome->gameObject().activeSelf());
+    EXPECT_EQ(home->_MyInfo->textName->text, "Named");
+}
+
+TEST_F(HomeTest, WithoutANicknamePopupTheHomeLayerComesBackAnyway) {
+    GameData::SetNickName("");
+    Open();
+    EXPECT_EQ(TestPopups::built, 0);
+    EXPECT_TRUE(home->canvasGroupHome->gameObject().activeSelf());
+    EXPECT_TRUE(home->_MyInfo->gameObject().activeSelf());
+}
+
+TEST_F(HomeTest, PlayShowsAnInterstitialOnlyOnceThePlayerHasGatheredStars) {
+    AdsReady();
+    Open();
+    ASSERT_TRUE(Click("PlayButton"));
+    EXPECT_FALSE(services->ads.IsShowing());
+    EXPECT_TRUE(Session().isLoadScene);  // fewer than 50 stored stars: a game at once
+    ASSERT_TRUE(WaitForScene("3_Play"));
+
+    PlayerPrefs::SetInt(GameData::Key::total_stars, 5);
+    Load("2_Home");
+    home = FindObjectOfType<CtrHome>();
+    StepFor(0.5f);
+    ASSERT_TRUE(Click("PlayButton"));
+    EXPECT_TRUE(services->ads.IsShowing());
+    EXPECT_FALSE(Session().isLoadScene);
+    ASSERT_TRUE(Click("PlayButton"));  // a second press while the advert shows changes nothing
+    StepUntil([&] { return !services->ads.IsShowing(); }, 400);
+    Step();
+    EXPECT_TRUE(Session().isLoadScene);  // the closed interstitial opened the start panel
+}
+
+TEST_F(HomeTest, AnInterstitialThatNeverClosesGivesUpAfterAMinute) {
+    AdsReady();
+    PlayerPrefs::SetInt(GameData::Key::total_stars, 5);
+    Open();
+    home->ClickPlay();
+    ASSERT_TRUE(home->isWaitingForInterstitial());
+    // The card stays up (the ads network is not stepped): only time passes.
+    for (int i = 0; i < 590; ++i) world.Step(0.1f);
+    EXPECT_TRUE(home->isWaitingForInterstitial());
+    for (int i = 0; i < 20 && !Session().isLoadScene; ++i) world.Step(0.1f);
+    EXPECT_TRUE(Session().isLoadScene);  // the start panel opened and started a game
+}
+
+TEST_F(HomeTest, TheResumeOfferHalvesTheStoredGameOnEveryOpening) {
+    GameData::SetSave_Stars(120);
+    GameData::SetSave_Score(3001);
+    Open();
+
+    ASSERT_TRUE(Click("PlayButton"));
+    StepFor(0.3f);
+    EXPECT_TRUE(Start().isShown());
+    EXPECT_EQ(TurnScore(), "<size=18>STARS</size> 60 <size=18>SCORE</size> 1500");
+    EXPECT_NEAR(home->canvasGroupHome->transform().localScale.x, 0.9f, 1e-3f);
+    EXPECT_FALSE(Session().isLoadScene);
+
+    ASSERT_TRUE(Click("StartCloseButton"));
+    StepFor(0.4f);
+    EXPECT_FALSE(Start().isShown());
+    EXPECT_FLOAT_EQ(Start().transform().localScale.x, PanelStart::ResetScale);
+
+    ASSERT_TRUE(Click("PlayButton"));
+    StepFor(0.3f);
+    EXPECT_EQ(TurnScore(), "<size=18>STARS</size> 30 <size=18>SCORE</size> 750");
+    ASSERT_TRUE(Click("StartCloseButton"));
+    StepFor(0.4f);
+
+    ASSERT_TRUE(Click("PlayButton"));  // 30 stars: no offer any more
+    EXPECT_FALSE(Start().isShown());
+    EXPECT_TRUE(Session().isLoadScene);
+    EXPECT_FALSE(Session().isSaveGameStart);
+}
+
+TEST_F(HomeTest, ASkippedResumeAdvertLeavesTheOfferUsableAndAWatchedOneResumes) {
+    AdsReady();
+    GameData::SetSave_Stars(100);
+    GameData::SetSave_Score(400);
+    Open();
+    home->ClickPlay();
+    StepFor(0.3f);
+
+    ASSERT_TRUE(Click("ResumeButton"));
+    ASSERT_TRUE(services->ads.IsShowing());
+    EXPECT_TRUE(Start().isClick);
+    services->ads.CloseCard();
+    Step();
+    EXPECT_FALSE(Start().isClick);
+    EXPECT_TRUE(Start().isShown());
+    EXPECT_FALSE(Session().isLoadScene);
+
+    StepFor(0.6f);  // the next advert loads
+    ASSERT_TRUE(Click("ResumeButton"));
+    ASSERT_TRUE(StepUntil([&] { return Session().isLoadScene; }, 400));
+    EXPECT_TRUE(Session().isSaveGameStart);
+}
+
+TEST_F(HomeTest, TheSettingsButtonTwiceBringsTheSheetBackDown) {
+    Open();
+    ASSERT_TRUE(Click("SettingsButton"));
+    StepFor(0.3f);
+    EXPECT_TRUE(home->isOpenSetting());
+    EXPECT_FLOAT_EQ(home->panelSetting->transform().anchoredPosition.y, CtrHome::posOpenY);
+    EXPECT_TRUE(home->lockScreen->activeSelf());
+
+    ASSERT_TRUE(Click("SettingsCloseButton"));
+    StepFor(0.3f);
+    EXPECT_FALSE(home->isOpenSetting());
+    EXPECT_FLOAT_EQ(home->panelSetting->transform().anchoredPosition.y, CtrHome::posCloseY);
+    EXPECT_FALSE(home->lockScreen->activeSelf());
+    EXPECT_FALSE(home->settingDim->gameObject().activeSelf());
+    EXPECT_NEAR(home->canvasGroupHome->transform().localScale.x, 1.0f, 1e-3f);
+
+    // A tap above the open sheet lands on the lock screen, which closes it too.
+    home->Click_Settings();
+    StepFor(0.3f);
+    Pointer(InputEvent::Type::Down, {540, 1700});
+    Pointer(InputEvent::Type::Up, {540, 1700});
+    StepFor(0.3f);
+    EXPECT_FALSE(home->isOpenSetting());
+
+    home->Click_Settings();
+    home->Click_Settings();
+    StepFor(0.3f);
+    EXPECT_FLOAT_EQ(home->panelSetting->transform().anchoredPosition.y, CtrHome::posCloseY);
+    EXPECT_FALSE(home->lockScreen->activeSelf());
+}
+
+TEST_F(HomeTest, PanelsSwapWithTheHomeLayerAndIgnoreMenuPressesMeanwhile) {
+    Open();
+    ASSERT_TRUE(Click("ShopButton"));
+    EXPECT_TRUE(home->isSwapping());
+    ASSERT_TRUE(Click("RankingButton"));  // still on screen while the home layer fades out
+    ASSERT_TRUE(Click("PlayButton"));
+    PressKey("Escape");
+    StepFor(0.6f);
+    EXPECT_FALSE(home->isSwapping());
+    EXPECT_TRUE(home->panelShop->isOpen);
+    EXPECT_FALSE(home->panelRanking->isOpen);
+    EXPECT_FALSE(Session().isLoadScene);
+    EXPECT_EQ(Session().panelBase.Get(), home->panelShop.Get());
+    EXPECT_FALSE(home->canvasGroupHome->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(home->panelShop->canvasGroup->alpha, 1.0f);
+
+    ASSERT_TRUE(Click("BackButton"));
+    StepFor(0.6f);
+    EXPECT_FALSE(home->panelShop->isOpen);
+    EXPECT_FALSE(home->panelShop->gameObject().activeSelf());
+    EXPECT_TRUE(home->canvasGroupHome->gameObject().activeSelf());
+    EXPECT_EQ(Session().panelBase.Get(), nullptr);
+}
+
+TEST_F(HomeTest, TheBackKeyGoesToTheTopMostReceiverOnly) {
+    TestPopups::exitPopup = true;
+    Open();
+
+    // An open panel closes, and no exit popup comes with it.
+    home->Click_Shop();
+    StepFor(0.6f);
+    PressKey("Escape");
+    StepFor(0.6f);
+    EXPECT_FALSE(home->panelShop->isOpen);
+    EXPECT_EQ(PopupCount(), 0);
+
+    // The settings sheet closes.
+    home->Click_Settings();
+    StepFor(0.3f);
+    PressKey("Escape");
+    StepFor(0.3f);
+    EXPECT_FALSE(home->isOpenSetting());
+    EXPECT_EQ(PopupCount(), 0);
+
+    // The start panel closes.
+    GameData::SetSave_Stars(200);
+    home->ClickPlay();
+    StepFor(0.3f);
+    PressKey("Escape");
+    StepFor(0.4f);
+    EXPECT_FALSE(home->panelStart->isShown());
+    EXPECT_EQ(PopupCount(), 0);
+
+    // Nothing open: the exit popup, opened; once more: it closes, and no second one appears.
+    PressKey("Escape");
+    EXPECT_EQ(PopupCount(), 1);
+    EXPECT_TRUE(Session().isPopupOn);
+    PressKey("Escape");
+    Step();
+    EXPECT_EQ(PopupCount(), 0);
+    EXPECT_FALSE(Session().isPopupOn);
+}
+
+}  // namespace
+}  // namespace quillet::testing

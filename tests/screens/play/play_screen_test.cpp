@@ -1,0 +1,259 @@
+// The play screen around a real count-down game: pausing (buttons, back key, lost focus), the music
+// choice, the continue popup with its coin and advert paths, and the ways out to home and result.
+#include "core/state/game_ids.h"
+#include "core/state/game_state_2048_bricks.h"
+#include "core/state/user_progress.h"
+#include "games/countdown/game_controller_countdown.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "screens/play/ctr_ui.h"
+#include "screens/play/popup_continue.h"
+#include "screens/play/popup_pause.h"
+#include "shell/profile/data.h"
+#include "shell/profile/game_data.h"
+#include "shell/services/game_manager.h"
+#include "tests/screens/common/screens_fixture.h"
+
+#include <memory>
+
+namespace quillet::testing {
+namespace {
+
+constexpr int Rows = 8;
+
+class PlayTest : public ScreensFixture {
+protected:
+    void Open() {
+        Load("3_Play");
+        ui = CtrUI::instance();
+        ASSERT_TRUE(ui);
+        game = GameController_CountDown::instance();
+        ASSERT_TRUE(game);
+    }
+
+    // A stored game one landing from its end: the middle column full but for its top cell, where
+    // the falling brick sits; no brick touches another of its number.
+    void StoreGameAboutToEnd(int score) {
+        auto state = std::make_shared<GameState2048Bricks>();
+        std::vector<int> field(static_cast<std::size_t>(5 * Rows), 0);
+        for (int y = 0; y < Rows; ++y) field[static_cast<std::size_t>(2 * Rows + y)] = 5 + y % 2;
+        field[static_cast<std::size_t>(2 * Rows + Rows - 1)] = 9;
+        state->SetField(field);
+        state->SetCurrentBrick({2, Rows - 1});
+        state->SetNextBrick(3);
+        state->SetScore(score);
+        UserProgress::Current().SetGameState(GameIds::CountDown, state);
+    }
+
+    // Plays the stored game to its end; the continue popup is up.
+    void ReachGameOver(int score = 1234) {
+        StoreGameAboutToEnd(score);
+        Open();
+        ASSERT_TRUE(StepUntil([&] { return game->IsGameOver(); }, 400));
+        Step();
+        ASSERT_TRUE(Continue().isOpen());
+    }
+
+    PopupPause& Pause() { return *ui->_PopupPause.Get(); }
+    PopupContinue& Continue() { return *ui->_PopupContinue.Get(); }
+    bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+
+    Ref<CtrUI> ui;
+    Ref<GameController_CountDown> game;
+};
+
+TEST_F(PlayTest, PausingTwiceLeavesOnePopupAndResumingTwiceChangesNothing) {
+    Open();
+    ASSERT_TRUE(Click("PauseButton"));
+    ui->Click_Pause();
+    StepFor(0.3f);
+    EXPECT_TRUE(Pause().isOn);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FLOAT_EQ(Pause().canvasGroup->alpha, 1.0f);  // faded in on unscaled time
+    EXPECT_FALSE(Pause().switchRow->activeSelf());
+
+    ASSERT_TRUE(Click("PauseResumeButton"));
+    Pause().Close();
+    StepFor(0.3f);
+    EXPECT_FALSE(Pause().isOn);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Pause().gameObject().activeSelf());
+}
+
+TEST_F(PlayTest, TheBackKeyTogglesThePauseAndALostFocusOrTheBackgroundOpensIt) {
+    Open();
+    PressKey("Escape");
+    EXPECT_TRUE(Pause().isOn);
+    PressKey("Escape");
+    EXPECT_FALSE(Pause().isOn);
+    StepFor(0.3f);
+
+    for (auto type : {InputEvent::Type::Focus, InputEvent::Type::Background}) {
+        InputEvent event;
+        event.type = type;
+        event.value = type == InputEvent::Type::Background;  // focus lost; gone to the background
+        event.frame = world.time().frameCount + 1;
+        Input::Apply(event);
+        Step();
+        EXPECT_TRUE(Pause().isOn) << TypeName(type);
+        // Coming back does not close it: the player resumes.
+        event.value = !event.value;
+        Input::Apply(event);
+        Step();
+        EXPECT_TRUE(Pause().isOn) << TypeName(type);
+        Pause().Close();
+        StepFor(0.3f);
+    }
+}
+
+TEST_F(PlayTest, TheMusicArrowsCycleThroughTheNineTracks) {
+    GameData::SetBgmCount(8);
+    Open();
+    ui->Click_Pause();
+    Step();
+    EXPECT_EQ(Pause().textMusic->text, "Music 9");
+    ASSERT_TRUE(Click("MusicRightButton"));
+    EXPECT_EQ(GameData::BgmCount(), 0);
+    EXPECT_EQ(Pause().textMusic->text, "Music 1");
+    ASSERT_TRUE(Click("MusicLeftButton"));
+    EXPECT_EQ(GameData::BgmCount(), 8);
+    EXPECT_EQ(Pause().textMusic->text, "Music 9");
+    for (int i = 0; i < PopupPause::TrackCount; ++i) Pause().Click_Music_Left_Arrow();
+    EXPECT_EQ(GameData::BgmCount(), 8);
+
+    // Only the music bar switches the track choice: at 0 the arrows dim and take no touches.
+    Slider* music = world.Find("MusicRow")->Find("Bar")->GetComponent<Slider>();
+    music->SetValue(0);
+    EXPECT_FALSE(Pause().musicGroup->blocksRaycasts);
+    EXPECT_FLOAT_EQ(Data::VolumeMusic(), 0.0f);
+    Slider* sound = world.Find("SoundRow")->Find("Bar")->GetComponent<Slider>();
+    sound->SetValue(0);
+    music->SetValue(0.5f);
+    EXPECT_TRUE(Pause().musicGroup->blocksRaycasts);
+    EXPECT_FLOAT_EQ(Data::VolumeEffect(), 0.0f);
+}
+
+TEST_F(PlayTest, AgainEndsTheGameOnTheFieldAndStartsANewOne) {
+    StoreGameAboutToEnd(700);
+    Open();
+    EXPECT_EQ(Session().score, 700);  // the stored game was restored
+    ui->Click_Pause();
+    ASSERT_TRUE(Click("PauseAgainButton"));
+    EXPECT_TRUE(game->State()->IsGameOver());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return !Session().isLoadScene; }));
+    game = GameController_CountDown::instance();
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->IsGameOver());
+    EXPECT_EQ(Session().score, 0);
+}
+
+TEST_F(PlayTest, PauseHomeLeavesAGameInProgressForTheHomeScreen) {
+    Open();
+    ui->Click_Pause();
+    ASSERT_TRUE(Click("PauseHomeButton"));
+    ASSERT_TRUE(WaitForScene("2_Home"));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(PlayTest, GameOverOpensTheContinuePopupWithTheStarsAndTheScoreCountUp) {
+    UserProgress::Current().SetCoins(150);
+    ReachGameOver(2500);
+    EXPECT_EQ(Continue().textTurn->text, "Stars " + std::to_string(UserProgress::Current().Stars()));
+    EXPECT_EQ(Session().stars, UserProgress::Current().Stars());
+    EXPECT_TRUE(Shown(Continue().buttonContinueCoins));
+    EXPECT_EQ(Continue().textCoinsOwned->text, "150");
+    EXPECT_EQ(Continue().btnNoThanks->transform().localScale.x, 0.0f);
+    StepFor(0.6f);
+    EXPECT_EQ(Continue().textScore->text, "2,500");
+    EXPECT_EQ(Continue().btnNoThanks->transform().localScale.x, 0.0f);  // no thanks waits a second
+    StepFor(1.4f);
+    EXPECT_NEAR(Continue().btnNoThanks->transform().localScale.x, 1.0f, 1e-3f);
+
+    // No pause over the continue offer, by any way.
+    PressKey("Escape");
+    ui->Click_Pause();
+    EXPECT_FALSE(Pause().isOn);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(PlayTest, NinetyNineCoinsHideTheCoinsButtonAndAPressGoesToTheAdvert) {
+    UserProgress::Current().SetCoins(99);
+    ReachGameOver();
+    EXPECT_FALSE(Shown(Continue().buttonContinueCoins));
+    EXPECT_FALSE(Shown(Continue().buttonContinueAds));  // no advert loaded yet
+    Continue().Click_Continue_Coins();
+    EXPECT_TRUE(Continue().isClick);
+    EXPECT_EQ(UserProgress::Current().Coins(), 99);
+    EXPECT_TRUE(game->IsGameOver());
+
+    // Once an advert is ready, the same press shows it.
+    AdsReady();
+    Continue().Click_Continue_Coins();
+    EXPECT_TRUE(services->ads.IsShowing());
+    EXPECT_TRUE(Continue().isContinuing());
+}
+
+TEST_F(PlayTest, AHundredCoinsBuyOneContinueAndBothButtonsLockMeanwhile) {
+    UserProgress::Current().SetCoins(200);
+    AdsReady();
+    ReachGameOver();
+    StepFor(1.2f);  // the advert re-check is done
+    ASSERT_TRUE(Shown(Continue().buttonContinueAds));
+    ASSERT_TRUE(Click("ContinueCoinsButton"));
+    EXPECT_EQ(UserProgress::Current().Coins(), 100);
+    EXPECT_FALSE(game->IsGameOver());
+    EXPECT_FALSE(Continue().buttonContinueAds->GetComponent<Button>()->interactable);
+    // A second press on either button, while the popup fades out, buys nothing.
+    Click("ContinueCoinsButton");
+    Click("ContinueAdButton");
+    EXPECT_EQ(UserProgress::Current().Coins(), 100);
+    EXPECT_FALSE(services->ads.IsShowing());
+    StepFor(0.3f);
+    EXPECT_FALSE(Continue().isOpen());
+    EXPECT_FALSE(Continue().gameObject().activeSelf());
+    EXPECT_EQ(GameManager::Instance()->continue_no, 1);
+}
+
+TEST_F(PlayTest, ASkippedAdvertKeepsTheOfferAndAWatchedOneContinues) {
+    AdsReady();
+    ReachGameOver();
+    ASSERT_TRUE(Shown(Continue().buttonContinueAds));
+    ASSERT_TRUE(Click("ContinueAdButton"));
+    ASSERT_TRUE(services->ads.IsShowing());
+    services->ads.CloseCard();
+    Step();
+    EXPECT_TRUE(Continue().isOpen());
+    EXPECT_FALSE(Continue().isContinuing());
+    EXPECT_TRUE(game->IsGameOver());
+    EXPECT_TRUE(Continue().buttonContinueAds->GetComponent<Button>()->interactable);
+
+    StepFor(0.6f);
+    ASSERT_TRUE(Click("ContinueAdButton"));
+    ASSERT_TRUE(StepUntil([&] { return !game->IsGameOver(); }, 400));
+    StepFor(0.3f);
+    EXPECT_FALSE(Continue().isOpen());
+}
+
+TEST_F(PlayTest, NoThanksTakesTheStarsAgainAndGoesToTheResult) {
+    ReachGameOver(900);
+    StepFor(2.0f);
+    UserProgress::Current().SetStars(7);  // an award that arrived after the popup opened
+    ASSERT_TRUE(Click("NoThanksButton"));
+    EXPECT_EQ(Session().stars, 7);
+    ASSERT_TRUE(WaitForScene("4_Result"));
+    EXPECT_EQ(Session().score, 900);
+}
+
+TEST_F(PlayTest, HomeFromAGameThatIsOverGoesThroughTheResult) {
+    ReachGameOver();
+    UserProgress::Current().SetStars(4);
+    Pause().Click_Home();
+    EXPECT_EQ(Session().stars, 4);
+    ASSERT_TRUE(WaitForScene("4_Result"));
+}
+
+}  // namespace
+}  // namespace quillet::testing

@@ -1,0 +1,189 @@
+// The result screen: statistics and the stored game, the new best, awards and level-ups of
+// brick-breaker games, the buttons, and replays that wait for an interstitial.
+#include "platform/engine/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/services/game_services.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "screens/result/ctr_result.h"
+#include "core/state/user_progress.h"
+#include "shell/profile/game_data.h"
+#include "tests/screens/common/screens_fixture.h"
+
+#include <optional>
+
+namespace quillet::testing {
+namespace {
+
+class ResultTest : public ScreensFixture {
+protected:
+    void Open(int score, int stars) {
+        Session().score = score;
+        Session().stars = stars;
+        Load("4_Result");
+        result = FindObjectOfType<CtrResult>();
+        ASSERT_TRUE(result);
+    }
+    // The sequence has ended and the buttons have grown to full size.
+    void Finish() {
+        ASSERT_TRUE(StepUntil([&] { return !result->isShow(); }, 600));
+        StepFor(0.3f);
+    }
+    float ScaleOf(const Ref<GameObject>& object) { return object->transform().localScale.x; }
+
+    std::optional<std::int64_t> Reported() {
+        std::optional<std::int64_t> best;
+        bool answered = false;
+        services->games.LoadLocalUserScore(GameServices::kHighScores, {}, [&](std::optional<LeaderboardScore> s) {
+            answered = true;
+            if (s) best = s->value;
+        });
+        StepUntil([&] { return answered; }, 10);
+        return best;
+    }
+
+    Ref<CtrResult> result;
+};
+
+TEST_F(ResultTest, AScoreBelowTheBestShowsNoRibbonAndReportsNothing) {
+    services->games.Initialize();
+    GameData::SetBestScore(1200);
+    Open(1000, 3);
+    Finish();
+    EXPECT_FALSE(result->objRibon->activeSelf());
+    EXPECT_EQ(result->textScore->text, "1,000");
+    EXPECT_EQ(result->textBestScore->text, "1,200");
+    EXPECT_EQ(GameData::BestScore(), 1200);
+    EXPECT_FALSE(Reported().has_value());
+    EXPECT_NEAR(ScaleOf(result->buttonHome), 1.0f, 1e-3f);
+    EXPECT_NEAR(ScaleOf(result->buttonPlay), 1.0f, 1e-3f);
+}
+
+TEST_F(ResultTest, ANewBestCountsUpUnderTheRibbonAndIsReported) {
+    services->games.Initialize();
+    GameData::SetBestScore(1200);
+    Open(1500, 6);
+    StepFor(0.7f);
+    EXPECT_TRUE(result->objRibon->activeSelf());
+    Finish();
+    EXPECT_NEAR(ScaleOf(result->objRibon), 1.0f, 1e-3f);
+    EXPECT_EQ(result->textBestScore->text, "1,500");
+    EXPECT_EQ(GameData::BestScore(), 1500);
+    EXPECT_EQ(GameData::BestStars(), 6);
+    EXPECT_EQ(Reported(), 1500);
+}
+
+TEST_F(ResultTest, TheGameIsCountedAndStoredForAReplay) {
+    Open(3001, 120);
+    EXPECT_EQ(Session().countPlay, 1);
+    EXPECT_EQ(Session().countAllStars, 120);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameData::Key::total_stars), 120);
+    EXPECT_EQ(GameData::CountPlay(), 1);
+    EXPECT_EQ(GameData::CountAllStars(), 120);
+    EXPECT_EQ(GameData::Save_Score(), 3001);
+    EXPECT_EQ(GameData::Save_Stars(), 120);
+    EXPECT_EQ(result->textTurn->text, "Stars 120");
+}
+
+TEST_F(ResultTest, AGameWithoutStarsLeavesTheStarTotalAbsent) {
+    Open(200, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey(GameData::Key::total_stars));
+    EXPECT_EQ(Session().countAllStars, 0);
+}
+
+TEST_F(ResultTest, APuzzleGameAwardsNothingAndTheButtonsStillAppear) {
+    Open(2500, 10);
+    Finish();
+    EXPECT_FALSE(result->isExpAnimation);
+    EXPECT_EQ(ScaleOf(result->coinObject), 0.0f);
+    EXPECT_EQ(GameData::PlayerLevel(), 1);
+    EXPECT_EQ(GameData::PlayerExp(), 0.0f);
+    EXPECT_EQ(GameData::Coin(), 0);
+    EXPECT_NEAR(ScaleOf(result->buttonPlay), 1.0f, 1e-3f);
+}
+
+TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelOne) {
+    Session().countBreakeBrick = 30;
+    Session().countLuckyBonus = 1;
+    Session().countAllClear = 0;
+    Open(2500, 10);
+    Finish();
+    EXPECT_TRUE(Log::Contains("addexp : 149"));
+    EXPECT_EQ(GameData::Coin(), 20);
+    EXPECT_EQ(result->textCoin->text, "20");
+    EXPECT_NEAR(ScaleOf(result->coinObject), 1.0f, 1e-3f);
+    EXPECT_EQ(GameData::PlayerLevel(), 2);
+    EXPECT_FLOAT_EQ(GameData::PlayerExp(), 148.0f);
+    EXPECT_FLOAT_EQ(GameData::PlayerMaxExp(), 5002.0f);
+    EXPECT_NEAR(result->slideExpBar->value(), 148.0f / 5002.0f, 1e-4f);
+    EXPECT_EQ(result->textLv->text, "2");
+    EXPECT_TRUE(result->levelupText->gameObject().activeSelf());
+    EXPECT_FALSE(result->isExpAnimation);
+    EXPECT_FALSE(result->sliderAnim);
+}
+
+TEST_F(ResultTest, ExperienceArrivingWhileTheBarMovesIsDropped) {
+    GameData::SetPlayerLevel(3);
+    Open(0, 0);
+    result->GetExp(100);
+    result->GetExp(50);
+    StepFor(0.6f);
+    EXPECT_FLOAT_EQ(GameData::PlayerExp(), 100.0f);
+}
+
+TEST_F(ResultTest, TheBackKeyWaitsForTheSequenceAndThenGoesHome) {
+    Open(500, 1);
+    PressKey("Escape");
+    EXPECT_FALSE(Session().isLoadScene);
+    Finish();
+    PressKey("Escape");
+    EXPECT_TRUE(Session().isLoadScene);
+    ASSERT_TRUE(WaitForScene("2_Home"));
+}
+
+TEST_F(ResultTest, PlayAgainStartsAFreshGame) {
+    Open(500, 1);
+    Finish();
+    ASSERT_TRUE(Click("PlayAgainButton"));
+    EXPECT_FALSE(Session().isSaveGameStart);
+    ASSERT_TRUE(WaitForScene("3_Play"));
+    StepFor(0.1f);
+    EXPECT_EQ(Session().score, 0);
+}
+
+TEST_F(ResultTest, ReplayWithoutAnInterstitialResumesTheStoredGameAtOnce) {
+    Open(800, 2);
+    Finish();
+    ASSERT_TRUE(Click("ReplayButton"));
+    EXPECT_TRUE(Session().isSaveGameStart);
+    ASSERT_TRUE(WaitForScene("3_Play"));
+    StepFor(0.1f);
+    EXPECT_FALSE(Session().isSaveGameStart);  // the game took it
+    EXPECT_EQ(Session().score, 800);
+    EXPECT_EQ(UserProgress::Current().Stars(), 2);
+}
+
+TEST_F(ResultTest, AReplayBehindAnInterstitialGoesOnWhenItClosesOrAfterAMinute) {
+    AdsReady();
+    Open(500, 1);
+    Finish();
+    result->ClickReplay();
+    ASSERT_TRUE(services->ads.IsShowing());
+    EXPECT_FALSE(Session().isLoadScene);
+    ASSERT_TRUE(StepUntil([&] { return Session().isLoadScene; }, 400));  // the card ran out and closed
+    ASSERT_TRUE(WaitForScene("3_Play"));
+
+    StepFor(0.6f);
+    Open(500, 1);
+    Finish();
+    result->ClickReplay();
+    ASSERT_TRUE(result->isWaitingForInterstitial());
+    for (int i = 0; i < 590; ++i) world.Step(0.1f);  // the card is never stepped: it stays up
+    EXPECT_FALSE(Session().isLoadScene);
+    for (int i = 0; i < 20 && !Session().isLoadScene; ++i) world.Step(0.1f);
+    EXPECT_TRUE(Session().isLoadScene);
+    EXPECT_TRUE(Session().isSaveGameStart);
+}
+
+}  // namespace
+}  // namespace quillet::testing
