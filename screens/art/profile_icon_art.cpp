@@ -239,6 +239,20 @@ void DrawIcon(cairo_t* cr, double w, double h, const IconDesign& design) {
     cairo_restore(cr);
 }
 
+// A white pencil in the style of the built-in icons, for the button that edits the nickname.
+void DrawPencil(cairo_t* cr, double w, double h) {
+    DesignSpace grid(cr, w, h, 100);
+    PaintWithShadow(cr, 0, 4, ArtColor::Black(0.25), [cr] {
+        cairo_save(cr);
+        cairo_translate(cr, 50, 50);
+        cairo_rotate(cr, Pi / 4);
+        FillRoundedRect(cr, {-11, -40, 22, 58}, 5, ArtColor::White());
+        Triangle(cr, {-11, 22}, {11, 22}, {0, 42}, ArtColor::White());
+        FillRoundedRect(cr, {-11, -46, 22, 10}, 4, ArtColor::White());
+        cairo_restore(cr);
+    });
+}
+
 }  // namespace
 
 std::string ProfileIconArtName(int id) { return "profile_icon_" + std::to_string(id); }
@@ -250,6 +264,7 @@ void RegisterProfileIconArt(ArtLibrary& library) {
                              DrawIcon(cr, w, h, design);
                          }});
     }
+    library.Register("icon_edit", {128, 128, DrawPencil});
 }
 
 }  // namespace quillet

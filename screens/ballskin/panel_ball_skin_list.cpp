@@ -114,7 +114,7 @@ void PanelBallSkinList::Buy() {
         TellNotEnough(type);
         return;
     }
-    PopupBuy* popup = PopupBuy::Obtain(panel ? panel->gameObject().parent() : nullptr);
+    PopupBuy* popup = PopupBuy::Obtain(PopupParentFor(*this));
     if (!popup) return;
     popup->SetPurchase({type, ballSkinData.cost, [self = Ref<PanelBallSkinList>(this)] {
                             if (PanelBallSkinList* row = self.Get()) row->BuySuccess();

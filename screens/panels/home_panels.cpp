@@ -3,6 +3,7 @@
 #include "core/themes/theme_art.h"
 #include "screens/art/panel_art.h"
 #include "screens/ballskin/ball_skin_resources.h"
+#include "screens/mypage/mypage_resources.h"
 #include "screens/ranking/ranking_resources.h"
 #include "screens/shop/shop_resources.h"
 
@@ -12,6 +13,7 @@ void RegisterHomePanels() {
     RegisterPanelArt();
     RegisterThemeArt();
     RegisterBallSkinResources();
+    RegisterMyPageResources();
     RegisterRankingResources();
     RegisterShopResources();
 }

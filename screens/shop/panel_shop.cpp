@@ -87,7 +87,7 @@ void PanelShop::Click_BuyCoin(int id) {
         TellNotEnough(CostType::Gem);
         return;
     }
-    PopupBuy* popup = PopupBuy::Obtain(gameObject().parent());
+    PopupBuy* popup = PopupBuy::Obtain(PopupParentFor(*this));
     if (!popup) return;
     popup->SetPurchase({CostType::Gem, buyCoinCost[id], [self = Ref<PanelShop>(this), id] {
                             if (PanelShop* shop = self.Get()) shop->BuySuccess(id);
@@ -119,7 +119,7 @@ void PanelShop::Click_RemoveAd() {
         TellNotEnough(CostType::Gem);
         return;
     }
-    PopupBuy* popup = PopupBuy::Obtain(gameObject().parent());
+    PopupBuy* popup = PopupBuy::Obtain(PopupParentFor(*this));
     if (!popup) return;
     popup->SetPurchase({CostType::Gem, price, [self = Ref<PanelShop>(this)] {
                             if (PanelShop* shop = self.Get()) shop->RemoveAdsSuccess();

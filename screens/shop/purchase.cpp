@@ -1,6 +1,7 @@
 #include "screens/shop/purchase.h"
 
 #include "platform/engine/world.h"
+#include "screens/common/panel_base.h"
 #include "screens/currency/coin_gem.h"
 #include "screens/currency/currency_access.h"
 #include "shell/flow/play_manager.h"
@@ -26,6 +27,14 @@ void TellNotEnough(CostType currency) {
     if (OverlayPort* overlay = manager ? manager->overlay() : nullptr)
         overlay->SetToast(currency == CostType::Gem ? kNotEnoughGem : kNotEnoughCoin, 1.5f);
     if (auto* sounds = SoundManager::Instance()) sounds->PlayEffect(SoundList::sound_common_sfx_error);
+}
+
+GameObject* PopupParentFor(const Component& buyer) {
+    if (auto* panel = buyer.gameObject().GetComponentInParent<PanelBase>())
+        if (GameObject* parent = panel->gameObject().parent()) return parent;
+    GameObject* top = &buyer.gameObject();
+    while (top->parent()) top = top->parent();
+    return top;
 }
 
 void Charge(CostType currency, int cost) {

@@ -9,6 +9,9 @@
 
 namespace quillet {
 
+class Component;
+class GameObject;
+
 // A purchase waiting for the buy popup's OK. `complete` charges and hands over the item.
 struct Purchase {
     CostType currency = CostType::Default;
@@ -24,6 +27,8 @@ int Balance(CostType currency);
 bool CanAfford(CostType currency, int cost);
 // The toast "Not enough gem." or "Not enough coin." for 1.5 s and the error sound.
 void TellNotEnough(CostType currency);
+// Where a buyer inside a home panel opens the buy popup: beside the panel, on the home canvas.
+GameObject* PopupParentFor(const Component& buyer);
 // Lowers the coin or gem balance by `cost` and sets that counter's text at once.
 void Charge(CostType currency, int cost);
 

@@ -8,6 +8,7 @@
 #include "platform/prefs/memory_prefs_store.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_root.h"
 #include "screens/currency/coin_gem.h"
 #include "screens/currency/get_item.h"
 #include "screens/overlay/common_ui.h"
@@ -81,13 +82,24 @@ protected:
         Pool* pool = PoolManager::Find(piece);
         return pool ? pool->activeCount() : 0;
     }
+    // A press, moves and a release through the event system, in canvas units.
+    void Press(Vector2 at) { Pointer(InputEvent::Type::Down, at); }
+    void MoveTo(Vector2 at) { Pointer(InputEvent::Type::Move, at); }
+    void Release(Vector2 at) { Pointer(InputEvent::Type::Up, at); }
+    void Pointer(InputEvent::Type type, Vector2 at) {
+        InputEvent event;
+        event.type = type;
+        event.x = at.x;
+        event.y = at.y;
+        events.ProcessPointer(event);
+    }
     // The toast's text while one is shown.
     std::string Toast() const { return overlay->textToast ? overlay->textToast->text : std::string(); }
 
     // An instance of a home resource under a canvas of the test.
     template <class T>
     T* Make(std::string_view resource) {
-        if (!canvas) canvas = World::Current().CreateObject("Canvas");
+        if (!canvas) canvas = ui::CreateCanvas("Canvas");
         GameObject* root = Resources::Instantiate(std::string(resource), canvas.Get());
         if (!root) return nullptr;
         T* found = root->GetComponent<T>();

@@ -1,0 +1,18 @@
+#pragma once
+// What a nickname may be: ASCII letters and digits only (everything else is removed as it is typed),
+// more than two of them, at most twelve.
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+inline constexpr int kNicknameMaxLength = 12;
+inline constexpr std::size_t kNicknameMinLength = 3;
+inline constexpr std::string_view kNicknameShortToast = "<color=#404252>Nickname length is short</color>";
+inline constexpr std::string_view kNicknameAcceptedToast = "Success!!";
+
+// `text` without any character outside 0-9, a-z and A-Z.
+std::string FilterNickname(std::string_view text);
+bool IsNicknameLongEnough(std::string_view nickname);
+
+}  // namespace quillet

@@ -1,0 +1,108 @@
+#include "screens/mypage/panel_my_page.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_tweens.h"
+#include "screens/common/currency_display.h"
+#include "screens/home/ctr_home.h"
+#include "screens/home/my_info.h"
+#include "screens/mypage/panel_my_page_scroll.h"
+#include "screens/mypage/panel_nick_name.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/game_data.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+#include "shell/util/utility.h"
+
+#include <fmt/format.h>
+
+namespace quillet {
+namespace {
+
+void SetText(const Ref<Text>& label, std::string text) {
+    if (Text* t = label.Get()) t->text = std::move(text);
+}
+
+void PlaySound(std::string_view name) {
+    if (auto* sounds = SoundManager::Instance()) sounds->PlayEffect(name);
+}
+
+}  // namespace
+
+void PanelMyPage::Awake() {
+    PanelBase::Awake();
+    if (Button* change = btnChange.Get()) changeClicked = change->onClick.Subscribe(this, [this] { Click_ChangeIcon(); });
+    if (Button* edit = btnEditName.Get()) editClicked = edit->onClick.Subscribe(this, [this] { Click_EditName(); });
+}
+
+void PanelMyPage::SetMyPage() {
+    SetText(textName, GameData::NickName());
+    SetText(textBestScore, Utility::ChangeThousandsSeparator(GameData::BestScore()));
+    SetText(textTurn, fmt::format("STARS {0}", GameData::BestStars()));
+    SetText(textCountPlay, Utility::ChangeThousandsSeparator(GameData::CountPlay()));
+    SetText(textCountBreakBricks, Utility::ChangeThousandsSeparator(GameData::CountBreakBricks()));
+    SetText(textCountAllClear, Utility::ChangeThousandsSeparator(GameData::CountAllClear()));
+    SetText(textCountLuckyBonus, Utility::ChangeThousandsSeparator(GameData::CountLuckyBonus()));
+    SetText(textCountHighestCombo, Utility::ChangeThousandsSeparator(GameData::CountHighestCombo()));
+    if (Slider* bar = sliderExpBar.Get()) {
+        const float maxExp = GameData::PlayerMaxExp();
+        bar->SetValueWithoutNotify(maxExp > 0 ? GameData::PlayerExp() / maxExp : 0.0f);
+    }
+    SetText(textLevel, std::to_string(GameData::PlayerLevel()));
+}
+
+void PanelMyPage::Open() {
+    if (PanelMyPageScroll* scroll = panelMyPageScroll.Get()) {
+        scroll->SetData();
+        scroll->OffScroll();
+    }
+    PanelBase::Open();
+}
+
+void PanelMyPage::Close() {
+    if (PanelMyPageScroll* scroll = panelMyPageScroll.Get(); scroll && scroll->isOn) {
+        scroll->OffScroll();
+        PlaySound(SoundList::sound_common_btn_close);
+        return;
+    }
+    PlayManager* manager = PlayManager::Instance();
+    if (auto* home = manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr)
+        if (MyInfo* info = home->_MyInfo.Get()) info->SetMyInfo();
+    PanelBase::Close();
+}
+
+void PanelMyPage::Click_ChangeIcon() {
+    PlaySound(SoundList::sound_common_btn_in);
+    SetInfoGroup(false);
+    if (PanelMyPageScroll* scroll = panelMyPageScroll.Get()) scroll->OnScroll();
+}
+
+void PanelMyPage::Click_EditName() {
+    PlaySound(SoundList::sound_common_btn_in);
+    GameObject* parent = gameObject().parent() ? gameObject().parent() : &gameObject();
+    if (GameObject* panel = Resources::Instantiate(PanelNickName::Resource, parent)) panel->SetAsLastSibling();
+}
+
+void PanelMyPage::SetInfoGroup(bool value) {
+    CanvasGroup* info = myInfoGroup.Get();
+    GameObject* buttons = iconButtons.Get();
+    KillTweens(info);
+    if (buttons) KillTweens(buttons);
+    if (value) {
+        CurrencyDisplay::Hide();
+        if (buttons) buttons->transform().localScale = {0, 0};
+        UiTween::Fade(info, 1, 0.25f).SetEase(Ease::OutCubic);
+    } else {
+        CurrencyDisplay::Show();
+        UiTween::Fade(info, 0, 0.2f).SetEase(Ease::OutCubic);
+        if (buttons) UiTween::Scale(buttons, 1.0f, 0.2f).SetEase(Ease::OutBack);
+    }
+    if (Button* change = btnChange.Get()) change->gameObject().SetActive(value);
+    if (Button* edit = btnEditName.Get()) edit->gameObject().SetActive(value);
+}
+
+}  // namespace quillet
