@@ -1,14 +1,16 @@
 #include "app/app_scenes.h"
 
 #include "core/core_templates.h"
+#include "core/themes/theme_art.h"
 #include "games/countdown/count_down_effects.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
-#include "shell/flow/placeholder_scenes.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
 #include "shell/util/hand_cursor.h"
 #include "screens/overlay/overlay_resources.h"
+#include "screens/panels/home_panels.h"
+#include "screens/scenes.h"
 #include "screens/services/leaderboard_view.h"
 #include "shell/profile/game_data.h"
 
@@ -18,11 +20,13 @@ void RegisterAppScenes(const AppOptions& options) {
     auto& art = ArtLibrary::Instance();
     RegisterBuiltinArt(art);
     RegisterCountDownArt(art);
+    RegisterThemeArt(art);
     RegisterCoreTemplates();
     RegisterCountDownEffects();
     RegisterOverlayResources();
     RegisterShellScenes();
-    RegisterPlaceholderScenes();
+    RegisterMainScreens();
+    RegisterHomePanels();
     CreateServiceOverlays();
     if (!options.headless) HandCursor::Create();
 }
