@@ -2,6 +2,8 @@
 
 #include "core/themes/theme_picker_templates.h"
 #include "games/countdown/count_down_scene.h"
+#include "platform/art/art_library.h"
+#include "screens/art/panel_art.h"
 #include "platform/engine/scene_manager.h"
 #include "screens/home/home_scene.h"
 #include "screens/play/play_scene.h"
@@ -13,6 +15,8 @@
 namespace quillet {
 
 void RegisterMainScreens() {
+    // The profile widget shows the player's icon from the profile page's pictures.
+    RegisterProfileIconArt(ArtLibrary::Instance());
     RegisterCountDownResources();
     RegisterThemePickerTemplates();
     SceneManager::Register(std::string(Data::scene_home), BuildHomeScene);

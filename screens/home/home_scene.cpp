@@ -27,12 +27,12 @@ using screen::Picture;
 
 constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 Top{0.5f, 1};
-constexpr Vector2 TopLeft{0, 1};
 
 Color C(std::string_view hex) { return style::Hex(hex); }
 
 void BuildMyInfo(GameObject* layer, CtrHome& home) {
-    GameObject* root = Box(layer, "MyInfo", TopLeft, {300, -style::TopBarHeight / 2 - 20}, {560, 150});
+    // Under the overlay's coin and gem counters, which hold the top edge.
+    GameObject* root = Box(layer, "MyInfo", Top, {0, -230}, {560, 150});
     root->AddComponent<CanvasGroup>();
     Picture(root, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {560, 150});
     Image* icon = Picture(root, "Icon", "profile_icon_0", Color::White(), {0, 0.5f}, {80, 0}, {120, 120});
@@ -56,10 +56,10 @@ void BuildMyInfo(GameObject* layer, CtrHome& home) {
 
 // A card with a caption over a large value.
 Text* ScoreCard(GameObject* layer, const char* name, const char* caption, Vector2 position, std::string_view valueHex) {
-    GameObject* card = Box(layer, name, Centre, position, {430, 230});
-    Picture(card, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {430, 230});
-    Label(card, "Caption", caption, style::CaptionSize, C(style::TextMuted), Top, {0, -45}, {380, 50});
-    Text* value = Label(card, "Value", "0", 96, C(valueHex), Centre, {0, -25}, {390, 120});
+    GameObject* card = Box(layer, name, Centre, position, {430, 200});
+    Picture(card, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {430, 200});
+    Label(card, "Caption", caption, style::CaptionSize, C(style::TextMuted), Top, {0, -40}, {380, 48});
+    Text* value = Label(card, "Value", "0", 88, C(valueHex), Centre, {0, -22}, {390, 110});
     value->bold = true;
     return value;
 }
@@ -69,7 +69,7 @@ Button* MenuButton(GameObject* parent, const char* name, const char* icon, const
                    Vector2 position, float side) {
     Button* button = screen::IconButton(parent, name, icon, fillHex, Centre, position, side);
     Label(parent, std::string(name) + "Caption", caption, style::CaptionSize, C(style::TextLight), Centre,
-          {position.x, position.y - side / 2 - 34}, {side + 70, 48});
+          {position.x, position.y - side / 2 - 32}, {260, 48});
     return button;
 }
 
@@ -79,15 +79,15 @@ void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
     GameObject* root = &layer->gameObject();
     BuildMyInfo(root, home);
 
-    Image* logo = Picture(root, "Logo", "logo", Color::White(), Centre, {0, 560}, {820, 262});
+    Image* logo = Picture(root, "Logo", "logo", Color::White(), Centre, {0, 480}, {720, 230});
     logo->preserveAspect = true;
-    home.textBestScore = ScoreCard(root, "BestScore", "BEST SCORE", {-225, 250}, style::Gold);
-    home.textMyRank = ScoreCard(root, "MyRank", "RANK", {225, 250}, style::TextLight);
+    home.textBestScore = ScoreCard(root, "BestScore", "BEST SCORE", {-225, 215}, style::Gold);
+    home.textMyRank = ScoreCard(root, "MyRank", "RANK", {225, 215}, style::TextLight);
 
-    Button* play = screen::TextButton(root, "PlayButton", "PLAY", style::Green, Centre, {0, 0}, {660, 200});
+    Button* play = screen::TextButton(root, "PlayButton", "PLAY", style::Green, Centre, {0, -30}, {660, 190});
     screen::OnClick(play, &home, [&home] { home.ClickPlay(); });
 
-    constexpr float Row = -290, Side = 170;
+    constexpr float Row = -260, Side = 160;
     screen::OnClick(MenuButton(root, "RankingButton", "icon_ranking", "RANKING", style::Blue, {-375, Row}, Side), &home,
                     [&home] { home.Click_Ranking(); });
     screen::OnClick(MenuButton(root, "ShopButton", "icon_shop", "SHOP", style::Gold, {-125, Row}, Side), &home,
@@ -97,11 +97,11 @@ void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
     screen::OnClick(MenuButton(root, "BallSkinButton", "icon_ball", "BALLS", style::Pink, {375, Row}, Side), &home,
                     [&home] { home.Click_Ball(); });
 
-    constexpr float LowRow = -540, LowSide = 130;
-    screen::OnClick(MenuButton(root, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {-110, LowRow},
+    constexpr float LowRow = -500, LowSide = 120;
+    screen::OnClick(MenuButton(root, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {-140, LowRow},
                                LowSide),
                     &home, [&home] { home.Click_Leaderboard(); });
-    screen::OnClick(MenuButton(root, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {110, LowRow}, LowSide),
+    screen::OnClick(MenuButton(root, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {140, LowRow}, LowSide),
                     &home, [&home] { home.Click_Settings(); });
 }
 
@@ -153,14 +153,14 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     sheetImage->color = C(style::Sheet);
     home.panelSetting = sheet;
 
-    Label(sheet, "Title", "SETTINGS", style::HeadingSize, C(style::TextLight), Top, {0, -70}, {600, 80})->bold = true;
-    Button* close = screen::IconButton(sheet, "SettingsCloseButton", "icon_close", style::Pink, {1, 1}, {-90, -70}, 100);
+    Label(sheet, "Title", "SETTINGS", style::HeadingSize, C(style::TextLight), Top, {0, -60}, {600, 80})->bold = true;
+    Button* close = screen::IconButton(sheet, "SettingsCloseButton", "icon_close", style::Pink, {1, 1}, {-90, -60}, 100);
     screen::OnClick(close, &home, [&home] { home.Click_Settings(); });
 
-    VolumeRow(sheet, "MusicRow", "icon_music", AudioBar::SliderType::Music, -170);
-    VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -270);
+    VolumeRow(sheet, "MusicRow", "icon_music", AudioBar::SliderType::Music, -150);
+    VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -245);
 
-    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -370}, {900, 100});
+    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -340}, {900, 100});
     Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
     Label(haptic, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
@@ -177,7 +177,15 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     vibration->imageBg = background;
     home.settingObjHaptic = haptic;
 
-    constexpr float LinkRow = -470, LinkSide = 120;
+    constexpr float LinkRow = -420, LinkSide = 120;
+    const struct {
+        const char* name;
+        const char* caption;
+        float x;
+    } captions[] = {{"ReviewCaption", "RATE", -300}, {"OtherGamesCaption", "MORE GAMES", -100},
+                    {"SocialCaption", "COMMUNITY", 100}, {"RestoreCaption", "RESTORE", 300}};
+    for (const auto& c : captions)
+        Label(sheet, c.name, c.caption, 28, C(style::TextLight), Top, {c.x, LinkRow - LinkSide / 2 - 30}, {190, 40});
     screen::OnClick(screen::IconButton(sheet, "ReviewButton", "icon_review", style::Gold, Top, {-300, LinkRow}, LinkSide),
                     &home, [&home] { home.Click_Review(); });
     screen::OnClick(screen::IconButton(sheet, "OtherGamesButton", "icon_games", style::Blue, Top, {-100, LinkRow}, LinkSide),

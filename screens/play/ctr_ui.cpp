@@ -8,6 +8,7 @@
 #include "platform/services/game_services.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
+#include "screens/common/currency_display.h"
 #include "screens/common/rank_text.h"
 #include "screens/play/game_camera.h"
 #include "screens/play/popup_continue.h"
@@ -57,6 +58,9 @@ void CtrUI::OnEnable() {
 
 void CtrUI::Start() {
     CtrBase::Start();
+    // The game shows its own stars and the continue popup the coins: the overlay's counters would
+    // sit on the top bar.
+    CurrencyDisplay::Hide();
     if (BaseGameController* hosted = game.Get()) {
         gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
         gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });

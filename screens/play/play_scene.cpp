@@ -52,8 +52,10 @@ void BuildTopBar(GameObject* canvas, CtrUI& ui) {
         p.sizeDelta = {130, 130};
     }
 
-    Label(bar, "RankCaption", "RANK", style::CaptionSize, C(style::TextMuted), TopRight, {-150, y + 32}, {240, 44});
-    Text* rank = Label(bar, "Rank", "-", style::HeadingSize, C(style::TextLight), TopRight, {-150, y - 22}, {260, 70});
+    // On a plate of its own: the game's theme may be light or dark.
+    Picture(bar, "RankPlate", "panel", C(style::Sheet), TopRight, {-150, y}, {250, 130});
+    Label(bar, "RankCaption", "RANK", style::CaptionSize, C(style::TextMuted), TopRight, {-150, y + 30}, {220, 44});
+    Text* rank = Label(bar, "Rank", "-", style::HeadingSize, C(style::TextLight), TopRight, {-150, y - 18}, {230, 66});
     rank->bold = true;
     ui.textRank = rank;
 }
@@ -128,9 +130,12 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
 
     Button* resume = screen::TextButton(root, "PauseResumeButton", "RESUME", style::Green, Centre, {0, -225}, {620, 160});
     screen::OnClick(resume, popup, [popup] { popup->Close(); });
-    Button* again = screen::TextButton(root, "PauseAgainButton", "NEW GAME", style::Blue, Centre, {-160, -410}, {300, 140});
+    Button* again = screen::TextButton(root, "PauseAgainButton", "NEW GAME", style::Blue, Centre, {-180, -410}, {340, 140});
     screen::OnClick(again, popup, [popup] { popup->Click_Again(); });
-    Button* home = screen::TextButton(root, "PauseHomeButton", "HOME", style::Violet, Centre, {160, -410}, {300, 140});
+    Button* home = screen::TextButton(root, "PauseHomeButton", "HOME", style::Violet, Centre, {180, -410}, {340, 140});
+    // The pair reads as one row: the same type size in both.
+    for (Button* pair : {again, home})
+        if (Text* label = screen::ButtonLabel(pair)) label->fontSize = label->resizeTextMaxSize = 44;
     screen::OnClick(home, popup, [popup] { popup->Click_Home(); });
     root->SetActive(false);
     return popup;
@@ -170,8 +175,8 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     GameObject* owned = Box(box, "CoinsOwned", Centre, {0, -180}, {500, 60});
     Label(owned, "Caption", "YOU HAVE", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
           TextAnchor::MiddleRight);
-    Picture(owned, "Icon", "coin", Color::White(), {0.5f, 0.5f}, {45, 0}, {50, 50});
-    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, C(style::Gold), {0.5f, 0.5f}, {165, 0}, {180, 56},
+    Picture(owned, "Icon", "coin", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
+    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, C(style::Gold), {0.5f, 0.5f}, {180, 0}, {180, 56},
                              TextAnchor::MiddleLeft);
     ownedValue->bold = true;
     popup->textCoinsOwned = ownedValue;
@@ -182,6 +187,10 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     screen::OnClick(ads, popup, [popup] { popup->Click_Continue(); });
     popup->buttonContinueAds = &ads->gameObject();
     popup->iconAds = &adIcon->gameObject();
+
+    Text* hint = Label(box, "NoContinueHint", "100 coins or a video buy a continue", style::CaptionSize,
+                       C(style::TextMuted), Centre, {0, -70}, {720, 50});
+    popup->textNoContinue = hint;
 
     Button* noThanks = screen::TextButton(box, "NoThanksButton", "NO THANKS", style::TextOff, Centre, {0, -480}, {440, 120});
     screen::OnClick(noThanks, popup, [popup] { popup->Click_NoThanks(); });

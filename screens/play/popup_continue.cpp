@@ -70,6 +70,7 @@ void PopupContinue::Open() {
     }
     const int coins = UserProgress::Current().Coins();
     SetShown(buttonContinueCoins, coins >= ContinueCoins);
+    ShowHint();
     if (Text* owned = textCoinsOwned.Get()) owned->text = Utility::ChangeThousandsSeparator(coins);
 
     auto* manager = PlayManager::Instance();
@@ -98,6 +99,13 @@ Sequence PopupContinue::RecheckAds() {
 void PopupContinue::ShowAdsButton(bool value) {
     SetShown(buttonContinueAds, value);
     SetShown(iconAds, value);
+    ShowHint();
+}
+
+void PopupContinue::ShowHint() {
+    const bool coins = buttonContinueCoins && buttonContinueCoins->activeSelf();
+    const bool ads = buttonContinueAds && buttonContinueAds->activeSelf();
+    if (Text* hint = textNoContinue.Get()) hint->gameObject().SetActive(!coins && !ads);
 }
 
 Sequence PopupContinue::ScoreRoutine() {

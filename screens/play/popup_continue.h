@@ -31,6 +31,7 @@ public:
     Ref<GameObject> buttonContinueCoins;
     Ref<GameObject> buttonContinueAds;
     Ref<Text> textCoinsOwned;  // the puzzle coins the player has, beside the price
+    Ref<Text> textNoContinue;  // shown while neither continue is on offer
     bool isClick = false;
 
     void UIReset();
@@ -53,6 +54,7 @@ private:
     Sequence ScoreRoutine();
     Sequence RecheckAds();
     void ShowAdsButton(bool value);
+    void ShowHint();
     void LockContinueButtons(bool locked);
     void ContinueGame();
     void OnRewardedCompleted();

@@ -23,6 +23,7 @@ constexpr Vector2 Centre{0.5f, 0.5f};
 Color C(std::string_view hex) { return style::Hex(hex); }
 
 void BuildScores(GameObject* root, CtrResult& result) {
+    Label(root, "Title", "GAME OVER", style::TitleSize, C(style::TextLight), Centre, {0, 780}, {700, 100})->bold = true;
     GameObject* ribbon = Box(root, "NewBestRibbon", Centre, {0, 600}, {700, 218});
     Picture(ribbon, "Ribbon", "ribbon", Color::White(), Centre, {0, 0}, {700, 218});
     Label(ribbon, "Text", "NEW BEST!", style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
@@ -87,15 +88,20 @@ void BuildButtons(GameObject* root, CtrResult& result) {
     screen::OnClick(play, &result, [&result] { result.Click_Play(); });
     result.buttonPlay = &play->gameObject();
 
-    Button* home = screen::TextButton(root, "HomeButton", "HOME", style::Blue, Centre, {-170, -650}, {320, 140});
-    Picture(&home->gameObject(), "Icon", "icon_home", Color::White(), {0, 0.5f}, {62, 6}, {70, 70});
-    if (Text* label = screen::ButtonLabel(home)) label->transform().anchoredPosition.x = 30;
+    Button* home = screen::TextButton(root, "HomeButton", "HOME", style::Blue, Centre, {-180, -650}, {340, 140});
+    Picture(&home->gameObject(), "Icon", "icon_home", Color::White(), {0, 0.5f}, {60, 6}, {64, 64});
     screen::OnClick(home, &result, [&result] { result.Click_Home(); });
     result.buttonHome = &home->gameObject();
 
-    Button* replay = screen::TextButton(root, "ReplayButton", "REPLAY", style::Violet, Centre, {170, -650}, {320, 140});
-    Picture(&replay->gameObject(), "Icon", "icon_replay", Color::White(), {0, 0.5f}, {62, 6}, {70, 70});
-    if (Text* label = screen::ButtonLabel(replay)) label->transform().anchoredPosition.x = 30;
+    Button* replay = screen::TextButton(root, "ReplayButton", "REPLAY", style::Violet, Centre, {180, -650}, {340, 140});
+    Picture(&replay->gameObject(), "Icon", "icon_replay", Color::White(), {0, 0.5f}, {60, 6}, {64, 64});
+    // Labels beside their icons, the same size in both.
+    for (Button* pair : {home, replay})
+        if (Text* label = screen::ButtonLabel(pair)) {
+            label->fontSize = label->resizeTextMaxSize = 44;
+            label->transform().anchoredPosition.x = 38;
+            label->transform().sizeDelta.x = 220;
+        }
     screen::OnClick(replay, &result, [&result] { result.ClickReplay(); });
     result.buttonReplay = &replay->gameObject();
 
