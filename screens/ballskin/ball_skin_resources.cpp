@@ -40,7 +40,6 @@ GameObject* BuildSlot(GameObject* parent) {
     const float x = (static_cast<float>(index % Columns) - 1) * ColumnStep;
     const float y = FirstRowY - static_cast<float>(index / Columns) * RowStep;
     GameObject* slot = Box(parent, "ListSlot", Top, {x, y}, SlotSize);
-    Image* frame = Picture(slot, "Selected", "panel", C(style::Green), Centre, {0, 0}, {SlotSize.x + 16, SlotSize.y + 16});
     Image* face = Picture(slot, "Face", "panel", C(style::Sheet), Centre, {0, 0}, SlotSize, true);
     auto* button = face->gameObject().AddComponent<Button>();
     button->targetGraphic = face;
@@ -61,22 +60,25 @@ GameObject* BuildSlot(GameObject* parent) {
     row->textCost = price;
     row->objCost = cost;
 
-    GameObject* ads = Box(slot, "Ads", Centre, {0, -118}, {240, 80});
-    Picture(ads, "Well", "bar_bg", C(style::Well), Centre, {0, -26}, {220, 22});
-    Image* fill = Picture(ads, "Fill", "bar_fill", C(style::Pink), Centre, {0, -26}, {220, 22});
+    GameObject* ads = Box(slot, "Ads", Centre, {0, -114}, {260, 96});
+    Picture(ads, "Well", "bar_bg", C(style::Well), Centre, {0, -36}, {230, 24});
+    Image* fill = Picture(ads, "Fill", "bar_fill", C(style::Pink), Centre, {0, -36}, {230, 24});
     fill->fillMethod = Image::FillMethod::Horizontal;
     row->sliderAds = fill;
-    Picture(ads, "Video", "icon_video", C(style::Pink), {0, 0.5f}, {30, 12}, {44, 44});
-    Text* free = Label(ads, "Text", "", 30, C(style::Pink), Centre, {20, 12}, {170, 60});
+    Picture(ads, "Video", "icon_video", C(style::Pink), {0, 0.5f}, {44, 14}, {52, 52});
+    Text* free = Label(ads, "Text", "", 34, C(style::Pink), Centre, {26, 12}, {170, 70});
     free->bold = true;
-    free->lineSpacing = 0.85f;
+    free->lineSpacing = 0.9f;
     row->textAdsFree = free;
     row->objAds = ads;
 
     row->select = FootPill(slot, "Select", style::Blue, "USE");
-    row->selected = &frame->gameObject();
-    Image* inUse = Picture(&frame->gameObject(), "Check", "icon_check", Color::White(), {1, 1}, {-30, -30}, {64, 64});
-    inUse->gameObject().SetAsLastSibling();
+    // The chosen skin's marker: a green foot and a check badge in the corner.
+    GameObject* chosen = screen::Fill(slot, "Selected");
+    FootPill(chosen, "Pill", style::Green, "IN USE");
+    Image* badge = Picture(chosen, "Check", "circle", C(style::Green), {1, 1}, {-34, -34}, {62, 62});
+    Picture(&badge->gameObject(), "Icon", "icon_check", Color::White(), Centre, {0, 0}, {44, 44});
+    row->selected = chosen;
     screen::OnClick(button, row, [row] { row->Click_List(); });
     return slot;
 }

@@ -42,6 +42,7 @@ void BuildMyInfo(GameObject* layer, CtrHome& home) {
     Text* name = Label(root, "Name", "", style::BodySize, C(style::TextLight), {0, 0.5f}, {355, 26}, {360, 60},
                        TextAnchor::MiddleLeft);
     name->bold = true;
+    name->richText = false;  // a nickname is shown as written, never as markup
     Slider* bar = screen::Bar(root, "ExpBar", style::Teal, {0, 0.5f}, {355, -34}, {360, 34}, false);
     bar->interactable = false;
 

@@ -30,10 +30,10 @@ using screen::Picture;
 
 constexpr Vector2 Centre{0.5f, 0.5f};
 constexpr Vector2 Top{0.5f, 1};
-constexpr float CarouselY = -520;
+constexpr float CarouselY = -500;
 constexpr float IconSide = 240;
 constexpr float IconSpacing = 300;
-constexpr float ButtonsY = -760;
+constexpr float ButtonsY = -735;
 constexpr Vector2 ButtonSize{420, 130};
 
 Color C(std::string_view hex) { return style::Hex(hex); }
@@ -96,6 +96,8 @@ PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
     scroll->textCostGem = gem.label;
     scroll->btnBuyAds = ads.button;
     scroll->textAds = ads.label;
+    Label(buttons, "Hint", "Swipe left or right to see more icons", style::CaptionSize, C(style::TextMuted), Centre,
+          {0, -120}, {900, 56});
     page.iconButtons = buttons;
     return scroll;
 }
@@ -111,7 +113,7 @@ Text* StatRow(GameObject* group, std::string name, std::string caption, float y)
 }
 
 Text* BestCard(GameObject* group, std::string name, std::string caption, float x, std::string_view valueHex) {
-    GameObject* card = panel::Card(group, std::move(name), Top, {x, -1100}, {480, 170});
+    GameObject* card = panel::Card(group, std::move(name), Top, {x, -1115}, {480, 170});
     Label(card, "Caption", std::move(caption), style::CaptionSize, C(style::TextMuted), Centre, {0, 40}, {440, 50});
     Text* value = Label(card, "Value", "0", style::HeadingSize, C(valueHex), Centre, {0, -22}, {440, 80});
     value->bold = true;
@@ -122,17 +124,17 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     GameObject* info = screen::Fill(root, "MyInfoGroup");
     page.myInfoGroup = info->AddComponent<CanvasGroup>();
 
-    Text* name = Label(info, "Name", "", style::HeadingSize, C(style::TextLight), Top, {0, -860}, {640, 90});
+    Text* name = Label(info, "Name", "", style::HeadingSize, C(style::TextLight), Top, {0, -870}, {640, 90});
     name->bold = true;
     name->richText = false;
     page.textName = name;
-    page.btnEditName = screen::IconButton(info, "EditName", "icon_edit", style::Blue, Top, {400, -860}, 96);
+    page.btnEditName = screen::IconButton(info, "EditName", "icon_edit", style::Blue, Top, {400, -870}, 96);
 
-    Picture(info, "LevelBadge", "circle", C(style::Violet), Top, {-400, -965}, {96, 96});
-    Text* level = Label(info, "Level", "1", style::BodySize, Color::White(), Top, {-400, -965}, {80, 70});
+    Picture(info, "LevelBadge", "circle", C(style::Violet), Top, {-400, -975}, {96, 96});
+    Text* level = Label(info, "Level", "1", style::BodySize, Color::White(), Top, {-400, -975}, {80, 70});
     level->bold = true;
     page.textLevel = level;
-    Slider* bar = screen::Bar(info, "ExpBar", style::Teal, Top, {60, -965}, {760, 44}, false);
+    Slider* bar = screen::Bar(info, "ExpBar", style::Teal, Top, {60, -975}, {760, 44}, false);
     bar->interactable = false;
     page.sliderExpBar = bar;
 

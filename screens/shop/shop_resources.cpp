@@ -45,15 +45,21 @@ Button* CardButton(GameObject* parent, std::string name, float x, float y, std::
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = face;
     card->AddComponent<ButtonBase>();
-    Image* art = Picture(card, "Picture", std::move(picture), Color::White(), Centre, {0, 50}, {160, 160});
+    Image* art = Picture(card, "Picture", std::move(picture), Color::White(), Centre, {0, 52}, {140, 140});
     art->preserveAspect = true;
     return button;
 }
 
+// The amount under the picture, led by the currency's picture when there is one.
 Text* Amount(GameObject* card, std::string icon) {
-    if (!icon.empty()) Picture(card, "AmountIcon", std::move(icon), Color::White(), Centre, {-70, -48}, {52, 52});
-    Text* amount = Label(card, "Amount", "", style::BodySize, C(style::Gold), Centre, {icon.empty() ? 0.0f : 20.0f, -48},
-                         {200, 56});
+    if (icon.empty()) {
+        Text* amount = Label(card, "Amount", "", style::BodySize, C(style::Gold), Centre, {0, -48}, {280, 56});
+        amount->bold = true;
+        return amount;
+    }
+    Picture(card, "AmountIcon", std::move(icon), Color::White(), Centre, {-92, -48}, {48, 48});
+    Text* amount = Label(card, "Amount", "", style::BodySize, C(style::Gold), Centre, {24, -48}, {180, 56},
+                         TextAnchor::MiddleLeft);
     amount->bold = true;
     return amount;
 }
