@@ -1,16 +1,13 @@
 #pragma once
-// The overlay's coin and gem counters as the screens drive them: switched on and off with the scene,
-// shrunk and dimmed behind a sheet, and refreshed from the stored balances. Every call does nothing
-// while the overlay or its counters are missing (a test world, a stripped overlay).
+// The overlay's coin and gem counters (CoinGem) as the screens drive them: switched on and off with
+// the scene, shrunk and dimmed behind a sheet, and refreshed from the stored balances. Every call does
+// nothing while the overlay or its counters are missing (a test world, a stripped overlay).
 namespace quillet {
 
 class GameObject;
 
 class CurrencyDisplay {
 public:
-    static constexpr float SmallAlpha = 0.5f;
-    static constexpr float SmallScale = 0.9f;
-
     static void Show();
     static void Hide();
     // Opacity 0.5 and scale 0.9 over 0.25 s, ease out-cubic.

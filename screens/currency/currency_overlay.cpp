@@ -23,8 +23,8 @@ constexpr Vector2 kCountersSize{700, 110};
 constexpr float kCountersY = -92;  // centre of the strip, from the top edge
 constexpr float kCoinPillX = -150;
 constexpr float kGemPillX = 150;
-// The play screens' star counter sits at the upper left.
-constexpr Vector2 kStarsTarget{170, -250};
+// Where the count-down game's star counter sits, from the upper left corner of the screen.
+constexpr Vector2 kStarsTarget{156, -286};
 
 GameObject* Piece(GameObject* parent, std::string_view name, std::string sprite) {
     Image* picture = screen::Picture(parent, std::string(name), std::move(sprite), Color::White(), {0.5f, 0.5f}, {0, 0},
