@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "screens/ballskin/panel_ball_skin_list.h"
+#include "screens/shop/popup_buy.h"
 #include "shell/profile/game_data.h"
 
 #include <spdlog/spdlog.h>
@@ -28,6 +29,11 @@ void PanelBallSkin::SetData() {
     const bool valid = chosen >= 0 && chosen < static_cast<int>(panelBallLists.size());
     if (panelBallLists.empty()) return;
     if (PanelBallSkinList* row = panelBallLists[valid ? chosen : 0].Get()) row->Select();
+}
+
+void PanelBallSkin::Close() {
+    if (PopupBuy::CancelOpen()) return;
+    PanelBase::Close();
 }
 
 std::string PanelBallSkin::GetBallSprite(const std::string& name) const {

@@ -26,6 +26,8 @@ public:
     // The rows are made the first time; every time the chosen skin is marked. A stored choice with no
     // row marks skin 0.
     void SetData() override;
+    // An open buy popup is cancelled first; the next close closes the panel.
+    void Close() override;
     // The picture named `name`; empty when there is none.
     std::string GetBallSprite(const std::string& name) const;
 };

@@ -12,6 +12,7 @@
 #include "screens/home/my_info.h"
 #include "screens/mypage/panel_my_page_scroll.h"
 #include "screens/mypage/panel_nick_name.h"
+#include "screens/shop/popup_buy.h"
 #include "shell/flow/play_manager.h"
 #include "shell/profile/game_data.h"
 #include "shell/sound/sound_list.h"
@@ -64,6 +65,7 @@ void PanelMyPage::Open() {
 }
 
 void PanelMyPage::Close() {
+    if (PopupBuy::CancelOpen()) return;
     if (PanelMyPageScroll* scroll = panelMyPageScroll.Get(); scroll && scroll->isOn) {
         scroll->OffScroll();
         PlaySound(SoundList::sound_common_btn_close);

@@ -2,7 +2,7 @@
 // The profile page of the home screen: nickname (with a button to change it), level and experience,
 // best score and stars, the lifetime statistics, and the icon carousel for choosing a profile icon.
 // While the carousel is open for browsing, closing the page (also with the back key) only closes the
-// carousel; the next close closes the page.
+// carousel; the next close closes the page. An open buy popup is cancelled before either.
 #include "platform/engine/event.h"
 #include "screens/common/panel_base.h"
 

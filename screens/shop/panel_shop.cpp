@@ -45,6 +45,15 @@ void PanelShop::Open() {
     PanelBase::Open();
 }
 
+void PanelShop::Close() {
+    if (PopupBuy::CancelOpen()) return;
+    if (StoreCard* card = storeCard.Get(); card && card->IsShown()) {
+        card->Click_Cancel();
+        return;
+    }
+    PanelBase::Close();
+}
+
 void PanelShop::Update() {
     if (isOpen) SetFreeButton();
 }

@@ -40,6 +40,8 @@ public:
     Ref<StoreCard> storeCard;
 
     void Open() override;
+    // An open buy popup or store card is cancelled first; the next close closes the shop.
+    void Close() override;
     // Both free buttons at once: bright and pressable while a rewarded advert is ready, dimmed otherwise.
     void SetFreeButton();
 

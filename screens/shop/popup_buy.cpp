@@ -100,4 +100,11 @@ void PopupBuy::Click_OK() {
 
 void PopupBuy::Click_Cancel() { UIReset(); }
 
+bool PopupBuy::CancelOpen() {
+    PopupBuy* popup = Find();
+    if (!popup || !popup->IsOpen()) return false;
+    popup->Click_Cancel();
+    return true;
+}
+
 }  // namespace quillet

@@ -64,6 +64,8 @@ public:
 
     void Click_OK();
     void Click_Cancel();
+    // Cancels the home screen's popup when it is open (the back key reaching a panel under it).
+    static bool CancelOpen();
 
 protected:
     void Awake() override;

@@ -154,5 +154,23 @@ TEST_F(PanelShopTest, RemovingAdsCostsTheGemPriceOfTheSettingsOnce) {
     EXPECT_EQ(GameData::Gem(), 250);
 }
 
+TEST_F(PanelShopTest, TheBackKeyCancelsAnOpenPopupBeforeItClosesTheShop) {
+    shop->gameObject().SetActive(true);
+    shop->Open();
+    GameData::SetGem(100);
+    shop->Click_BuyCoin(0);
+    shop->OnBackKey();
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_FALSE(Popup().HasPendingPurchase());
+    EXPECT_TRUE(shop->isOpen);
+    shop->Click_BuyGem(1);
+    shop->OnBackKey();
+    EXPECT_FALSE(shop->storeCard->IsShown());
+    EXPECT_TRUE(shop->isOpen);
+    shop->OnBackKey();
+    EXPECT_FALSE(shop->isOpen);
+    EXPECT_EQ(GameData::Gem(), 100);
+}
+
 }  // namespace
 }  // namespace quillet::testing
