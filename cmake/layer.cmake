@@ -1,3 +1,10 @@
+# The standard and library headers nearly every file includes, compiled once per target.
+function(quillet_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>
+    <fmt/format.h> <spdlog/spdlog.h> <nlohmann/json.hpp> ${ARGN})
+endfunction()
+
 # quillet_layer(NAME DIR [EXCLUDE subdir...] DEPS lib...)
 # One static library per layer folder, built from every .cpp below the folder
 # (an interface library while the folder holds no sources yet).
@@ -11,6 +18,7 @@ function(quillet_layer name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${L_DEPS} PRIVATE quillet_warnings)
+    quillet_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -150,7 +150,7 @@ TEST(FontSetTest, MissingFontNamesTheSettingOrThePackage) {
     EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
     settings.fontPath = "/nonexistent/font.ttf";
     EXPECT_FALSE(FontSet::Locate(settings, FontSet::DefaultFolders(), error));
-    EXPECT_NE(error.find("fontPath"), std::string::npos) << error;
+    EXPECT_NE(error.find("[font] path"), std::string::npos) << error;
 }
 
 // ---- software backend ----
