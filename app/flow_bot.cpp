@@ -74,7 +74,7 @@ bool FlowBot::AnswerNickname() {
         pending.push_back(typed);
         return true;
     }
-    return PressFirst({"OkButton", "ConfirmButton", "OKButton"});
+    return PressFirst({"OK"});
 }
 
 void FlowBot::ActInPlay() {
