@@ -95,6 +95,7 @@ GameObject* BuildPanelNickName(GameObject* parent) {
 GameObject* BuildPopupExit(GameObject* parent) {
     PopupParts parts = PopupShell(parent, "Popup_Exit", {820, 560});
     Heading(parts.box, "QUIT", "Leave the game now?", 170);
+    Picture(parts.box, "Icon", "icon_exit", C(style::Pink), Centre, {0, -20}, {110, 110});
     auto* popup = parts.root->AddComponent<PopupExit>();
     popup->canvasGroup = parts.group;
     popup->popup = parts.box;

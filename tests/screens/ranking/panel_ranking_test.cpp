@@ -7,6 +7,7 @@
 #include "screens/ranking/panel_ranking.h"
 #include "screens/ranking/ranking_data.h"
 #include "screens/ranking/ranking_list.h"
+#include "screens/ranking/ranking_scroll.h"
 #include "shell/profile/game_data.h"
 #include "shell/util/utility.h"
 #include "tests/screens/currency/panels_fixture.h"
@@ -150,6 +151,24 @@ TEST_F(PanelRankingTest, AMissingOrBrokenFileLogsItStopsTheSpinnerAndLeavesAnEmp
     Show();
     EXPECT_TRUE(Log::Contains("nowhere", spdlog::level::err));
     EXPECT_EQ(ShownRows(), 0);
+}
+
+TEST_F(PanelRankingTest, TheTableScrollsWithinItsShownRows) {
+    auto* scroll = ranking->gameObject().GetComponentInChildren<RankingScroll>(true);
+    ASSERT_NE(scroll, nullptr);
+    WriteFile(100);
+    Show();
+    const float longest = 100 * scroll->rowHeight - scroll->viewportHeight;
+    EXPECT_FLOAT_EQ(scroll->MaxOffset(), longest);
+    scroll->SetOffset(1e6f);
+    EXPECT_FLOAT_EQ(scroll->Offset(), longest);
+    scroll->SetOffset(-50);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0.0f);
+
+    WriteFile(3);  // fits: nothing to scroll
+    Show();
+    scroll->SetOffset(400);
+    EXPECT_FLOAT_EQ(scroll->Offset(), 0.0f);
 }
 
 TEST(RankingFile, TheShippedFileHoldsAHundredRecordsInRankOrder) {
