@@ -33,6 +33,8 @@ void CurrencyDisplay::SetLargeSize() {
 void CurrencyDisplay::RefreshTexts() {
     auto* manager = World::HasCurrent() ? PlayManager::Instance() : nullptr;
     if (OverlayPort* overlay = manager ? manager->overlay() : nullptr) overlay->RefreshCoinText();
+    // The overlay's port knows only the coin text; the gem text is the counters' own.
+    if (CoinGem* counters = OverlayCoinGem()) counters->SetGem();
 }
 
 }  // namespace quillet

@@ -14,7 +14,7 @@ public:
     static void SetSmallSize();
     // Opacity 1 over 0.25 s (ease out-cubic) and scale 1 over 0.2 s (ease in-out-cubic).
     static void SetLargeSize();
-    // The coin text shows the stored balance at once.
+    // The coin and gem texts show the stored balances at once.
     static void RefreshTexts();
 
     // The counters' object, or null.
