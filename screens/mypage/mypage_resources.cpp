@@ -61,6 +61,9 @@ GameObject* IconItem(GameObject* strip, int id) {
     frame->gameObject().SetActive(false);
     auto* content = item->AddComponent<PanelMyPageScrollContent>();
     content->picture = Picture(item, "Picture", ProfileIconArtName(id), Color::White(), Centre, {0, 0}, {IconSide, IconSide});
+    Image* lock = Picture(item, "Lock", "circle", C(style::Well), {1, 0}, {-36, 36}, {84, 84});
+    Picture(&lock->gameObject(), "Icon", "icon_lock", Color::White(), Centre, {0, 2}, {54, 54});
+    content->lockBadge = &lock->gameObject();
     content->costType = ProfileIconPrices()[id].costType;
     content->cost = ProfileIconPrices()[id].cost;
     return item;

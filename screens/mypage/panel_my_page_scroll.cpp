@@ -135,7 +135,11 @@ void PanelMyPageScroll::SetButtons() {
     }
 }
 
-void PanelMyPageScroll::UnlockIconByNum(int id) { PlayerPrefs::SetBool(IconUnlockKey(id), true); }
+void PanelMyPageScroll::UnlockIconByNum(int id) {
+    PlayerPrefs::SetBool(IconUnlockKey(id), true);
+    if (id >= 0 && id < static_cast<int>(contents.size()))
+        if (PanelMyPageScrollContent* item = contents[id].Get()) item->RefreshLock();
+}
 
 void PanelMyPageScroll::Click_Select() {
     spdlog::info("Click_Select");

@@ -19,6 +19,11 @@ void PanelMyPageScrollContent::InIt(PanelMyPageScroll* owner, int index) {
     scroll = owner;
     id = index;
     selectFrame = gameObject().childCount() > 0 ? gameObject().GetChild(0) : nullptr;
+    RefreshLock();
+}
+
+void PanelMyPageScrollContent::RefreshLock() {
+    if (GameObject* badge = lockBadge.Get()) badge->SetActive(!IsUnlocked());
 }
 
 void PanelMyPageScrollContent::ScaleTo(float scale, float time) {

@@ -18,6 +18,8 @@ public:
     int cost = 0;
     Ref<GameObject> selectFrame;
     Ref<Image> picture;
+    // Shown over the picture while the icon is locked.
+    Ref<GameObject> lockBadge;
 
     void InIt(PanelMyPageScroll* scroll, int id);
     // Full size over `time` (at once for 0), drawn above its siblings.
@@ -30,6 +32,7 @@ public:
     void OnSelectFrame();
     void OffSelectFrame();
     bool IsUnlocked() const;
+    void RefreshLock();
     // Buys the icon with coins or gems through the buy popup, or watches an advert towards it.
     void BuyItem();
 

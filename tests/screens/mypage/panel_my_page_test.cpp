@@ -143,6 +143,7 @@ TEST_F(PanelMyPageTest, BuyingAnIconWithExactlyItsGemsLeavesNoneAndOffersToChoos
     GameData::SetGem(cost - 1);
     scroll->Click_Buy();
     EXPECT_EQ(Toast(), "Not enough gem.");
+    EXPECT_TRUE(scroll->contents[id]->lockBadge->activeSelf());
 
     GameData::SetGem(cost);
     scroll->Click_Buy();
@@ -154,6 +155,7 @@ TEST_F(PanelMyPageTest, BuyingAnIconWithExactlyItsGemsLeavesNoneAndOffersToChoos
     EXPECT_EQ(GameData::Gem(), 0);
     EXPECT_TRUE(PlayerPrefs::GetBool(IconUnlockKey(id)));
     EXPECT_TRUE(Shown(scroll->btnSelect));
+    EXPECT_FALSE(scroll->contents[id]->lockBadge->activeSelf());
     EXPECT_EQ(GameData::Select_Icon(), 0);  // bought, not chosen
 
     scroll->Click_Select();
