@@ -24,7 +24,7 @@ void GameCamera::Apply() {
     GameObject* filmed = board.Get();
     if (!filmed) return;
     const Rect canvas = World::Current().canvasRect;
-    const Rect freeArea{canvas.x, canvas.y, canvas.width, canvas.height - topInset};
+    const Rect freeArea{canvas.x, canvas.y + bottomInset, canvas.width, canvas.height - topInset - bottomInset};
     const float scale = BoardScale(orthographicSize, canvas.height, freeArea);
     filmed->transform().localScale = {scale, scale};
     // The board's centre sits at the centre of the free area.

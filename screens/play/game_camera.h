@@ -15,9 +15,11 @@ public:
     static constexpr Vector2 BoardSize{1080, 1920};
 
     float orthographicSize = DefaultSize;
-    // The game board the camera films; it must fit below a strip of `topInset` reference units.
+    // The game board the camera films; it must fit between the strips of `topInset` and `bottomInset` reference units.
     Ref<GameObject> board;
     float topInset = 0;
+    // A strip kept free along the bottom (the banner's place while adverts are on).
+    float bottomInset = 0;
 
     // Sets the size and redraws the board at it.
     void SetOrthographicSize(float size);

@@ -18,6 +18,8 @@
 #include "screens/play/game_camera.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
+#include "screens/services/ad_card_view.h"
+#include "shell/ads/placement_id.h"
 #include "shell/flow/scene_backdrop.h"
 
 namespace quillet {
@@ -211,6 +213,7 @@ void BuildPlayScene() {
     GameObject* cameraObject = CreateObject("MainGameCamera", canvas);
     auto* camera = cameraObject->AddComponent<GameCamera>();
     camera->topInset = style::TopBarHeight;
+    if (!IsNoAdsUnlocked()) camera->bottomInset = AdCardView::BannerHeight;
     camera->board = gameRoot ? gameRoot->Find("Board") : nullptr;
 
     GameObject* controller = CreateObject("CtrUI", canvas);

@@ -28,7 +28,7 @@ void AdCardView::Build() {
     RectTransform& b = bannerImage->transform();
     b.SetAnchors({0, 0}, {1, 0});
     b.pivot = {0.5f, 0};
-    b.sizeDelta = {0, 170};
+    b.sizeDelta = {0, BannerHeight};
     b.anchoredPosition = {0, 0};
     banner = &bannerImage->gameObject();
     banner->SetActive(false);

@@ -11,6 +11,9 @@ class Text;
 
 class AdCardView final : public Component, public AdCardPresenter {
 public:
+    // Height of the test banner along the bottom of the screen, in reference units.
+    static constexpr float BannerHeight = 170;
+
     void ShowCard(std::string_view placement, float seconds) override;
     void UpdateCountdown(float secondsLeft) override;
     void HideCard() override;
