@@ -16,7 +16,7 @@ namespace {
 
 Vector2 InsideUnitCircle() {
     const float radius = std::sqrt(Random::value());
-    const float angle = Random::Range(0.0f, 6.2831853f);
+    const float angle = Random::Range(0.0f, 2 * Mathf::PI);
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 

@@ -99,7 +99,6 @@ TEST_F(NicknameTest, TheExitPopupAsksToQuitOnce) {
     auto* popup = Make<PopupExit>("Popup/Popup_Exit");
     ASSERT_NE(popup, nullptr);
     popup->Open();
-    Log::Init(spdlog::level::off);
     Log::ClearRecent();
     popup->Click_Okay();
     popup->Click_Okay();
