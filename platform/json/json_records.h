@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -151,9 +152,13 @@ struct JsonValue<int> {
 template <>
 struct JsonValue<float> {
     static OrderedJson Write(float value);
+    // A number beyond float's range would read as infinity, which JSON cannot hold: the next write
+    // would store null and the value would be lost. Such a number has the wrong kind.
     static bool Read(const OrderedJson& json, float& out, std::string_view) {
         if (!json.is_number()) return false;
-        out = json.get<float>();
+        const double value = json.get<double>();
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return false;
+        out = static_cast<float>(value);
         return true;
     }
 };

@@ -119,6 +119,9 @@ TEST_F(JsonRecordsTest, FieldOfWrongKindKeepsItsValueAndWarnsWithKeyAndField) {
         {R"({"isOn":1})", "isOn"},
         {R"({"label":null})", "label"},
         {R"({"alpha":"0.5"})", "alpha"},
+        // Beyond float's range: it would read as infinity and be written back as null.
+        {R"({"alpha":1e39})", "alpha"},
+        {R"({"alpha":-1e300})", "alpha"},
         // One bad entry rejects the whole list: taking the rest would shift every later cell.
         {R"({"cells":[1,"2",3]})", "cells"},
         {R"({"cells":{"0":1}})", "cells"},
