@@ -1,0 +1,53 @@
+// The bot plays through the whole app; what it played is what the store keeps, and runs repeat.
+#include "platform/prefs/sqlite_prefs_store.h"
+#include "tests/app/app_process.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace quillet::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+Json RunBot(const std::filesystem::path& dir, const std::vector<std::string>& extra) {
+    std::vector<std::string> args{"--headless", "--bot", "--seed", "3", "--fixed-dt", "0.0166667", "--data-dir",
+                                  (dir / "data").string(), "--report", (dir / "r.json").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto result = RunQuillet(args, 600);
+    EXPECT_EQ(result.exitStatus, 0) << result.output;
+    return Json::parse(ReadFile(dir / "r.json"), nullptr, false);
+}
+
+TEST(BotFlow, WalksTheSceneFlowAndTheStoreKeepsWhatWasPlayed) {
+    auto dir = FreshDir("flow");
+    Json report = RunBot(dir, {"--frames", "30000"});
+    ASSERT_FALSE(report.is_discarded());
+    const std::vector<std::string> scenes = report["scenes"];
+    const std::vector<std::string> loop{"2_Home", "3_Play", "4_Result"};
+    ASSERT_GE(scenes.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 2), (std::vector<std::string>{"0_Splash", "1_Title"}));
+    for (std::size_t i = 2; i < scenes.size(); ++i) EXPECT_EQ(scenes[i], loop[(i - 2) % 3]) << "scene " << i;
+    const auto results = std::count(scenes.begin(), scenes.end(), "4_Result");
+    EXPECT_GE(results, 2);
+    EXPECT_EQ(report["errors"], 0);
+
+    SqlitePrefsStore store({dir / "data" / SqlitePrefsStore::kFileName});
+    EXPECT_EQ(store.GetInt("CountPlay"), results);
+    EXPECT_GT(store.GetInt("BestScore"), 0);
+    EXPECT_GT(store.GetInt("total_stars"), 0);
+}
+
+TEST(BotFlow, SameSeedAndStepGiveTheSameGame) {
+    auto first = RunBot(FreshDir("same1"), {"--scene", "3_Play", "--frames", "12000"});
+    auto second = RunBot(FreshDir("same2"), {"--scene", "3_Play", "--frames", "12000"});
+    for (auto* report : {&first, &second})
+        for (const char* key : {"frame_us_median", "frame_us_p99", "peak_rss_kb"}) report->erase(key);
+    EXPECT_EQ(first, second);
+    EXPECT_GT(first["score"], 0);
+}
+
+}  // namespace
+}  // namespace quillet::testing
