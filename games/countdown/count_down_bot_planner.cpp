@@ -65,7 +65,7 @@ float CountDownBotPlanner::BestFollowUp(int nextNumber) {
     float best = Lost;
     for (int column = 0; column < first.Size().x; ++column) {
         if (!first.CanSteer(spawn, column)) continue;
-        second = first;
+        second.CopyCellsFrom(first);
         const float gained = Play(second, spawn, column, nextNumber);
         if (gained <= Lost) continue;
         best = std::max(best, gained + Judge(second));
@@ -80,7 +80,7 @@ int CountDownBotPlanner::ChooseColumn(const CountDownSimulation& board, Vector2I
     int bestDistance = std::numeric_limits<int>::max();
     for (int column = 0; column < board.Size().x; ++column) {
         if (!board.CanSteer(falling, column)) continue;
-        first = board;
+        first.CopyCellsFrom(board);
         float value = Play(first, falling, column, number);
         if (value > Lost) {
             const float followUp = BestFollowUp(nextNumber);

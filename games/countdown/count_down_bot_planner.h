@@ -11,7 +11,8 @@ class CountDownBotPlanner {
 public:
     explicit CountDownBotPlanner(Vector2Int size) : first(size), second(size) {}
 
-    // The column to steer to. `board` holds the field without the falling brick, which sits at
+    // The column to steer to (allocates nothing). `board`, of the planner's size, holds the field without
+    // the falling brick, which sits at
     // `falling` with `number`; `nextNumber` is the brick after it. Ties go to the column nearest the
     // brick, then the leftmost. Stays in the brick's column when no column is open.
     int ChooseColumn(const CountDownSimulation& board, Vector2Int falling, int number, int nextNumber);

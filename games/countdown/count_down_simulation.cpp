@@ -3,12 +3,24 @@
 #include "core/search/wave_algorithm.h"
 #include "games/countdown/count_down_rules.h"
 
+#include <algorithm>
+
 namespace quillet {
 
 CountDownSimulation::CountDownSimulation(Vector2Int size)
-    : size(size), cells(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Empty) {}
+    : size(size), cells(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Empty) {
+    // A pass starts from at most every cell of its areas plus every cell a brick fell into.
+    toMerge.reserve(2 * cells.size());
+    newCoords.reserve(2 * cells.size());
+    area.reserve(cells.size());
+    targets.reserve(cells.size());
+}
 
 void CountDownSimulation::Clear() { cells.assign(cells.size(), Empty); }
+
+void CountDownSimulation::CopyCellsFrom(const CountDownSimulation& other) {
+    std::copy(other.cells.begin(), other.cells.end(), cells.begin());
+}
 
 int CountDownSimulation::LandingRow(Vector2Int from) const {
     int y = from.y;

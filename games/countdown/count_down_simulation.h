@@ -28,6 +28,8 @@ public:
     void Set(Vector2Int c, int number) { cells[Index(c)] = number; }
     bool IsEmpty(Vector2Int c) const { return At(c) == Empty; }
     void Clear();
+    // Takes the cells of a field of the same size; allocates nothing.
+    void CopyCellsFrom(const CountDownSimulation& other);
 
     // The row a brick dropped from `from` comes to rest in (its own row when the cell below is taken).
     int LandingRow(Vector2Int from) const;
@@ -47,7 +49,7 @@ private:
 
     Vector2Int size;
     std::vector<int> cells;
-    // Reused between passes.
+    // Reused between passes, sized once for the largest resolution a field allows.
     std::vector<Vector2Int> toMerge, newCoords, area;
     struct Target {
         Vector2Int cell;
