@@ -26,7 +26,9 @@ std::unique_ptr<Display> Display::Open(const AppOptions& options, const Settings
 
     const Vector2Int size{settings.window.width, settings.window.height};
     if (options.headless) {
-        display->renderer = std::make_unique<NullRenderer>(size);
+        auto headless = std::make_unique<NullRenderer>(size);
+        headless->trackChanges = false;
+        display->renderer = std::move(headless);
         return display;
     }
     WindowSettings windowSettings;

@@ -1,10 +1,18 @@
 #include "platform/render/null_renderer.h"
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/horizontal_layout_group.h"
+
 #include <spdlog/spdlog.h>
 
 namespace quillet {
 
 bool NullRenderer::Render(World& world) {
+    if (!trackChanges) {
+        Canvas::Fit(world, size);
+        HorizontalLayoutGroup::ApplyAll();
+        return true;
+    }
     list.Build(world, size);
     if (drewOnce && list.hash() == lastHash) return false;
     drewOnce = true;

@@ -14,6 +14,9 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     Vector2Int OutputSize() const override { return size; }
     void SetOutputSize(Vector2Int outputSize) { size = outputSize; }
+    // Off: each frame only fits the canvas and lays out (what game code can observe) and counts as
+    // changed, which spares a headless run the per-frame draw list nobody looks at.
+    bool trackChanges = true;
     const DrawList& drawList() const { return list; }
 
 private:
