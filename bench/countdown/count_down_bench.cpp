@@ -1,7 +1,9 @@
 // The count-down game in the app's play scene ("3_Play"), headless (null renderer, in-memory
 // preferences):
 //   BM_PlaySceneWithBot          frames while the bot plays (continuing after each game over);
-//                                budget ≥ 40,000 frames/s, median ≤ 25 µs per frame.
+//                                budget ≥ 40,000 frames/s, median ≤ 25 µs per frame. A frame is the
+//                                world step and the null renderer's draw list; the step alone is
+//                                reported beside it.
 //   BM_FramesWhereNothingLands   frames of bricks that fall and are steered until they land, once the
 //                                effects of earlier landings are over; budget: no heap allocation. The
 //                                frames in which the brick steps down a row save the game (its JSON
@@ -135,6 +137,7 @@ void BM_PlaySceneWithBot(benchmark::State& state) {
     state.counters["step_us_median"] = Percentile(stepMicros, 0.5);
     state.counters["frames_per_s_at_median"] = median > 0 ? 1e6 / median : 0;
     state.counters["bricks"] = scene.bot ? scene.bot->bricksPlayed() : 0;
+    state.counters["draw_items"] = static_cast<double>(scene.renderer.drawList().items().size());
     state.counters["continues"] = continues;
 }
 BENCHMARK(BM_PlaySceneWithBot)->Unit(benchmark::kMicrosecond)->Iterations(200000);

@@ -31,9 +31,9 @@ namespace {
 // The layout is drawn on a 1080 × 1920 board centred in the parent; the backdrop fills the parent.
 constexpr Vector2 BoardSize{1080, 1920};
 constexpr float FieldBottom = 250;      // lower edge of the field on the board
-constexpr float ButtonCentre = 140;     // centre line of the column buttons
+constexpr float ButtonCentre = 122;     // centre line of the column buttons
 constexpr float ButtonShare = 0.86f;    // button side as a share of the cell
-constexpr float FrameMargin = 22;       // the frame around the field
+constexpr float FrameMargin = 34;       // the frame around the field, past the columns' corners
 constexpr float HudCentre = 1790;       // centre line of the score, stars and preview
 
 GameObject* Child(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
