@@ -1,13 +1,13 @@
 #pragma once
 // Saved record of the block-placing game: per figure slot, the figure offered, its rotation and the
 // number (colour) on its bricks, 0 for an empty slot.
-#include "core/state/game_state.h"
+#include "core/state/game_state_with.h"
 
 #include <vector>
 
 namespace quillet {
 
-class GameState1010 : public GameState {
+class GameState1010 : public GameStateWith<GameState1010> {
 public:
     std::vector<int> GetFigures() const { return figures; }
     void SetFigures(std::vector<int> value) { figures = std::move(value); }
@@ -16,17 +16,8 @@ public:
     std::vector<int> GetFigureIndexes() const { return figureIndexes; }
     void SetFigureIndexes(std::vector<int> value) { figureIndexes = std::move(value); }
 
-protected:
-    void WriteFields(JsonWriter& writer) const override {
-        GameState::WriteFields(writer);
-        Fields(*this, writer);
-    }
-    void ReadFields(JsonReader& reader) override {
-        GameState::ReadFields(reader);
-        Fields(*this, reader);
-    }
-
 private:
+    friend GameStateWith;
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("figures", self.figures);

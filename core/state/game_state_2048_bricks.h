@@ -1,29 +1,20 @@
 #pragma once
 // Saved record of the falling-brick games (count-down and the 2048 variants): adds the cell of the
 // falling brick and the number of the next one.
-#include "core/state/game_state.h"
+#include "core/state/game_state_with.h"
 #include "platform/engine/math.h"
 
 namespace quillet {
 
-class GameState2048Bricks : public GameState {
+class GameState2048Bricks : public GameStateWith<GameState2048Bricks> {
 public:
     Vector2Int CurrentBrick() const { return currentBrick; }
     void SetCurrentBrick(Vector2Int value) { currentBrick = value; }
     int NextBrick() const { return nextBrick; }
     void SetNextBrick(int value) { nextBrick = value; }
 
-protected:
-    void WriteFields(JsonWriter& writer) const override {
-        GameState::WriteFields(writer);
-        Fields(*this, writer);
-    }
-    void ReadFields(JsonReader& reader) override {
-        GameState::ReadFields(reader);
-        Fields(*this, reader);
-    }
-
 private:
+    friend GameStateWith;
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("currentBrick", self.currentBrick);

@@ -1,27 +1,18 @@
 #pragma once
 // Saved record of the merged game: adds the numbers of the bricks of the piece on offer.
-#include "core/state/game_state.h"
+#include "core/state/game_state_with.h"
 
 #include <vector>
 
 namespace quillet {
 
-class GameStateMerged : public GameState {
+class GameStateMerged : public GameStateWith<GameStateMerged> {
 public:
     std::vector<int> GetNextBricks() const { return nextBricks; }
     void SetNextBricks(std::vector<int> value) { nextBricks = std::move(value); }
 
-protected:
-    void WriteFields(JsonWriter& writer) const override {
-        GameState::WriteFields(writer);
-        Fields(*this, writer);
-    }
-    void ReadFields(JsonReader& reader) override {
-        GameState::ReadFields(reader);
-        Fields(*this, reader);
-    }
-
 private:
+    friend GameStateWith;
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("nextBricks", self.nextBricks);

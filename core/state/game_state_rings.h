@@ -1,14 +1,14 @@
 #pragma once
 // Saved record of the rings game: the ring slots of every cell (in the field layout), those of the
 // piece on offer, and the number of colours in play. The base `field` array is not used.
-#include "core/state/game_state.h"
+#include "core/state/game_state_with.h"
 #include "core/state/ring_state.h"
 
 #include <vector>
 
 namespace quillet {
 
-class GameStateRings : public GameState {
+class GameStateRings : public GameStateWith<GameStateRings> {
 public:
     std::vector<RingState> GetRings() const { return rings; }
     void SetRings(std::vector<RingState> value) { rings = std::move(value); }
@@ -17,17 +17,8 @@ public:
     int Colors() const { return colors; }
     void SetColors(int value) { colors = value; }
 
-protected:
-    void WriteFields(JsonWriter& writer) const override {
-        GameState::WriteFields(writer);
-        Fields(*this, writer);
-    }
-    void ReadFields(JsonReader& reader) override {
-        GameState::ReadFields(reader);
-        Fields(*this, reader);
-    }
-
 private:
+    friend GameStateWith;
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
         visit("rings", self.rings);
