@@ -3,6 +3,7 @@
 #include "core/motion/move_helper.h"
 #include "core/themes/theme_controller.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/set_shown.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -33,15 +34,6 @@ void NumberedBrick::Start() {
 void NumberedBrick::OnDestroy() {
     themeChanged.Disconnect();
     isDestroyed = true;
-}
-
-void NumberedBrick::SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class T>
-void NumberedBrick::SetShown(const Ref<T>& component, bool shown) {
-    if (component) component->gameObject().SetActive(shown);
 }
 
 void NumberedBrick::ShowStars(int count) {

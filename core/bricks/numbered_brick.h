@@ -58,9 +58,6 @@ protected:
 
 private:
     void ShowStars(int count);  // 0: none
-    void SetShown(const Ref<GameObject>& object, bool shown);
-    template <class T>
-    void SetShown(const Ref<T>& component, bool shown);
     Sequence MergeGlow();
 
     int number = 0;

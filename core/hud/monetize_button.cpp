@@ -2,6 +2,7 @@
 
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/set_shown.h"
 #include "platform/services/ads_network.h"
 #include "platform/ui/button.h"
 
@@ -16,15 +17,6 @@ namespace {
 Ref<MonetizeButton>& AdvertOwner() {
     static Ref<MonetizeButton> owner;
     return owner;
-}
-
-template <class T>
-void Show(const Ref<T>& target, bool shown) {
-    if (!target) return;
-    if constexpr (std::is_same_v<T, GameObject>)
-        target->SetActive(shown);
-    else
-        target->gameObject().SetActive(shown);
 }
 }  // namespace
 
@@ -62,20 +54,20 @@ void MonetizeButton::SetPrice(std::string newItem, quillet::Price newPrice) {
 }
 
 void MonetizeButton::UpdateButtons() {
-    Show(buy, false);
-    Show(getCoins, false);
-    Show(watchAds, false);
-    Show(loading, false);
+    SetShown(buy, false);
+    SetShown(getCoins, false);
+    SetShown(watchAds, false);
+    SetShown(loading, false);
     const bool advertReady = AdsNetwork::Instance().IsReady(AdPlacement::RewardedVideo);
     switch (price.type) {
-        case PriceType::Ads: advertReady ? Show(watchAds, true) : Show(loading, true); break;
+        case PriceType::Ads: advertReady ? SetShown(watchAds, true) : SetShown(loading, true); break;
         case PriceType::Coins:
             if (UserProgress::Current().Coins() >= price.value)
-                Show(buy, true);
+                SetShown(buy, true);
             else
-                advertReady ? Show(getCoins, true) : Show(loading, true);
+                advertReady ? SetShown(getCoins, true) : SetShown(loading, true);
             break;
-        default: Show(loading, true); break;
+        default: SetShown(loading, true); break;
     }
 }
 

@@ -4,21 +4,11 @@
 #include "core/themes/theme_preview.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/set_shown.h"
 
 #include <algorithm>
 
 namespace quillet {
-
-namespace {
-template <class T>
-void SetShown(const Ref<T>& target, bool shown) {
-    if (!target) return;
-    if constexpr (std::is_same_v<T, GameObject>)
-        target->SetActive(shown);
-    else
-        target->gameObject().SetActive(shown);
-}
-}  // namespace
 
 void ThemePanel::Start() {
     Panel::Start();
