@@ -6,10 +6,10 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/ads_facade.h"
-#include "platform/services/game_services.h"
 #include "platform/system/open_url.h"
 #include "platform/ui/text.h"
 #include "screens/common/currency_display.h"
+#include "screens/common/leaderboard_link.h"
 #include "screens/common/panel_base.h"
 #include "screens/common/rank_text.h"
 #include "screens/home/my_info.h"
@@ -189,14 +189,7 @@ void CtrHome::Click_Shop() {
 // --- outside services ----------------------------------------------------------------------------
 
 void CtrHome::Click_Leaderboard() {
-    GameServices& games = PlatformLinks::Games();
-    if (games.IsInitialized()) {
-        games.ReportScore(GameServices::kHighScores, GameData::BestScore());
-        games.ShowLeaderboardScreen(GameServices::kHighScores);
-    } else {
-        games.Initialize();
-    }
-    if (auto* manager = GameManager::Instance()) manager->Check_MyRank_Leaderboard_High_Scores();
+    OpenHighScoresWithBestScore();
     ShowRankTexts();
 }
 

@@ -5,18 +5,16 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
-#include "platform/services/game_services.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "screens/common/currency_display.h"
+#include "screens/common/leaderboard_link.h"
 #include "screens/common/rank_text.h"
 #include "screens/play/game_camera.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
 #include "shell/services/game_manager.h"
-#include "shell/services/platform_links.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 #include "shell/util/utility.h"
@@ -114,14 +112,7 @@ void CtrUI::ShowRank() {
 }
 
 void CtrUI::ShowLeaderBoard_High_Scores() {
-    GameServices& games = PlatformLinks::Games();
-    if (games.IsInitialized()) {
-        games.ReportScore(GameServices::kHighScores, GameData::BestScore());
-        games.ShowLeaderboardScreen(GameServices::kHighScores);
-    } else {
-        games.Initialize();
-    }
-    if (auto* manager = GameManager::Instance()) manager->Check_MyRank_Leaderboard_High_Scores();
+    OpenHighScoresWithBestScore();
     ShowRank();
 }
 
