@@ -3,7 +3,7 @@
 #include "core/state/user_progress.h"
 #include "games/countdown/game_controller_countdown.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/time.h"
+#include "platform/engine/set_shown.h"
 #include "platform/services/ads_facade.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -21,10 +21,6 @@
 
 namespace quillet {
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool value) {
-    if (GameObject* o = object.Get()) o->SetActive(value);
-}
 
 void SetPressable(const Ref<GameObject>& object, bool value) {
     if (GameObject* o = object.Get())
@@ -111,20 +107,9 @@ void PopupContinue::ShowHint() {
 Sequence PopupContinue::ScoreRoutine() {
     auto* manager = PlayManager::Instance();
     const int score = manager ? manager->score : 0;
-    counter = 0;
-    shownCounter = 0;
-    Tween::Value(this, 0, static_cast<float>(score), CountSeconds, [this](float value) { counter = value; })
-        .SetEase(Ease::Linear);
-    for (float elapsed = 0; elapsed < CountSeconds; elapsed += Time::deltaTime()) {
-        const int shown = static_cast<int>(counter);
-        if (shown != shownCounter) {
-            shownCounter = shown;
-            if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(shown);
-        }
-        co_await NextFrame();
-    }
+    scoreCount.Start(*this, textScore, 0, score, CountSeconds);
+    while (scoreCount.Step()) co_await NextFrame();
     if (auto* sound = SoundManager::Instance()) sound->StopEffectLoop();
-    if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(score);
     co_await Wait(NoThanksDelay);
     if (GameObject* button = btnNoThanks.Get()) UiTween::Scale(button, 1.0f, 0.25f).SetEase(Ease::OutCubic);
 }

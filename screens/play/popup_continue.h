@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "screens/common/count_up_text.h"
 
 namespace quillet {
 
@@ -63,8 +64,7 @@ private:
     bool open = false;
     bool continuing = false;
     bool watchingAd = false;
-    float counter = 0;
-    int shownCounter = -1;
+    CountUpText scoreCount;
     SequenceHandle scoreSequence, recheckSequence;
     Connection rewardedCompleted, rewardedSkipped;
 };

@@ -127,19 +127,8 @@ void CtrResult::Update() {
 Sequence CtrResult::ResultRoutine() {
     showing = true;
     // The score counts up from 0 (a count that starts at the score would show no count at all).
-    counter = 0;
-    shownCounter = 0;
-    Tween::Value(this, 0, static_cast<float>(score), CountSeconds, [this](float value) { counter = value; })
-        .SetEase(Ease::Linear);
-    for (float elapsed = 0; elapsed < CountSeconds; elapsed += Time::deltaTime()) {
-        const int shown = static_cast<int>(counter);
-        if (shown != shownCounter) {
-            shownCounter = shown;
-            if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(shown);
-        }
-        co_await NextFrame();
-    }
-    if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(score);
+    scoreCount.Start(*this, textScore, 0, score, CountSeconds);
+    while (scoreCount.Step()) co_await NextFrame();
 
     auto* sound = SoundManager::Instance();
     if (bestScore < score) {
@@ -150,24 +139,13 @@ Sequence CtrResult::ResultRoutine() {
         ScaleTo(objRibon, 1, 0.35f, Ease::OutBack);
         co_await Wait(0.2f);
 
-        const int storedBest = bestScore;
-        Tween::Value(this, static_cast<float>(storedBest), static_cast<float>(score), CountSeconds,
-                     [this](float value) { bestScore = static_cast<int>(value); })
-            .SetEase(Ease::Linear);
-        int shownBest = storedBest;
-        for (float elapsed = 0; elapsed < CountSeconds; elapsed += Time::deltaTime()) {
-            if (bestScore != shownBest) {
-                shownBest = bestScore;
-                if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(shownBest);
-            }
-            co_await NextFrame();
-        }
+        bestCount.Start(*this, textBestScore, bestScore, score, CountSeconds);
+        while (bestCount.Step()) co_await NextFrame();
         bestScore = score;
         GameData::SetBestScore(score);
         GameData::SetBestStars(stars);
         GameServices& services = PlatformLinks::Games();
         if (services.IsInitialized()) services.ReportScore(GameServices::kHighScores, score);
-        if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(score);
     }
     if (sound) sound->StopEffectLoop();
 

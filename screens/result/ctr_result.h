@@ -6,6 +6,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "platform/engine/component.h"
+#include "screens/common/count_up_text.h"
 
 namespace quillet {
 
@@ -42,7 +43,6 @@ public:
 
     bool isShow() const { return showing; }
     int displayedScore() const { return score; }
-    int displayedBest() const { return bestScore; }
     bool isWaitingForInterstitial() const { return waitingInterstitial; }
 
 protected:
@@ -64,8 +64,7 @@ private:
     bool showing = false;
     bool waitingInterstitial = false;
     bool leaving = false;
-    float counter = 0;
-    int shownCounter = -1;
+    CountUpText scoreCount, bestCount;
     SequenceHandle interstitialGiveUp;
     Connection rewardedCompleted, rewardedSkipped, interstitialCompleted;
 };
