@@ -11,6 +11,7 @@
 #include "screens/common/panel_base.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
+#include "screens/common/settings_rows.h"
 #include "screens/common/switch.h"
 #include "screens/home/ctr_home.h"
 #include "screens/home/home_panels.h"
@@ -106,20 +107,10 @@ void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
                     &home, [&home] { home.Click_Settings(); });
 }
 
-// One volume row of the settings sheet: the icon with its muted mark, then the bar.
+// One volume row of the settings sheet, across the sheet's width.
 AudioBar* VolumeRow(GameObject* sheet, const char* name, const char* icon, AudioBar::SliderType type, float y) {
-    GameObject* row = Box(sheet, name, Top, {0, y}, {900, 100});
-    Image* picture = Picture(row, "Icon", icon, Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
-    Image* mute = Picture(&picture->gameObject(), "Muted", "icon_close", C(style::Pink), {1, 0}, {-8, 8}, {44, 44});
-    Slider* slider = screen::Bar(row, "Bar", style::Teal, {0, 0.5f}, {520, 0}, {680, 56}, true);
-    auto* bar = slider->gameObject().AddComponent<AudioBar>();
-    bar->sliderType = type;
-    bar->slider = slider;
-    bar->audioIcon = picture;
-    bar->iconMude = &mute->gameObject();
-    bar->colorOn = Color::White();
-    bar->colorMute = C(style::TextMuted);
-    return bar;
+    return screen::VolumeRow(sheet, name, icon, type,
+                             {.anchor = Top, .position = {0, y}, .width = 900, .iconX = 60, .barX = 520, .barWidth = 680});
 }
 
 void BuildSettings(GameObject* canvas, CtrHome& home) {
@@ -165,17 +156,8 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
     Label(haptic, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
-    GameObject* track = Box(haptic, "Switch", {1, 0.5f}, {-130, 0}, {180, 90});
-    Image* background = track->AddComponent<Image>();
-    background->sprite = "bar_bg";
-    auto* toggle = track->AddComponent<Button>();
-    toggle->targetGraphic = background;
-    Image* knob = Picture(track, "Knob", "circle", Color::White(), Centre, {Switch::KnobOnX, 0}, {76, 76});
-    auto* vibration = track->AddComponent<Switch>();
+    Switch* vibration = screen::SwitchTrack(haptic, {1, 0.5f}, {-130, 0});
     vibration->icon = haptic->Find("Icon")->GetComponent<Image>();
-    vibration->stwitchButton = &knob->gameObject();
-    vibration->imageHandle = knob;
-    vibration->imageBg = background;
     home.settingObjHaptic = haptic;
 
     constexpr float LinkRow = -420, LinkSide = 120;

@@ -13,6 +13,7 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
+#include "screens/common/settings_rows.h"
 #include "screens/common/switch.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/game_camera.h"
@@ -64,18 +65,7 @@ void BuildTopBar(GameObject* canvas, CtrUI& ui) {
 
 // One volume row: the icon with its muted mark, then the bar.
 AudioBar* VolumeRow(GameObject* parent, const char* name, const char* icon, AudioBar::SliderType type, float y) {
-    GameObject* row = Box(parent, name, Centre, {0, y}, {740, 100});
-    Image* picture = Picture(row, "Icon", icon, Color::White(), {0, 0.5f}, {50, 0}, {90, 90});
-    Image* mute = Picture(&picture->gameObject(), "Muted", "icon_close", C(style::Pink), {1, 0}, {-8, 8}, {44, 44});
-    Slider* slider = screen::Bar(row, "Bar", style::Teal, {0, 0.5f}, {430, 0}, {560, 56}, true);
-    auto* bar = slider->gameObject().AddComponent<AudioBar>();
-    bar->sliderType = type;
-    bar->slider = slider;
-    bar->audioIcon = picture;
-    bar->iconMude = &mute->gameObject();
-    bar->colorOn = Color::White();
-    bar->colorMute = C(style::TextMuted);
-    return bar;
+    return screen::VolumeRow(parent, name, icon, type, {.anchor = Centre, .position = {0, y}});
 }
 
 Image* ArrowButton(GameObject* parent, const char* name, const char* art, float x, PopupPause& popup, bool right) {
@@ -118,16 +108,7 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     popup->textMusic = track;
 
     GameObject* hapticRow = Box(root, "VibrationRow", Centre, {0, -55}, {640, 120});
-    GameObject* knobTrack = Box(hapticRow, "Switch", Centre, {0, 0}, {180, 90});
-    Image* background = knobTrack->AddComponent<Image>();
-    background->sprite = "bar_bg";
-    knobTrack->AddComponent<Button>()->targetGraphic = background;
-    Image* knob = Picture(knobTrack, "Knob", "circle", Color::White(), Centre, {Switch::KnobOnX, 0}, {76, 76});
-    auto* vibration = knobTrack->AddComponent<Switch>();
-    vibration->stwitchButton = &knob->gameObject();
-    vibration->imageHandle = knob;
-    vibration->imageBg = background;
-    popup->buttonSwitch = vibration;
+    popup->buttonSwitch = screen::SwitchTrack(hapticRow, Centre, {0, 0});
     popup->switchRow = hapticRow;
 
     Button* resume = screen::TextButton(root, "PauseResumeButton", "RESUME", style::Green, Centre, {0, -225}, {620, 160});
