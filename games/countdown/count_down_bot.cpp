@@ -19,6 +19,7 @@ GameController_CountDown* CountDownBot::Game() {
     framesUntilLookup = LookupInterval;
     game = GameController_CountDown::instance();
     phase = Phase::Waiting;
+    if (game) playedInGame = 0;
     return game.Get();
 }
 
@@ -52,6 +53,7 @@ void CountDownBot::Update() {
             if (timer > 0) return;
             InputController::OnDown();
             ++played;
+            ++playedInGame;
             phase = Phase::Waiting;
             return;
     }
@@ -79,7 +81,7 @@ int CountDownBot::Plan(const GameController_CountDown& game) {
             else
                 board.Set({x, y}, number);
         }
-    const float carelessChance = std::min(1.0f, tiring * static_cast<float>(played));
+    const float carelessChance = std::min(1.0f, tiring * static_cast<float>(playedInGame));
     if (std::uniform_real_distribution<float>(0, 1)(random) < carelessChance) return CarelessColumn(falling);
     return planner.ChooseColumn(board, falling, fallingNumber, game.NextNumber());
 }

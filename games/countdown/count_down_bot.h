@@ -5,8 +5,8 @@
 // the controller's public view, so it can never do what a player cannot.
 //
 // A careful player of this game can go on for a very long time, so the bot tires: with every brick
-// it becomes likelier to drop a brick into a column picked at random (among those it can reach), and
-// a run always ends in a game over. Its randomness has its own seed: with the game's seed and this
+// of a game it becomes likelier to drop a brick into a column picked at random (among those it can
+// reach), and every game ends in a game over. It starts each new game fresh. Its randomness has its own seed: with the game's seed and this
 // one fixed, every run is the same.
 //
 // It may live anywhere (a long-lived object plays every count-down game it meets): it looks the
@@ -28,7 +28,7 @@ public:
     // letting go (game time).
     float thinkTime = 0.15f;
     float holdTime = 0.05f;
-    // Chance of a careless drop added per brick played (1 / 250: careless every time after 250 bricks).
+    // Chance of a careless drop added per brick of a game (1 / 250: careless every time after 250).
     float tiring = 1.0f / 250.0f;
     unsigned seed = 1;
 
@@ -54,6 +54,7 @@ private:
     Phase phase = Phase::Waiting;
     float timer = 0;
     int played = 0;
+    int playedInGame = 0;
     std::mt19937 random;
     bool seeded = false;
     // Sized to the field when the bot first meets a game.
