@@ -45,22 +45,24 @@ void CtrHome::SetHomeUI(bool value, CanvasGroup* targetGroup, float t) {
     Ref<CanvasGroup> homeRef(home);
     Ref<CanvasGroup> target(targetGroup);
 
+    // The swap goes on from the home layer's fade, never from its scale: the settings sheet takes
+    // the scale over (SetHomeUI(bool)), and a swap whose next step was killed would never end.
     // Brings the home layer back in: fade over t (out-cubic), scale to 1 over t (out-back).
     auto showHome = [self, homeRef, swap, t] {
         CanvasGroup* layer = homeRef.Get();
         if (!layer) return;
         StopTweens(layer);
         layer->gameObject().SetActive(true);
-        UiTween::Fade(layer, 1, t).SetEase(Ease::OutCubic);
-        UiTween::Scale(&layer->gameObject(), 1.0f, t).SetEase(Ease::OutBack).OnComplete([self, swap] {
+        UiTween::Scale(&layer->gameObject(), 1.0f, t).SetEase(Ease::OutBack);
+        UiTween::Fade(layer, 1, t).SetEase(Ease::OutCubic).OnComplete([self, swap] {
             if (CtrHome* controller = self.Get()) controller->FinishSwap(swap);
         });
     };
 
     if (!value) {
         StopTweens(home);
-        UiTween::Fade(home, 0, t).SetEase(Ease::OutSine);
-        UiTween::Scale(&home->gameObject(), SwappedOutScale, t).SetEase(Ease::OutSine).OnComplete([self, homeRef, target, swap, t] {
+        UiTween::Scale(&home->gameObject(), SwappedOutScale, t).SetEase(Ease::OutSine);
+        UiTween::Fade(home, 0, t).SetEase(Ease::OutSine).OnComplete([self, homeRef, target, swap, t] {
             if (CanvasGroup* layer = homeRef.Get()) layer->gameObject().SetActive(false);
             CanvasGroup* panel = target.Get();
             if (!panel) {

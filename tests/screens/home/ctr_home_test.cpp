@@ -254,6 +254,42 @@ TEST_F(HomeTest, PanelsSwapWithTheHomeLayerAndIgnoreMenuPressesMeanwhile) {
     EXPECT_EQ(Session().panelBase.Get(), nullptr);
 }
 
+// The settings sheet shrinks the home layer: opened while the layer is still coming back in, it must not
+// cut the swap short, or the swap would never end and every menu press after it would be ignored.
+TEST_F(HomeTest, SettingsOpenedWhileTheHomeLayerComesBackLeaveTheMenuWorking) {
+    enum class Swap { PanelCloses, ScreenStarts };
+    const struct {
+        const char* name;
+        Swap swap;
+        float wait;  // until the home layer is fading back in
+    } cases[] = {{"a panel closes", Swap::PanelCloses, 0.35f}, {"the screen starts", Swap::ScreenStarts, 0.05f}};
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.swap == Swap::PanelCloses) {
+            home->Click_Shop();
+            StepFor(0.6f);
+            ASSERT_TRUE(Click("BackButton"));
+        } else {
+            Load("2_Home");
+            home = FindObjectOfType<CtrHome>();
+            ASSERT_TRUE(home);
+        }
+        StepFor(c.wait);
+        ASSERT_TRUE(home->isSwapping());
+        home->Click_Settings();
+        StepFor(0.6f);
+        home->Click_Settings();
+        StepFor(0.6f);
+        EXPECT_FALSE(home->isSwapping());
+        home->Click_Ranking();
+        StepFor(0.6f);
+        EXPECT_TRUE(home->panelRanking->isOpen);
+        home->panelRanking->Close();
+        StepFor(0.6f);
+    }
+}
+
 TEST_F(HomeTest, TheBackKeyGoesToTheTopMostReceiverOnly) {
     TestPopups::exitPopup = true;
     Open();
