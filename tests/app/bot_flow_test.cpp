@@ -34,7 +34,7 @@ TEST(BotFlow, WalksTheSceneFlowAndTheStoreKeepsWhatWasPlayed) {
     EXPECT_GE(results, 2);
     EXPECT_EQ(report["errors"], 0);
 
-    SqlitePrefsStore store({dir / "data" / SqlitePrefsStore::kFileName});
+    SqlitePrefsStore store({.file = dir / "data" / SqlitePrefsStore::kFileName, .vfs = {}});
     EXPECT_EQ(store.GetInt("CountPlay"), results);
     EXPECT_GT(store.GetInt("BestScore"), 0);
     EXPECT_GT(store.GetInt("total_stars"), 0);

@@ -71,7 +71,9 @@ TEST(PrefsKillTest, EveryKillLeavesTheLastOrNextCommittedFrame) {
         const int stored = store.GetInt("counter");
         ASSERT_TRUE(stored == reported || stored == reported + 1)
             << "round " << round << ": stored " << stored << ", last reported " << reported;
-        if (stored > 0) ASSERT_EQ(store.GetString("state"), StateFor(stored)) << "round " << round;
+        if (stored > 0) {
+            ASSERT_EQ(store.GetString("state"), StateFor(stored)) << "round " << round;
+        }
         committed = stored;
     }
     EXPECT_GT(committed, kKills);  // the children got far enough to be killed mid-work

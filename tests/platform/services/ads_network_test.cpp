@@ -132,7 +132,9 @@ TEST_F(AdsNetworkTest, ShowsThatCannotHappenFailAtOnce) {
         Connection connection = fresh.AddListener(listener);
         if (c.initialise) fresh.Initialize("1234567", true);
         fresh.Update(1.5f);
-        if (c.cardAlreadyUp) ASSERT_TRUE(fresh.Show(AdPlacement::Video));
+        if (c.cardAlreadyUp) {
+            ASSERT_TRUE(fresh.Show(AdPlacement::Video));
+        }
         listener.heard.clear();
 
         EXPECT_FALSE(fresh.Show(c.placement)) << c.name;

@@ -57,7 +57,9 @@ TEST_F(TimedEventAnalyticsTest, RefusesAMalformedKeyWithoutShowingIt) {
     for (const std::string key : {"", "SHORTKEY", "lowercasekey12345678", "ABCDEFGHIJ-LMNOPQRST", "ABCDEFGHIJKLMNOPQRSTU"}) {
         EXPECT_FALSE(TimedEventAnalytics::IsValidApiKey(key)) << key;
         EXPECT_FALSE(analytics.Start({key})) << key;
-        if (!key.empty()) EXPECT_FALSE(KeyLeaked(key)) << key;
+        if (!key.empty()) {
+            EXPECT_FALSE(KeyLeaked(key)) << key;
+        }
     }
     analytics.LogEvent("level_play", {{"datetime", "now"}});
     EXPECT_FALSE(std::filesystem::exists(dir / TimedEventAnalytics::kFileName));
