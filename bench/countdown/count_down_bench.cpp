@@ -70,7 +70,7 @@ double Percentile(std::vector<double> values, double share) {
     return values[at];
 }
 
-// The app's play scene, headless, with the game and a bot playing it.
+// The app's play scene, headless as the app runs it (layout, no draw list), with a bot playing.
 struct PlayScene {
     std::unique_ptr<World> world;
     NullRenderer renderer{{1080, 1920}};
@@ -82,6 +82,7 @@ struct PlayScene {
         ForgetProgress();
         Random::InitState(1);
         RegisterPlaySceneResources();
+        renderer.trackChanges = false;
         world = std::make_unique<World>();
         BuildPlayScene();
         bot = CreateObject("Bot")->AddComponent<CountDownBot>();
