@@ -21,15 +21,6 @@ CanvasGroup* GroupOf(PanelBase& panel) {
     return panel.canvasGroup.Get();
 }
 
-CtrHome* Home() {
-    auto* manager = PlayManager::Instance();
-    return manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr;
-}
-
-void PlaySound(std::string_view name) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
-}
-
 }  // namespace
 
 void PanelBase::Awake() { GroupOf(*this); }
@@ -43,16 +34,16 @@ void PanelBase::Open() {
     if (isOpen) return;
     isOpen = true;
     if (auto* manager = PlayManager::Instance()) manager->panelBase = this;
-    PlaySound(SoundList::sound_common_btn_in);
-    if (CtrHome* home = Home()) home->SetHomeUI(false, GroupOf(*this), SwapSeconds);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
+    if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(false, GroupOf(*this), SwapSeconds);
 }
 
 void PanelBase::Close() {
     if (!isOpen) return;
     isOpen = false;
     if (auto* manager = PlayManager::Instance(); manager && manager->panelBase == this) manager->panelBase.Reset();
-    PlaySound(SoundList::sound_common_btn_close);
-    if (CtrHome* home = Home()) home->SetHomeUI(true, GroupOf(*this), SwapSeconds);
+    PlaySoundEffect(SoundList::sound_common_btn_close);
+    if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(true, GroupOf(*this), SwapSeconds);
 }
 
 void PanelBase::OnBackKey() {

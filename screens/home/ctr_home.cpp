@@ -31,10 +31,6 @@
 namespace quillet {
 namespace {
 
-void PlaySound(std::string_view name) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
-}
-
 // The popup drawn last, of those still open.
 PopupBase* TopmostPopup() {
     std::vector<PopupBase*> popups;
@@ -65,6 +61,11 @@ void CtrHome::OnDisable() {
     rewardedCompleted.Disconnect();
     rewardedSkipped.Disconnect();
     interstitialCompleted.Disconnect();
+}
+
+CtrHome* CtrHome::Current() {
+    auto* manager = PlayManager::Instance();
+    return manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr;
 }
 
 void CtrHome::Start() {
@@ -195,20 +196,20 @@ void CtrHome::Click_Leaderboard() {
 
 void CtrHome::Click_Review() {
     OpenUrl(Data::url_app());
-    PlaySound(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
 }
 
 void CtrHome::Click_OtherGames() {
     OpenUrl(Data::url_othergame());
-    PlaySound(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
 }
 
 void CtrHome::Click_Facebook() {
     OpenUrl(Data::url_facebook());
-    PlaySound(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
 }
 
-void CtrHome::Click_Restore() { PlaySound(SoundList::sound_common_btn_in); }
+void CtrHome::Click_Restore() { PlaySoundEffect(SoundList::sound_common_btn_in); }
 
 // --- profile set-up ------------------------------------------------------------------------------
 

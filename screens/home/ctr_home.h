@@ -32,6 +32,9 @@ public:
     static constexpr std::string_view ExitPopupResource = "Popup/Popup_Exit";
     static constexpr std::string_view InputNamePopupResource = "Popup/Popup_InputName";
 
+    // The controller of the scene on screen when that is the home screen, else null.
+    static CtrHome* Current();
+
     Ref<GameObject> settingObjHaptic;
     Ref<GameObject> panelSetting;
     Ref<Image> settingDim;

@@ -26,10 +26,6 @@ void StopTweens(CanvasGroup* group) {
 
 PanelBase* PanelOf(CanvasGroup* group) { return group ? group->GetComponent<PanelBase>() : nullptr; }
 
-void PlaySound(std::string_view name) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
-}
-
 }  // namespace
 
 void CtrHome::FinishSwap(unsigned swap) {
@@ -114,7 +110,7 @@ void CtrHome::Click_Settings() {
             KillTweens(sheet);
             UiTween::AnchorPosY(sheet, posCloseY, SheetSeconds).SetEase(Ease::OutCubic);
         }
-        PlaySound(SoundList::sound_common_btn_close);
+        PlaySoundEffect(SoundList::sound_common_btn_close);
         if (dim) {
             KillTweens(dim);
             UiTween::Fade(dim, 0, SheetSeconds).OnComplete([dimRef = Ref<Image>(dim)] {
@@ -132,7 +128,7 @@ void CtrHome::Click_Settings() {
             KillTweens(sheet);
             UiTween::AnchorPosY(sheet, posOpenY, SheetSeconds).SetEase(Ease::InOutCubic);
         }
-        PlaySound(SoundList::sound_common_btn_in);
+        PlaySoundEffect(SoundList::sound_common_btn_in);
         SetHomeUI(false);
     }
     openSetting = !openSetting;

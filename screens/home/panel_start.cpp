@@ -16,18 +16,6 @@
 #include <fmt/format.h>
 
 namespace quillet {
-namespace {
-
-CtrHome* Home() {
-    auto* manager = PlayManager::Instance();
-    return manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr;
-}
-
-void PlaySound(std::string_view name) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
-}
-
-}  // namespace
 
 std::string PanelStart::TurnScoreText(int stars, int score) {
     return fmt::format("<size=18>STARS</size> {0} <size=18>SCORE</size> {1}", stars, score);
@@ -62,12 +50,12 @@ void PanelStart::SetPanelStart() {
         KillTweens(group);
         UiTween::Fade(group, 1, ShowSeconds).SetEase(Ease::OutCubic);
     }
-    if (CtrHome* home = Home()) home->SetHomeUI(false);
+    if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(false);
 }
 
 void PanelStart::Click_Play() {
     if (auto* manager = PlayManager::Instance()) manager->LoadScene(Data::scene_play);
-    PlaySound(SoundList::sound_home_btn_start);
+    PlaySoundEffect(SoundList::sound_home_btn_start);
 }
 
 void PanelStart::Click_Replay() {
@@ -97,8 +85,8 @@ void PanelStart::Close() {
     isClick = true;
     CanvasGroup* group = canvasGroup.Get();
     KillTweens(group);
-    PlaySound(SoundList::sound_common_btn_close);
-    if (CtrHome* home = Home()) home->SetHomeUI(true);
+    PlaySoundEffect(SoundList::sound_common_btn_close);
+    if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(true);
     auto finish = [self = Ref<PanelStart>(this)] {
         PanelStart* panel = self.Get();
         if (!panel) return;

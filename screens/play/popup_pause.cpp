@@ -21,10 +21,6 @@
 namespace quillet {
 namespace {
 
-void PlaySound(std::string_view name) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(name);
-}
-
 std::shared_ptr<GameState> CurrentGameState() {
     auto& progress = UserProgress::Current();
     return progress.GetGameState<GameState>(progress.CurrentGameId());
@@ -70,7 +66,7 @@ void PopupPause::Open() {
 void PopupPause::Close() {
     if (!isOn) return;
     isOn = false;
-    PlaySound(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
     Time::SetTimeScale(1);
     CanvasGroup* group = canvasGroup.Get();
     if (!group) {
@@ -85,7 +81,7 @@ void PopupPause::Close() {
 }
 
 void PopupPause::Click_Home() {
-    PlaySound(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
     auto* manager = PlayManager::Instance();
     if (!manager) return;
     if (GameIsOver()) {
@@ -97,7 +93,7 @@ void PopupPause::Click_Home() {
 }
 
 void PopupPause::Click_Again() {
-    PlaySound(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
     // The game on the field ends here: marked over, the reloaded scene starts a new one.
     auto& progress = UserProgress::Current();
     if (auto state = CurrentGameState()) {
@@ -106,7 +102,7 @@ void PopupPause::Click_Again() {
     }
     progress.Save();
     if (auto* manager = PlayManager::Instance()) manager->LoadScene(Data::scene_play);
-    PlaySound(SoundList::sound_play_sfx_in);
+    PlaySoundEffect(SoundList::sound_play_sfx_in);
 }
 
 void PopupPause::Click_Music_Right_Arrow() { ChooseTrack(NextTrack(GameData::BgmCount())); }

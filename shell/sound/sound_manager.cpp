@@ -87,4 +87,8 @@ void SoundManager::ResumeBGM() {
 void SoundManager::SetBgmVolume() { activeBGM.volume = Data::VolumeMusic(); }
 void SoundManager::SetEffectVolume() { activeEffect.volume = Data::VolumeEffect(); }
 
+void PlaySoundEffect(std::string_view effect) {
+    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(effect);
+}
+
 }  // namespace quillet

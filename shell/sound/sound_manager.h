@@ -44,4 +44,8 @@ private:
     Connection sceneLoaded;
 };
 
+// A one-shot effect through the sound service; nothing while the service does not exist yet (in
+// tests, and before the first scene made it).
+void PlaySoundEffect(std::string_view effect);
+
 }  // namespace quillet
