@@ -1,0 +1,187 @@
+// Software-rendered frames of the app's own scenes at 540 x 960, each drawn in full, against a bare SDL
+// software frame that clears and fills 200 rectangles of 60 x 60 (BM_BareSoftwareFrame). Budget: a
+// scene frame's median ≤ 8 ms and ≤ 1.6 x the bare frame.
+//
+// The app skips drawing a frame that would look like the last one, so a resting scene measured in the
+// app costs next to nothing; here every frame is drawn (the renderer is invalidated before each), so
+// the figure is what the scene costs whenever it is drawn. A frame is the world step and the drawing,
+// as the app's frame loop does them; the drawing alone is reported beside it (draw_ms).
+#include "app/app_scenes.h"
+#include "core/state/user_progress.h"
+#include "core/themes/theme_controller.h"
+#include "platform/audio/audio_system.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/world.h"
+#include "platform/prefs/memory_prefs_store.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/services/platform_services.h"
+#include "platform/settings/settings.h"
+#include "platform/system/paths.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillet::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// What RunApp sets up before its frame loop, with an in-memory store and no sound; once per process.
+void PrepareApp() {
+    static const bool prepared = [] {
+        Log::Init(spdlog::level::off);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillet-bench-XXXXXX").string();
+        if (const char* dir = ::mkdtemp(pattern.data())) Paths::SetDataDir(dir);
+        Settings::Use(Settings::Load());
+        AudioSystem::Init(/*headless=*/true);
+        return true;
+    }();
+    (void)prepared;
+}
+
+// One scene of the app in a fresh world, drawn by the software renderer into a hidden surface.
+class SceneRun {
+public:
+    explicit SceneRun(const std::string& scene) {
+        PrepareApp();
+        PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
+        Random::InitState(1);
+        world = std::make_unique<World>();
+        events = std::make_unique<EventSystem>();
+        RenderSettings settings;
+        settings.fontPath = Settings::Current().fontPath;
+        renderer = SdlRenderer::CreateOffscreen({kWidth, kHeight}, settings, error);
+        if (!renderer) return;
+        Canvas::Fit(*world, renderer->OutputSize());
+        AppOptions options;
+        options.headless = true;  // no hand cursor: nothing follows a mouse here
+        RegisterAppScenes(options);
+        loaded = world->scenes().LoadAsync(scene) != nullptr;
+    }
+    ~SceneRun() {
+        renderer.reset();
+        events.reset();
+        world.reset();
+        ThemeController::Unload();
+        UserProgress::Unload();
+        PlayerPrefs::Use(nullptr);
+    }
+
+    bool Ready() const { return renderer && loaded; }
+    const std::string& Error() const { return error; }
+
+    void Step() {
+        world->AdvanceTime(kFrameTime);
+        world->RunFrame();
+        UpdatePlatformServices(world->time().unscaledDeltaTime);
+    }
+    void Draw() {
+        renderer->Invalidate();
+        renderer->Render(*world);
+    }
+    const SdlRenderer& sdl() const { return *renderer; }
+
+private:
+    std::unique_ptr<World> world;
+    std::unique_ptr<EventSystem> events;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::string error;
+    bool loaded = false;
+};
+
+// `settle` frames first: the scene's loading and its opening animations, and every texture made once.
+void SceneFrame(benchmark::State& state, const std::string& scene, int settle) {
+    SceneRun run(scene);
+    if (!run.Ready()) {
+        const std::string message = run.Error().empty() ? "no scene " + scene : run.Error();
+        state.SkipWithError(message.c_str());
+        return;
+    }
+    for (int i = 0; i < settle; ++i) {
+        run.Step();
+        run.Draw();
+    }
+    std::vector<double> draws;
+    draws.reserve(1 << 16);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        run.Step();
+        const auto stepped = Clock::now();
+        run.Draw();
+        const auto end = Clock::now();
+        state.SetIterationTime(Seconds(end - start));
+        if (draws.size() < draws.capacity()) draws.push_back(Seconds(end - stepped));
+    }
+    state.counters["draw_ms"] = Median(draws) * 1e3;
+    state.counters["draw_items"] = static_cast<double>(run.sdl().drawList().items().size());
+}
+
+// The splash is measured while its logo shows (it moves on to the title after about 2 s); the others
+// once their opening animations are over.
+BENCHMARK_CAPTURE(SceneFrame, 0_Splash, std::string("0_Splash"), 30)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, 2_Home, std::string("2_Home"), 240)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, 3_Play, std::string("3_Play"), 240)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, 4_Result, std::string("4_Result"), 240)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor: SDL's software renderer alone, clearing and filling 200 rectangles of 60 x 60 that move a
+// little every frame.
+void BM_BareSoftwareFrame(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        SDL_SetRenderDrawColor(renderer, 30, 30, 40, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < 200; ++i) {
+            const SDL_Rect rect{(i * 37 + frame * 3) % (kWidth - 60), (i * 53 + frame * 2) % (kHeight - 60), 60, 60};
+            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i * 7), static_cast<Uint8>(255 - i),
+                                   static_cast<Uint8>(i * 13), 255);
+            SDL_RenderFillRect(renderer, &rect);
+        }
+        SDL_RenderPresent(renderer);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        ++frame;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_BareSoftwareFrame)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace quillet::bench
