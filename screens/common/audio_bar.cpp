@@ -33,7 +33,7 @@ void AudioBar::OnValueChanged(float value) {
 }
 
 void AudioBar::OnPointerUp(PointerEventData&) {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
 }
 
 void AudioBar::UpdateIcon() {

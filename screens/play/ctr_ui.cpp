@@ -140,12 +140,12 @@ Sequence CtrUI::ScoreCountUp(int from, int to) {
 // --- popups --------------------------------------------------------------------------------------
 
 void CtrUI::Click_Pause() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
     RequestPause();
 }
 
 void CtrUI::Click_Continue() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+    PlaySoundEffect(SoundList::sound_common_btn_in);
     if (PopupContinue* popup = _PopupContinue.Get()) popup->Open();
 }
 

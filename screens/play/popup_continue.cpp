@@ -51,7 +51,7 @@ void PopupContinue::Open() {
     continuing = false;
     watchingAd = false;
     isClick = false;
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_continue_sfx_default);
+    PlaySoundEffect(SoundList::sound_continue_sfx_default);
     SetShown(iconAds, false);
 
     // Active first: the sequences below belong to this popup and need it live.

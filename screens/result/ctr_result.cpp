@@ -215,7 +215,7 @@ void CtrResult::GetExp(float addexp) {
 }
 
 void CtrResult::LevelUp() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_result_sfx_levelup);
+    PlaySoundEffect(SoundList::sound_result_sfx_levelup);
     if (Text* label = levelupText.Get(); label && !label->gameObject().activeSelf()) {
         label->gameObject().SetActive(true);
         UiTween::Fade(label, 1, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
@@ -234,7 +234,7 @@ void CtrResult::LevelUp() {
 void CtrResult::Click_Home() {
     if (auto* manager = PlayManager::Instance()) {
         manager->SetIsTouch(false);
-        if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+        PlaySoundEffect(SoundList::sound_common_btn_in);
         manager->LoadScene(Data::scene_home);
     }
 }
@@ -242,7 +242,7 @@ void CtrResult::Click_Home() {
 void CtrResult::Click_Play() {
     if (auto* manager = PlayManager::Instance()) {
         manager->SetIsTouch(false);
-        if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_common_btn_in);
+        PlaySoundEffect(SoundList::sound_common_btn_in);
         manager->LoadScene(Data::scene_play);
     }
 }

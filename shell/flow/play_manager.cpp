@@ -120,7 +120,7 @@ void PlayManager::CameraSound() { StartSequence(CameraSoundRoutine()); }
 
 Sequence PlayManager::CameraSoundRoutine() {
     for (int i = 0; i < 5; ++i) {
-        if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_gameover_sfx_cameraflash());
+        PlaySoundEffect(SoundList::sound_gameover_sfx_cameraflash());
         co_await Wait(Random::Range(0.1f, 0.3f));
     }
 }
@@ -132,7 +132,7 @@ void PlayManager::CameraSoundLoop() {
 
 Sequence PlayManager::CameraSoundLoopRoutine() {
     while (isCameraSound) {
-        if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_gameover_sfx_cameraflash());
+        PlaySoundEffect(SoundList::sound_gameover_sfx_cameraflash());
         co_await Wait(Random::Range(0.1f, 0.3f));
     }
 }
