@@ -25,8 +25,6 @@ public:
     // Loads what the panel shows; nothing in the base.
     virtual void SetData() {}
     virtual void Open();
-    // A back step inside the panel; nothing in the base.
-    virtual void Back() {}
     virtual void Close();
 
     // The back key reached this panel: logs "CloseBackey" and closes it.
