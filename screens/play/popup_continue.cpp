@@ -156,6 +156,7 @@ void PopupContinue::Click_Continue() {
         isClick = true;
         return;
     }
+    // Off and on again: disabling the button drops its press and pressed tint.
     SetShown(buttonContinueAds, false);
     SetShown(buttonContinueAds, true);
     SetShown(iconAds, true);
@@ -179,6 +180,7 @@ void PopupContinue::OnRewardedSkipped() {
     watchingAd = false;
     isClick = false;
     continuing = false;
+    // Off and on again: disabling the button drops its press and pressed tint.
     SetShown(buttonContinueAds, false);
     SetShown(buttonContinueAds, true);
     LockContinueButtons(false);
