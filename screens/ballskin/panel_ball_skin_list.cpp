@@ -1,4 +1,5 @@
 #include "screens/ballskin/panel_ball_skin_list.h"
+#include "platform/engine/set_shown.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/prefs/prefs_store.h"
@@ -17,18 +18,6 @@
 #include <fmt/format.h>
 
 namespace quillet {
-namespace {
-
-void PlaySound(std::string_view name) {
-    if (auto* sounds = SoundManager::Instance()) sounds->PlayEffect(name);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 std::string PanelBallSkinList::AdsFreeText(int adsLeft) {
     return fmt::format("FREE\n<color=#ffffff><size=20>{0}/3</size></color>", adsLeft);
 }
@@ -97,7 +86,7 @@ void PanelBallSkinList::Click_List() {
     }
     Select();
     GameData::SetSelectBallNum(ballSkinData.id);
-    PlaySound(SoundList::sound_skin_btn_equip);
+    PlaySoundEffect(SoundList::sound_skin_btn_equip);
 }
 
 void PanelBallSkinList::Buy() {
@@ -126,7 +115,7 @@ void PanelBallSkinList::OnAdvertEnded(bool finished) {
     if (!finished) return;
     if (adsvalue <= 1) {
         PlayerPrefs::SetBool(BallUnlockKey(ballSkinData.id), true);
-        PlaySound(SoundList::sound_common_sfx_get_skinmp3);
+        PlaySoundEffect(SoundList::sound_common_sfx_get_skinmp3);
     } else {
         PlayerPrefs::SetInt(BallAdsKey(ballSkinData.id), adsvalue - 1);
     }
@@ -135,7 +124,7 @@ void PanelBallSkinList::OnAdvertEnded(bool finished) {
 
 void PanelBallSkinList::BuySuccess() {
     Charge(ballSkinData.costType, ballSkinData.cost);
-    PlaySound(SoundList::sound_common_sfx_get_skinmp3);
+    PlaySoundEffect(SoundList::sound_common_sfx_get_skinmp3);
     PlayerPrefs::SetBool(BallUnlockKey(ballSkinData.id), true);
     SetList();
 }

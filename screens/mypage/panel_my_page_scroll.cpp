@@ -1,4 +1,5 @@
 #include "screens/mypage/panel_my_page_scroll.h"
+#include "platform/engine/set_shown.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/prefs/prefs_store.h"
@@ -24,14 +25,6 @@ namespace {
 
 constexpr float CenterBrowsingScale = 1;
 constexpr float CenterClosedScale = 0.85f;
-
-void SetShown(const Ref<Button>& button, bool shown) {
-    if (Button* b = button.Get()) b->gameObject().SetActive(shown);
-}
-
-void PlaySound(std::string_view name) {
-    if (auto* sounds = SoundManager::Instance()) sounds->PlayEffect(name);
-}
 
 // A stored choice outside the list is read as the first icon.
 int ChosenIcon(std::size_t count) {
@@ -143,7 +136,7 @@ void PanelMyPageScroll::UnlockIconByNum(int id) {
 
 void PanelMyPageScroll::Click_Select() {
     spdlog::info("Click_Select");
-    PlaySound(SoundList::sound_skin_btn_equip);
+    PlaySoundEffect(SoundList::sound_skin_btn_equip);
     if (PanelMyPageScrollContent* item = Browsed()) item->Select();
 }
 
@@ -172,7 +165,7 @@ void PanelMyPageScroll::OnPointerUp(PointerEventData&) { isAnim = false; }
 void PanelMyPageScroll::Step(int direction) {
     isAnim = true;
     isDragging = true;
-    PlaySound(SoundList::sound_common_sfx_swipe);
+    PlaySoundEffect(SoundList::sound_common_sfx_swipe);
     if (GameObject* strip = contentTransform.Get()) {
         const float target = strip->transform().anchoredPosition.x - direction * contentSizeWidth;
         UiTween::AnchorPosX(strip, target, StepSeconds)
