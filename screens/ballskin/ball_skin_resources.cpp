@@ -16,12 +16,12 @@
 namespace quillet {
 namespace {
 
+using namespace style::anchor;
+
 using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1};
 constexpr Vector2 SlotSize{320, 330};
 constexpr int Columns = 3;
 constexpr float ColumnStep = 340, RowStep = 350, FirstRowY = -175;  // from the list's top

@@ -42,4 +42,13 @@ inline constexpr float BannerHeight = 170;  // the advert banner along the botto
 
 Color Hex(std::string_view hex);
 
+// Anchor and pivot points of a parent rectangle, shared by the screens' layout code.
+namespace anchor {
+inline constexpr Vector2 Centre{0.5f, 0.5f};
+inline constexpr Vector2 Top{0.5f, 1};
+inline constexpr Vector2 Left{0, 0.5f};
+inline constexpr Vector2 TopLeft{0, 1};
+inline constexpr Vector2 TopRight{1, 1};
+}  // namespace anchor
+
 }  // namespace quillet::style

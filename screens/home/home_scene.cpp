@@ -22,12 +22,12 @@
 namespace quillet {
 namespace {
 
+using namespace style::anchor;
+
 using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1};
 
 Color C(std::string_view hex) { return style::Hex(hex); }
 

@@ -24,12 +24,12 @@
 namespace quillet {
 namespace {
 
+using namespace style::anchor;
+
 using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Top{0.5f, 1};
 constexpr float CarouselY = -500;
 constexpr float IconSide = 240;
 constexpr float IconSpacing = 300;

@@ -26,13 +26,12 @@
 namespace quillet {
 namespace {
 
+using namespace style::anchor;
+
 using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 TopLeft{0, 1};
-constexpr Vector2 TopRight{1, 1};
 
 Color C(std::string_view hex) { return style::Hex(hex); }
 

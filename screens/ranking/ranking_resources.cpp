@@ -18,13 +18,12 @@
 namespace quillet {
 namespace {
 
+using namespace style::anchor;
+
 using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
-constexpr Vector2 Left{0, 0.5f};
-constexpr Vector2 Top{0.5f, 1};
 constexpr float RowWidth = 1000;
 constexpr float RowHeight = 118;
 // Column centres from the row's left edge.

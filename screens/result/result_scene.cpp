@@ -14,11 +14,12 @@
 namespace quillet {
 namespace {
 
+using namespace style::anchor;
+
 using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-constexpr Vector2 Centre{0.5f, 0.5f};
 
 Color C(std::string_view hex) { return style::Hex(hex); }
 
