@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace quillet {
@@ -31,47 +32,120 @@ std::vector<std::uint32_t> Unpremultiply(const ArtBitmap& bitmap, bool& opaque) 
     return out;
 }
 
-}  // namespace
+bool IsWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
-ArtTextureCache::~ArtTextureCache() {
-    for (auto& [key, entry] : entries)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+std::uint32_t Packed(SDL_Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
-const ArtTextureCache::Entry* ArtTextureCache::Get(std::string_view name, int w, int h, unsigned long long frame) {
-    if (w < 1 || h < 1 || w > ArtLibrary::MaxPixelSide || h > ArtLibrary::MaxPixelSide) return nullptr;
-    if (auto it = entries.find(TextureKeyView{name, w, h}); it != entries.end()) {
-        it->second.lastUsed = frame;
-        return &it->second;
+}  // namespace
+
+void ArtTextureCache::Destroy(const Entry& entry) {
+    for (const Tint& tint : entry.tints)
+        if (tint.texture) SDL_DestroyTexture(tint.texture);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+ArtTextureCache::~ArtTextureCache() {
+    for (auto& [key, entry] : entries) Destroy(entry);
+}
+
+ArtTextureCache::Picture ArtTextureCache::Get(std::string_view name, int w, int h, SDL_Color tint,
+                                              unsigned long long frame) {
+    if (w < 1 || h < 1 || w > ArtLibrary::MaxPixelSide || h > ArtLibrary::MaxPixelSide) return {};
+    auto it = entries.find(TextureKeyView{name, w, h});
+    if (it == entries.end()) {
+        if (failed.find(name) != failed.end()) return {};
+        auto bitmap = ArtLibrary::Instance().Rasterize(name, w, h);
+        if (!bitmap) {
+            spdlog::warn("Art '{}' cannot be drawn (not registered, or its recipe failed); it is left out", name);
+            failed.emplace(name);
+            return {};
+        }
+        Entry entry;
+        const std::vector<std::uint32_t> pixels = Unpremultiply(*bitmap, entry.opaque);
+        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!entry.texture) {
+            spdlog::error("Texture of {} x {} for art '{}' cannot be made: {}", w, h, name, SDL_GetError());
+            return {};
+        }
+        SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), w * 4);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        it = entries.emplace(TextureKey{std::string(name), w, h}, std::move(entry)).first;
     }
-    if (failed.find(name) != failed.end()) return nullptr;
-    auto bitmap = ArtLibrary::Instance().Rasterize(name, w, h);
-    if (!bitmap) {
-        spdlog::warn("Art '{}' cannot be drawn (not registered, or its recipe failed); it is left out", name);
-        failed.emplace(name);
-        return nullptr;
-    }
-    Entry entry;
-    const std::vector<std::uint32_t> pixels = Unpremultiply(*bitmap, entry.opaque);
-    entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!entry.texture) {
-        spdlog::error("Texture of {} x {} for art '{}' cannot be made: {}", w, h, name, SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), w * 4);
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    Entry& entry = it->second;
     entry.lastUsed = frame;
-    return &entries.emplace(TextureKey{std::string(name), w, h}, entry).first->second;
+    if (bakeTints && !IsWhite(tint))
+        if (SDL_Texture* copy = TintedCopy(entry, w, h, tint, frame)) return {copy, entry.opaque && tint.a == 255, true};
+    return {entry.texture, entry.opaque, false};
+}
+
+SDL_Texture* ArtTextureCache::TintedCopy(Entry& entry, int w, int h, SDL_Color tint, unsigned long long frame) {
+    const std::uint32_t rgba = Packed(tint);
+    auto seen = std::find_if(entry.tints.begin(), entry.tints.end(), [&](const Tint& t) { return t.rgba == rgba; });
+    if (seen == entry.tints.end()) {
+        // Tints seen once and not again since the last frame were passing (a fade): forget them.
+        std::erase_if(entry.tints, [&](const Tint& t) { return !t.texture && t.lastUsed + 1 < frame; });
+        if (entry.tints.size() < kMaxTintsPerEntry) entry.tints.push_back({rgba, nullptr, frame});
+        return nullptr;
+    }
+    if (!seen->texture) {
+        if (seen->lastUsed + 1 < frame) {
+            seen->lastUsed = frame;
+            return nullptr;
+        }
+        seen->texture = MakeTintedCopy(entry.texture, w, h, tint);
+    }
+    seen->lastUsed = frame;
+    return seen->texture;
+}
+
+// Copies the picture onto a cleared target without blending, with the tint as colour and alpha
+// modulation, which leaves the multiplied straight-alpha pixels.
+SDL_Texture* ArtTextureCache::MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(base, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(base, tint.a);
+    const bool copied = SDL_RenderCopy(renderer, base, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    if (!copied) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    return copy;
 }
 
 void ArtTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, std::size_t keep) {
+    for (auto& [key, entry] : entries)
+        std::erase_if(entry.tints, [&](Tint& t) {
+            if (frame - t.lastUsed <= maxAge) return false;
+            if (t.texture) SDL_DestroyTexture(t.texture);
+            return true;
+        });
     if (entries.size() <= keep) return;
     std::erase_if(entries, [&](auto& item) {
         if (frame - item.second.lastUsed <= maxAge) return false;
-        SDL_DestroyTexture(item.second.texture);
+        Destroy(item.second);
         return true;
     });
+}
+
+std::size_t ArtTextureCache::tintedCopies() const {
+    std::size_t n = 0;
+    for (const auto& [key, entry] : entries)
+        n += static_cast<std::size_t>(std::count_if(entry.tints.begin(), entry.tints.end(),
+                                                    [](const Tint& t) { return t.texture != nullptr; }));
+    return n;
 }
 
 }  // namespace quillet

@@ -1,42 +1,69 @@
 #pragma once
 // Art rasterised at the pixel size it is shown at, uploaded once and cached by (name, width,
 // height). Entries unused for a while are dropped when the cache grows large.
+//
+// A software renderer pays for a colour or alpha multiply on every pixel of every frame, so there a
+// tint that is asked for twice in a row (this frame or the last) is multiplied into a copy of the
+// picture once; a tint that changes every frame (a fade) stays a per-frame multiply.
 #include "platform/render/texture_key.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace quillet {
 
 class ArtTextureCache {
 public:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;  // no transparent pixel: drawn without blending when fully opaque
-        unsigned long long lastUsed = 0;
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: not registered or cannot be drawn
+        bool opaque = false;             // no transparent pixel: drawn without blending when fully opaque
+        bool tinted = false;             // the tint is in the pixels: draw it unmodulated
     };
 
-    explicit ArtTextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    // `bakeTints`: keep tinted copies (worth it only where modulation is done per pixel on the CPU).
+    ArtTextureCache(SDL_Renderer* renderer, bool bakeTints) : renderer(renderer), bakeTints(bakeTints) {}
     ~ArtTextureCache();
     ArtTextureCache(const ArtTextureCache&) = delete;
     ArtTextureCache& operator=(const ArtTextureCache&) = delete;
 
-    // Null for art that is not registered or cannot be drawn (warned about once per name).
-    const Entry* Get(std::string_view name, int pixelWidth, int pixelHeight, unsigned long long frame);
-    // Drops entries not used in the last `maxAge` frames when there are more than `keep` of them.
+    // Art that is not registered or cannot be drawn is warned about once per name.
+    Picture Get(std::string_view name, int pixelWidth, int pixelHeight, SDL_Color tint, unsigned long long frame);
+    // Drops entries not used in the last `maxAge` frames when there are more than `keep` of them, and
+    // tinted copies not used in the last `maxAge` frames.
     void Trim(unsigned long long frame, unsigned long long maxAge = 300, std::size_t keep = 256);
     std::size_t size() const { return entries.size(); }
+    std::size_t tintedCopies() const;
 
 private:
+    struct Tint {
+        std::uint32_t rgba = 0;
+        SDL_Texture* texture = nullptr;  // null while the tint has been seen only once
+        unsigned long long lastUsed = 0;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        unsigned long long lastUsed = 0;
+        std::vector<Tint> tints;
+    };
+    static constexpr std::size_t kMaxTintsPerEntry = 24;
+
+    SDL_Texture* TintedCopy(Entry& entry, int w, int h, SDL_Color tint, unsigned long long frame);
+    SDL_Texture* MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint);
+    static void Destroy(const Entry& entry);
+
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     SDL_Renderer* renderer;
+    bool bakeTints;
     std::unordered_map<TextureKey, Entry, TextureKeyHash, TextureKeyEqual> entries;
     std::unordered_set<std::string, NameHash, std::equal_to<>> failed;
 };

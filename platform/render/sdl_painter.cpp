@@ -39,10 +39,31 @@ Vector2 SquareEdge(float degrees) {
     return {0.5f + dx * t, 0.5f + dy * t};
 }
 
+// A copy within a pixel of its source's size is placed pixel for pixel. Otherwise a picture made for
+// 540 pixels would land on 539.99 of them, which the software renderer truncates to 539 and stretches
+// on its slowest path, and every renderer blurs.
+void SnapToSourcePixels(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect& dst) {
+    int w = 0, h = 0;
+    if (source) {
+        w = source->w;
+        h = source->h;
+    } else if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        return;
+    }
+    if (std::fabs(dst.w - static_cast<float>(w)) >= 1 || std::fabs(dst.h - static_cast<float>(h)) >= 1) return;
+    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool ModulatesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+           SDL_RenderTargetSupported(renderer);
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer(renderer), art(renderer), texts(renderer, fonts), layouts(fonts) {
+    : renderer(renderer), art(renderer, ModulatesInSoftware(renderer)), texts(renderer, fonts), layouts(fonts) {
     vertices.reserve(16);
     indices.reserve(24);
 }
@@ -74,19 +95,21 @@ void SdlPainter::DrawImage(const DrawItem& item, float s) {
     if (pw < 1 || ph < 1) return;
     SDL_Texture* texture = nullptr;
     bool opaque = true;
+    Color color = item.color;
     if (!image.sprite.empty()) {
-        const ArtTextureCache::Entry* entry = art.Get(image.sprite, pw, ph, frame);
-        if (!entry) return;
-        texture = entry->texture;
-        opaque = entry->opaque;
+        const ArtTextureCache::Picture picture = art.Get(image.sprite, pw, ph, ToSdl(color), frame);
+        if (!picture.texture) return;
+        texture = picture.texture;
+        opaque = picture.opaque;
+        if (picture.tinted) color = Color::White();  // colour and alpha are in its pixels
     }
     const float amount = Mathf::Clamp01(image.fillAmount);
     if (amount >= 1) {
-        DrawQuad(texture, nullptr, r, item.toPixels, item.color, opaque, false);
+        DrawQuad(texture, nullptr, r, item.toPixels, color, opaque);
         return;
     }
     if (image.fillMethod == Image::FillMethod::Radial360) {
-        DrawSector(texture, r, item.toPixels, item.color, amount, image.fillOrigin, image.fillClockwise);
+        DrawSector(texture, r, item.toPixels, color, amount, image.fillOrigin, image.fillClockwise);
         return;
     }
     // A straight fill shows the part of the picture from its origin edge.
@@ -107,7 +130,7 @@ void SdlPainter::DrawImage(const DrawItem& item, float s) {
         else
             source.y = ph - source.h;  // from the bottom: the texture's last rows
     }
-    DrawQuad(texture, texture ? &source : nullptr, part, item.toPixels, item.color, opaque, false);
+    DrawQuad(texture, texture ? &source : nullptr, part, item.toPixels, color, opaque);
 }
 
 void SdlPainter::DrawText(const DrawItem& item, float s) {
@@ -122,18 +145,18 @@ void SdlPainter::DrawText(const DrawItem& item, float s) {
         const Rect local{r.x + segment.x / s, top - segment.y / s - h, w, h};
         Color color = item.color;
         if (segment.hasColor) color = segment.color.WithAlpha(segment.color.a * item.color.a);
-        DrawQuad(entry->texture, nullptr, local, item.toPixels, color, false, true);
+        DrawQuad(entry->texture, nullptr, local, item.toPixels, color, false);
     }
     if (text.showCaret) {
         const float width = std::max(2.0f, layout.fontSize * s * 0.08f) / s;
         const Rect caret{r.x + layout.caretX / s, top - (layout.caretY + layout.caretHeight) / s, width,
                          layout.caretHeight / s};
-        DrawQuad(nullptr, nullptr, caret, item.toPixels, item.color, true, true);
+        DrawQuad(nullptr, nullptr, caret, item.toPixels, item.color, true);
     }
 }
 
 void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Rect& local, const Affine& m, Color color,
-                          bool opaque, bool snap) {
+                          bool opaque) {
     const SDL_Color c = ToSdl(color);
     const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (!texture && AxisAligned(m)) {
@@ -160,9 +183,9 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Re
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (AxisAligned(m)) {
-        Vector2 topLeft = m.Apply({local.x, local.y + local.height});
-        if (snap) topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
-        const SDL_FRect dst{topLeft.x, topLeft.y, m.a * local.width, -m.d * local.height};
+        const Vector2 topLeft = m.Apply({local.x, local.y + local.height});
+        SDL_FRect dst{topLeft.x, topLeft.y, m.a * local.width, -m.d * local.height};
+        SnapToSourcePixels(texture, source, dst);
         SDL_RenderCopyF(renderer, texture, source, &dst);
         return;
     }

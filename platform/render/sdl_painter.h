@@ -29,7 +29,7 @@ private:
     void DrawText(const DrawItem& item, float pixelScale);
     // A texture (or, without one, the colour) over a local rectangle; `source` in texture pixels.
     void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Rect& local, const Affine& toPixels, Color color,
-                  bool opaque, bool snap);
+                  bool opaque);
     // The part of a rectangle inside a sector (radial fill), textured when a texture is given.
     void DrawSector(SDL_Texture* texture, const Rect& local, const Affine& toPixels, Color color, float amount,
                     int origin, bool clockwise);

@@ -258,6 +258,40 @@ TEST_F(SoftwareTest, ArtIsRasterisedAtTheSizeItIsShown) {
     EXPECT_EQ(renderer->painter().artCache().size(), 2u);
 }
 
+// A tint held for two frames is multiplied into a copy of the picture; the copy must look exactly
+// like the per-frame multiply it replaces, and a tint that changes every frame must not pile up copies.
+TEST_F(SoftwareTest, ASteadyTintIsBakedAndLooksLikeTheMultiplyItReplaces) {
+    Image* background = Box(canvas, "Background", {0, 0, 1080, 1920});
+    background->color = {0.1f, 0.3f, 0.5f, 1};
+    Image* translucent = Picture("test_disc", {100, 100, 400, 400}, {0.9f, 0.5f, 0.2f, 0.6f});
+    Picture("test_square", {600, 100, 400, 400}, {0.3f, 0.8f, 0.4f, 1});
+    auto shot = [&](const char* path) {
+        renderer->Invalidate();
+        EXPECT_TRUE(renderer->Render(world));
+        EXPECT_TRUE(renderer->SaveScreenshot(path));
+        return IMG_Load(path);
+    };
+    SDL_Surface* modulated = shot("/tmp/tint_first.png");
+    EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 0u) << "a tint seen once is not copied yet";
+    SDL_Surface* baked = shot("/tmp/tint_second.png");
+    EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 2u);
+    ASSERT_NE(modulated, nullptr);
+    ASSERT_NE(baked, nullptr);
+    for (auto [x, y] : {std::pair{150, 850}, {110, 780}, {150, 711}, {400, 850}, {400, 715}, {350, 500}}) {
+        const Pixel a = At(modulated, x, y), b = At(baked, x, y);
+        EXPECT_TRUE(Near(a, b.r, b.g, b.b, 2)) << "pixel " << x << ", " << y;
+    }
+    SDL_FreeSurface(modulated);
+    SDL_FreeSurface(baked);
+
+    for (int i = 0; i < 10; ++i) {  // a fade: a new alpha every frame
+        translucent->color.a = 0.5f - 0.04f * static_cast<float>(i);
+        renderer->Invalidate();
+        ASSERT_TRUE(renderer->Render(world));
+    }
+    EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 2u);
+}
+
 TEST_F(SoftwareTest, UnknownArtIsLeftOutWithOneWarning) {
     Log::Init(spdlog::level::off);
     Log::ClearRecent();
