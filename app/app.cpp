@@ -104,10 +104,12 @@ private:
             display.WaitForEvent(250);
             return;
         }
-        if (display.VsyncPaces()) return;
         const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : 60;
         const auto budget = std::chrono::microseconds(1000000 / fps);
         const auto spent = Clock::now() - frameStart;
+        // A vsync that waits fills most of the budget; a display that ignores it (a virtual one, a
+        // driver that does not wait) leaves the loop to pace itself.
+        if (display.VsyncPaces() && spent > budget * 3 / 4) return;
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
 

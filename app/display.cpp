@@ -38,9 +38,11 @@ std::unique_ptr<Display> Display::Open(const AppOptions& options, const Settings
     windowSettings.vsync = settings.window.vsync && !options.fixedDt;
     display->window = Window::Create(windowSettings, error);
     if (!display->window) return nullptr;
-    display->renderer = SdlRenderer::CreateForWindow(*display->window, display->renderSettings, error);
-    if (!display->renderer) return nullptr;
-    display->vsync = windowSettings.vsync;
+    auto renderer = SdlRenderer::CreateForWindow(*display->window, display->renderSettings, error);
+    if (!renderer) return nullptr;
+    // Without a vsync the driver grants (the software renderer has none) the loop paces itself.
+    display->vsync = renderer->presentsWithVsync();
+    display->renderer = std::move(renderer);
     return display;
 }
 

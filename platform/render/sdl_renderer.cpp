@@ -5,14 +5,43 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
+
 namespace quillet {
+
+namespace {
+
+// A Linux machine without a GPU render node would run OpenGL on a CPU emulation, which costs far
+// more memory and start-up time than SDL's own software renderer for the same pictures.
+bool LacksGpu() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().starts_with("renderD")) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window, const RenderSettings& settings,
                                                           std::string& error) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->window = &window;
     const Uint32 vsync = window.settings().vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    r->renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (LacksGpu()) {
+        // Hints at default priority: SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the
+        // environment still choose. The window surface then goes to the display directly rather
+        // than through an emulated GL texture.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+            spdlog::info("No GPU found; drawing with the software renderer");
+            r->renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!r->renderer) r->renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!r->renderer) {
         spdlog::info("No accelerated renderer ({}); drawing in software", SDL_GetError());
         r->renderer = SDL_CreateRenderer(window.sdlWindow(), -1, SDL_RENDERER_SOFTWARE);
@@ -59,6 +88,13 @@ Vector2Int SdlRenderer::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return {w, h};
+}
+
+bool SdlRenderer::presentsWithVsync() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    // The software renderer reports a vsync it does not wait for.
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::string SdlRenderer::driverName() const {

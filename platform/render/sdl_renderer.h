@@ -1,5 +1,5 @@
 #pragma once
-// The SDL backend: draws into a window (GPU accelerated when the system offers it, else the
+// The SDL backend: draws into a window (GPU accelerated when the system has a GPU, else the
 // software renderer), or into a hidden software surface for screenshots and benchmarks. A frame
 // whose draw list equals the last one drawn is skipped.
 #include "platform/render/draw_list.h"
@@ -33,6 +33,8 @@ public:
 
     // The next Render draws even when nothing changed.
     void Invalidate() { forceRedraw = true; }
+    // Whether presenting waits for the display's refresh (asked for and granted by the driver).
+    bool presentsWithVsync() const;
     // Name of the SDL render driver in use ("software", "opengl" ...).
     std::string driverName() const;
     const DrawList& drawList() const { return list; }

@@ -114,6 +114,11 @@ TEST_F(WindowEventsTest, RendererDrawsIntoTheWindow) {
     auto renderer = SdlRenderer::CreateForWindow(*window, {}, error);
     ASSERT_TRUE(renderer) << error;
     EXPECT_EQ(renderer->OutputSize(), window->PixelSize());
+    // Without a GPU the software renderer draws; it reports the vsync asked for but never waits for
+    // it, so the frame loop must not count on it.
+    ASSERT_TRUE(window->settings().vsync);
+    EXPECT_EQ(renderer->driverName(), "software");
+    EXPECT_FALSE(renderer->presentsWithVsync());
     EXPECT_TRUE(renderer->Render(world));
     EXPECT_FALSE(renderer->Render(world));
     renderer->Invalidate();
