@@ -50,54 +50,85 @@ ArtTextureCache::~ArtTextureCache() {
     for (auto& [key, entry] : entries) Destroy(entry);
 }
 
-ArtTextureCache::Picture ArtTextureCache::Get(std::string_view name, int w, int h, SDL_Color tint,
-                                              unsigned long long frame) {
-    if (w < 1 || h < 1 || w > ArtLibrary::MaxPixelSide || h > ArtLibrary::MaxPixelSide) return {};
-    auto it = entries.find(TextureKeyView{name, w, h});
-    if (it == entries.end()) {
-        if (failed.find(name) != failed.end()) return {};
-        auto bitmap = ArtLibrary::Instance().Rasterize(name, w, h);
-        if (!bitmap) {
-            spdlog::warn("Art '{}' cannot be drawn (not registered, or its recipe failed); it is left out", name);
-            failed.emplace(name);
-            return {};
-        }
-        Entry entry;
-        const std::vector<std::uint32_t> pixels = Unpremultiply(*bitmap, entry.opaque);
-        entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!entry.texture) {
-            spdlog::error("Texture of {} x {} for art '{}' cannot be made: {}", w, h, name, SDL_GetError());
-            return {};
-        }
-        SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), w * 4);
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-        it = entries.emplace(TextureKey{std::string(name), w, h}, std::move(entry)).first;
+ArtTextureCache::Entry* ArtTextureCache::Find(std::string_view name, Vector2Int size) {
+    auto it = entries.find(TextureKeyView{name, size.x, size.y});
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+ArtTextureCache::Entry* ArtTextureCache::Make(std::string_view name, Vector2Int size) {
+    if (failed.find(name) != failed.end()) return nullptr;
+    auto bitmap = ArtLibrary::Instance().Rasterize(name, size.x, size.y);
+    if (!bitmap) {
+        spdlog::warn("Art '{}' cannot be drawn (not registered, or its recipe failed); it is left out", name);
+        failed.emplace(name);
+        return nullptr;
     }
-    Entry& entry = it->second;
-    entry.lastUsed = frame;
+    Entry entry;
+    const std::vector<std::uint32_t> pixels = Unpremultiply(*bitmap, entry.opaque);
+    entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!entry.texture) {
+        spdlog::error("Texture of {} x {} for art '{}' cannot be made: {}", size.x, size.y, name, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), size.x * 4);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return &entries.emplace(TextureKey{std::string(name), size.x, size.y}, std::move(entry)).first->second;
+}
+
+bool ArtTextureCache::Streak::Extend(unsigned long long frame) {
+    if (last + 1 < frame) first = frame;  // a frame without it: start again
+    last = frame;
+    return frame - first >= kSteadyFrames;
+}
+
+bool ArtTextureCache::ShownSteadily(Entry& entry, Vector2Int size, unsigned long long frame) {
+    auto seen = std::find_if(entry.shownSizes.begin(), entry.shownSizes.end(),
+                             [&](const Sighting& s) { return s.size == size; });
+    if (seen != entry.shownSizes.end()) return seen->asked.Extend(frame);
+    std::erase_if(entry.shownSizes, [&](const Sighting& s) { return s.asked.last + 1 < frame; });
+    if (entry.shownSizes.size() < kMaxSightingsPerEntry) entry.shownSizes.push_back({size, {frame, frame}});
+    return false;
+}
+
+ArtTextureCache::Picture ArtTextureCache::Get(std::string_view name, Vector2Int layoutSize, Vector2Int shownSize,
+                                              SDL_Color tint, unsigned long long frame) {
+    auto fits = [](Vector2Int s) {
+        return s.x >= 1 && s.y >= 1 && s.x <= ArtLibrary::MaxPixelSide && s.y <= ArtLibrary::MaxPixelSide;
+    };
+    if (!fits(layoutSize)) return {};
+    const bool scaled = shownSize != layoutSize && fits(shownSize);
+    Vector2Int size = shownSize;
+    Entry* entry = scaled ? Find(name, shownSize) : nullptr;
+    if (!entry) {
+        size = layoutSize;
+        entry = Find(name, layoutSize);
+        if (!entry) entry = Make(name, layoutSize);
+        if (!entry) return {};
+        if (scaled && ShownSteadily(*entry, shownSize, frame))
+            if (Entry* exact = Make(name, shownSize)) {
+                entry = exact;
+                size = shownSize;
+            }
+    }
+    entry->lastUsed = frame;
     if (bakeTints && !IsWhite(tint))
-        if (SDL_Texture* copy = TintedCopy(entry, w, h, tint, frame)) return {copy, entry.opaque && tint.a == 255, true};
-    return {entry.texture, entry.opaque, false};
+        if (SDL_Texture* copy = TintedCopy(*entry, size.x, size.y, tint, frame))
+            return {copy, entry->opaque && tint.a == 255, true, size};
+    return {entry->texture, entry->opaque, false, size};
 }
 
 SDL_Texture* ArtTextureCache::TintedCopy(Entry& entry, int w, int h, SDL_Color tint, unsigned long long frame) {
     const std::uint32_t rgba = Packed(tint);
     auto seen = std::find_if(entry.tints.begin(), entry.tints.end(), [&](const Tint& t) { return t.rgba == rgba; });
     if (seen == entry.tints.end()) {
-        // Tints seen once and not again since the last frame were passing (a fade): forget them.
-        std::erase_if(entry.tints, [&](const Tint& t) { return !t.texture && t.lastUsed + 1 < frame; });
-        if (entry.tints.size() < kMaxTintsPerEntry) entry.tints.push_back({rgba, nullptr, frame});
+        // Tints not asked for since the last frame and never copied were passing (a fade): forget them.
+        std::erase_if(entry.tints, [&](const Tint& t) { return !t.texture && t.asked.last + 1 < frame; });
+        if (entry.tints.size() < kMaxTintsPerEntry) entry.tints.push_back({rgba, nullptr, {frame, frame}});
         return nullptr;
     }
-    if (!seen->texture) {
-        if (seen->lastUsed + 1 < frame) {
-            seen->lastUsed = frame;
-            return nullptr;
-        }
-        seen->texture = MakeTintedCopy(entry.texture, w, h, tint);
-    }
-    seen->lastUsed = frame;
+    const bool steady = seen->asked.Extend(frame);
+    if (!seen->texture && steady) seen->texture = MakeTintedCopy(entry.texture, w, h, tint);
     return seen->texture;
 }
 
@@ -128,7 +159,7 @@ SDL_Texture* ArtTextureCache::MakeTintedCopy(SDL_Texture* base, int w, int h, SD
 void ArtTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, std::size_t keep) {
     for (auto& [key, entry] : entries)
         std::erase_if(entry.tints, [&](Tint& t) {
-            if (frame - t.lastUsed <= maxAge) return false;
+            if (frame - t.asked.last <= maxAge) return false;
             if (t.texture) SDL_DestroyTexture(t.texture);
             return true;
         });

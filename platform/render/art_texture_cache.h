@@ -2,9 +2,15 @@
 // Art rasterised at the pixel size it is shown at, uploaded once and cached by (name, width,
 // height). Entries unused for a while are dropped when the cache grows large.
 //
+// A picture is first made at its layout size (its rectangle in canvas pixels). When a scaled parent
+// shows it at another size for a few frames in a row, it is made again at that size, so a steadily
+// scaled board is drawn pixel for pixel rather than stretched each frame; a size that changes every
+// frame (a press or pop animation) keeps stretching the layout-size picture.
+//
 // A software renderer pays for a colour or alpha multiply on every pixel of every frame, so there a
-// tint that is asked for twice in a row (this frame or the last) is multiplied into a copy of the
-// picture once; a tint that changes every frame (a fade) stays a per-frame multiply.
+// tint asked for in a few frames in a row is multiplied into a copy of the picture once; a tint that
+// changes every frame (a fade) stays a per-frame multiply.
+#include "platform/engine/math.h"
 #include "platform/render/texture_key.h"
 
 #include <SDL.h>
@@ -24,6 +30,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: not registered or cannot be drawn
         bool opaque = false;             // no transparent pixel: drawn without blending when fully opaque
         bool tinted = false;             // the tint is in the pixels: draw it unmodulated
+        Vector2Int size;                 // the texture's pixel size
     };
 
     // `bakeTints`: keep tinted copies (worth it only where modulation is done per pixel on the CPU).
@@ -33,7 +40,8 @@ public:
     ArtTextureCache& operator=(const ArtTextureCache&) = delete;
 
     // Art that is not registered or cannot be drawn is warned about once per name.
-    Picture Get(std::string_view name, int pixelWidth, int pixelHeight, SDL_Color tint, unsigned long long frame);
+    Picture Get(std::string_view name, Vector2Int layoutSize, Vector2Int shownSize, SDL_Color tint,
+                unsigned long long frame);
     // Drops entries not used in the last `maxAge` frames when there are more than `keep` of them, and
     // tinted copies not used in the last `maxAge` frames.
     void Trim(unsigned long long frame, unsigned long long maxAge = 300, std::size_t keep = 256);
@@ -41,19 +49,35 @@ public:
     std::size_t tintedCopies() const;
 
 private:
+    // How long something has been asked for in every frame without a break.
+    struct Streak {
+        unsigned long long first = 0, last = 0;
+        // Counts `frame` in; true once the streak has lasted kSteadyFrames.
+        bool Extend(unsigned long long frame);
+    };
+    static constexpr unsigned long long kSteadyFrames = 4;
     struct Tint {
         std::uint32_t rgba = 0;
-        SDL_Texture* texture = nullptr;  // null while the tint has been seen only once
-        unsigned long long lastUsed = 0;
+        SDL_Texture* texture = nullptr;  // null until the tint has been steady
+        Streak asked;
+    };
+    struct Sighting {
+        Vector2Int size;
+        Streak asked;
     };
     struct Entry {
         SDL_Texture* texture = nullptr;
         bool opaque = false;
         unsigned long long lastUsed = 0;
         std::vector<Tint> tints;
+        std::vector<Sighting> shownSizes;  // other sizes this picture was recently shown at
     };
     static constexpr std::size_t kMaxTintsPerEntry = 24;
+    static constexpr std::size_t kMaxSightingsPerEntry = 8;
 
+    Entry* Find(std::string_view name, Vector2Int size);
+    Entry* Make(std::string_view name, Vector2Int size);
+    static bool ShownSteadily(Entry& entry, Vector2Int size, unsigned long long frame);
     SDL_Texture* TintedCopy(Entry& entry, int w, int h, SDL_Color tint, unsigned long long frame);
     SDL_Texture* MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint);
     static void Destroy(const Entry& entry);

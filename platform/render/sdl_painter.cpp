@@ -90,17 +90,22 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
 void SdlPainter::DrawImage(const DrawItem& item, float s) {
     const Image& image = *item.image;
     const Rect r = image.preserveAspect && !image.sprite.empty() ? FitAspect(item.rect, image.sprite) : item.rect;
-    const int pw = static_cast<int>(std::lround(r.width * s));
-    const int ph = static_cast<int>(std::lround(r.height * s));
+    int pw = static_cast<int>(std::lround(r.width * s));
+    int ph = static_cast<int>(std::lround(r.height * s));
     if (pw < 1 || ph < 1) return;
     SDL_Texture* texture = nullptr;
     bool opaque = true;
     Color color = item.color;
     if (!image.sprite.empty()) {
-        const ArtTextureCache::Picture picture = art.Get(image.sprite, pw, ph, ToSdl(color), frame);
+        const Affine& m = item.toPixels;
+        const Vector2Int shown{static_cast<int>(std::lround(r.width * std::hypot(m.a, m.b))),
+                               static_cast<int>(std::lround(r.height * std::hypot(m.c, m.d)))};
+        const ArtTextureCache::Picture picture = art.Get(image.sprite, {pw, ph}, shown, ToSdl(color), frame);
         if (!picture.texture) return;
         texture = picture.texture;
         opaque = picture.opaque;
+        pw = picture.size.x;
+        ph = picture.size.y;
         if (picture.tinted) color = Color::White();  // colour and alpha are in its pixels
     }
     const float amount = Mathf::Clamp01(image.fillAmount);

@@ -250,15 +250,23 @@ TEST_F(SoftwareTest, ArtIsRasterisedAtTheSizeItIsShown) {
     Image* image = Picture("test_disc", {0, 0, 200, 100}, Color::White());
     ASSERT_TRUE(renderer->Render(world));
     EXPECT_EQ(renderer->painter().artCache().size(), 1u);
-    image->transform().localScale = {1.5f, 1.5f};  // scaled by animation: the same texture, stretched
-    ASSERT_TRUE(renderer->Render(world));
+    for (int i = 0; i < 8; ++i) {  // scaled by animation, a new size every frame: the same texture, stretched
+        image->transform().localScale = {1.1f + 0.05f * static_cast<float>(i), 1.1f + 0.05f * static_cast<float>(i)};
+        ASSERT_TRUE(renderer->Render(world));
+    }
     EXPECT_EQ(renderer->painter().artCache().size(), 1u);
+    image->transform().localScale = {1.5f, 1.5f};  // held at a scale (a scaled board): made at that size
+    for (int i = 0; i < 8; ++i) {
+        renderer->Invalidate();
+        ASSERT_TRUE(renderer->Render(world));
+    }
+    EXPECT_EQ(renderer->painter().artCache().size(), 2u);
     image->transform().sizeDelta = {300, 100};
     ASSERT_TRUE(renderer->Render(world));
-    EXPECT_EQ(renderer->painter().artCache().size(), 2u);
+    EXPECT_EQ(renderer->painter().artCache().size(), 3u);
 }
 
-// A tint held for two frames is multiplied into a copy of the picture; the copy must look exactly
+// A tint held for a few frames is multiplied into a copy of the picture; the copy must look exactly
 // like the per-frame multiply it replaces, and a tint that changes every frame must not pile up copies.
 TEST_F(SoftwareTest, ASteadyTintIsBakedAndLooksLikeTheMultiplyItReplaces) {
     Image* background = Box(canvas, "Background", {0, 0, 1080, 1920});
@@ -273,7 +281,11 @@ TEST_F(SoftwareTest, ASteadyTintIsBakedAndLooksLikeTheMultiplyItReplaces) {
     };
     SDL_Surface* modulated = shot("/tmp/tint_first.png");
     EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 0u) << "a tint seen once is not copied yet";
-    SDL_Surface* baked = shot("/tmp/tint_second.png");
+    for (int i = 0; i < 8; ++i) {
+        renderer->Invalidate();
+        ASSERT_TRUE(renderer->Render(world));
+    }
+    SDL_Surface* baked = shot("/tmp/tint_held.png");
     EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 2u);
     ASSERT_NE(modulated, nullptr);
     ASSERT_NE(baked, nullptr);
