@@ -71,6 +71,7 @@ public:
             PlayerPrefs::Store().CommitIfDirty();
             const bool drew = display.Present(world);
             report.FrameWork(MicrosSince(frameStart));
+            if (drew) report.FramePresented();
             ++frames;
             if (!options.fixedDt) Pace(frameStart, drew);
         }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -14,6 +15,13 @@ void RunReport::FrameWork(double microseconds) {
     // Reserve in large steps so recording a frame almost never allocates.
     if (frameMicros.size() == frameMicros.capacity()) frameMicros.reserve(frameMicros.size() + 65536);
     frameMicros.push_back(static_cast<float>(microseconds));
+}
+
+void RunReport::FramePresented() {
+    if (firstFrameEpochMicros) return;
+    firstFrameEpochMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
 }
 
 namespace {
@@ -35,6 +43,7 @@ bool RunReport::Write(const std::string& path, const RunTotals& totals) const {
     j["coins"] = totals.coins;
     j["frame_us_median"] = Percentile(frameMicros, 0.5);
     j["frame_us_p99"] = Percentile(frameMicros, 0.99);
+    j["first_frame_epoch_us"] = firstFrameEpochMicros;
     j["peak_rss_kb"] = PeakRssKb();
     j["warnings"] = Log::WarningCount();
     j["errors"] = Log::ErrorCount();

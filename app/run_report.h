@@ -17,6 +17,9 @@ public:
     void SceneActivated(const std::string& name) { scenes.push_back(name); }
     // Work of one frame (everything but the wait for the next frame), in microseconds.
     void FrameWork(double microseconds);
+    // A frame reached the screen; the first one's wall-clock time is reported, so a start-up can be
+    // timed from outside without the shutdown.
+    void FramePresented();
     void SetFrames(unsigned long long count) { frames = count; }
     bool Write(const std::string& path, const RunTotals& totals) const;
 
@@ -26,6 +29,7 @@ private:
     unsigned long long frames = 0;
     std::vector<std::string> scenes;
     std::vector<float> frameMicros;
+    long long firstFrameEpochMicros = 0;
 };
 
 // Peak resident set size of this process in KiB.

@@ -1,8 +1,10 @@
 /* The floor of a start-up: SDL opens a 540 x 960 window, clears it once, presents that frame and
- * quits. The render driver is SDL's choice, or SDL_RENDER_DRIVER's. */
+ * quits. The render driver is SDL's choice, or SDL_RENDER_DRIVER's. Prints when the frame reached the
+ * screen ("first_frame_epoch_us N", wall clock), as the game's report does. */
 #include <SDL.h>
 
 #include <stdio.h>
+#include <time.h>
 
 int main(int argc, char** argv) {
     (void)argc;
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 30, 30, 40, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    printf("first_frame_epoch_us %lld\n", (long long)now.tv_sec * 1000000 + now.tv_nsec / 1000);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

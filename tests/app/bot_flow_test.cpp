@@ -44,7 +44,7 @@ TEST(BotFlow, SameSeedAndStepGiveTheSameGame) {
     auto first = RunBot(FreshDir("same1"), {"--scene", "3_Play", "--frames", "12000"});
     auto second = RunBot(FreshDir("same2"), {"--scene", "3_Play", "--frames", "12000"});
     for (auto* report : {&first, &second})
-        for (const char* key : {"frame_us_median", "frame_us_p99", "peak_rss_kb"}) report->erase(key);
+        for (const char* key : {"frame_us_median", "frame_us_p99", "first_frame_epoch_us", "peak_rss_kb"}) report->erase(key);
     EXPECT_EQ(first, second);
     EXPECT_GT(first["score"], 0);
 }

@@ -20,7 +20,7 @@ Json ReadReport(const std::filesystem::path& file) {
 
 // The report without the figures that depend on the machine's speed and memory.
 Json WithoutMachineFigures(Json report) {
-    for (const char* key : {"frame_us_median", "frame_us_p99", "peak_rss_kb"}) report.erase(key);
+    for (const char* key : {"frame_us_median", "frame_us_p99", "first_frame_epoch_us", "peak_rss_kb"}) report.erase(key);
     return report;
 }
 
@@ -74,7 +74,7 @@ TEST(App, HeadlessRunWritesAParsableReportAndAScreenshot) {
     ASSERT_FALSE(report["scenes"].empty());
     EXPECT_EQ(report["scenes"][0], "0_Splash");
     EXPECT_EQ(report["final_scene"], report["scenes"].back());
-    for (const char* key : {"score", "stars", "coins", "frame_us_median", "frame_us_p99", "peak_rss_kb", "warnings", "errors"})
+    for (const char* key : {"score", "stars", "coins", "frame_us_median", "frame_us_p99", "first_frame_epoch_us", "peak_rss_kb", "warnings", "errors"})
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_GT(std::filesystem::file_size(dir / "s.png"), 2000u);  // a drawn frame, not an empty image
 }
