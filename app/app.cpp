@@ -71,7 +71,10 @@ public:
             PlayerPrefs::Store().CommitIfDirty();
             const bool drew = display.Present(world);
             report.FrameWork(MicrosSince(frameStart));
-            if (drew) report.FramePresented();
+            if (drew && !std::exchange(presentedOnce, true)) {
+                report.FramePresented();
+                if (!options.headless) AudioSystem::OpenDevice();
+            }
             ++frames;
             if (!options.fixedDt) Pace(frameStart, drew);
         }
@@ -124,6 +127,7 @@ private:
     std::vector<InputEvent> events;
     Connection sceneConnection;
     unsigned long long frames = 0;
+    bool presentedOnce = false;
 };
 
 }  // namespace
@@ -152,7 +156,8 @@ int RunApp(const AppOptions& options) {
         std::cerr << "quillet: " << error << "\n";
         return 1;
     }
-    AudioSystem::Init(options.headless);
+    // Silent until the first frame is on the screen: opening the device loads the mixer library.
+    AudioSystem::Init(/*headless=*/true);
 
     int status = 0;
     {

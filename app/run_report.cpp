@@ -18,7 +18,6 @@ void RunReport::FrameWork(double microseconds) {
 }
 
 void RunReport::FramePresented() {
-    if (firstFrameEpochMicros) return;
     firstFrameEpochMicros = std::chrono::duration_cast<std::chrono::microseconds>(
                                 std::chrono::system_clock::now().time_since_epoch())
                                 .count();

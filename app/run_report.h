@@ -17,8 +17,8 @@ public:
     void SceneActivated(const std::string& name) { scenes.push_back(name); }
     // Work of one frame (everything but the wait for the next frame), in microseconds.
     void FrameWork(double microseconds);
-    // A frame reached the screen; the first one's wall-clock time is reported, so a start-up can be
-    // timed from outside without the shutdown.
+    // The first frame reached the screen: its wall-clock time is reported, so a start-up can be timed
+    // from outside without the shutdown.
     void FramePresented();
     void SetFrames(unsigned long long count) { frames = count; }
     bool Write(const std::string& path, const RunTotals& totals) const;

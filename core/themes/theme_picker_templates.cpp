@@ -14,6 +14,8 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_root.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace quillet {
@@ -114,7 +116,7 @@ GameObject* BuildThemePanel(GameObject* parent) {
     Place(*unlock, {0.5f, 0}, {0, 70}, {460, 140});
     Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0}, CoinOrange);
     Button* watch = WideButton(unlock, "WatchAds", "WATCH AD", {0, 0}, AdvertBlue);
-    Button* coins = WideButton(unlock, "GetCoins", "+" + std::to_string(MonetizeButton::AdsReward) + " COINS", {0, 0},
+    Button* coins = WideButton(unlock, "GetCoins", fmt::format("+{} COINS", MonetizeButton::AdsReward), {0, 0},
                                AdvertBlue);
     Image* loading = Picture(unlock, "Loading", "spinner", {0.5f, 0.5f}, {0, 0}, {110, 110});
     loading->color = Ink;

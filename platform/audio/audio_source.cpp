@@ -127,6 +127,12 @@ void AudioSource::ApplyGains() {
     for (Voice& voice : oneShots) apply(voice);
 }
 
+void AudioSource::CarryLoopToDevice() {
+    if (!main.active || !main.looping) return;
+    main.handle = AudioSystem::Backend().Start(main.clip, PitchStep(pitch), true, main.appliedGain);
+    if (main.paused) AudioSystem::Backend().Pause(main.handle);
+}
+
 void AudioSource::StopAll() {
     StopVoice(main);
     for (Voice& voice : oneShots) StopVoice(voice);

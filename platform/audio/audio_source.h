@@ -68,6 +68,9 @@ private:
     void ApplyGains();
     // Stops every voice on the current backend (before the backend is replaced).
     void StopAll();
+    // The device opened after this source started: its loop (music) starts again there, so it is
+    // heard; one-shots started before are left silent.
+    void CarryLoopToDevice();
 
     Voice main;
     std::array<Voice, kMaxOneShots> oneShots;

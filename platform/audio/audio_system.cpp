@@ -29,14 +29,21 @@ void AudioSystem::Init(bool headless) {
     Shutdown();
     AudioState& state = State();
     state.mixer = MixerTransition(*FindMixerSnapshot(kSnapshotSfxOn));
-    if (headless) return;
+    if (!headless) OpenDevice();
+}
+
+void AudioSystem::OpenDevice() {
+    AudioState& state = State();
+    if (!state.backend->IsSilent()) return;
     std::string error;
-    if (auto device = OpenMixerAudioBackend(error)) {
-        state.backend = std::move(device);
-        spdlog::info("Audio device open: {} Hz, 16-bit stereo", AudioClip::kFrequency);
-    } else {
+    auto device = OpenMixerAudioBackend(error);
+    if (!device) {
         spdlog::warn("No audio device ({}); the game goes on silent", error);
+        return;
     }
+    state.backend = std::move(device);
+    spdlog::info("Audio device open: {} Hz, 16-bit stereo", AudioClip::kFrequency);
+    for (AudioSource* source : state.sources) source->CarryLoopToDevice();
 }
 
 void AudioSystem::Shutdown() {

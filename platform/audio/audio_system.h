@@ -15,6 +15,10 @@ public:
     // Headless, or when no audio device opens (logged once as a warning), the game runs silent;
     // sources still keep time. Calling Init again reopens. Starts in the snapshot "SfxOn".
     static void Init(bool headless);
+    // Opens the device when none is open yet, without disturbing the sources: a game can start
+    // silent (Init(true)) and open the device once its first frame is on the screen. Loops already
+    // playing start again on the device.
+    static void OpenDevice();
     // Stops every source and closes the device; sources made afterwards play silently.
     static void Shutdown();
     // Once a frame, with the frame's real (unscaled) time.

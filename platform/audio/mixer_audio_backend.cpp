@@ -1,8 +1,8 @@
 #include "platform/audio/audio_backend.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/audio/pcm_convert.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <array>
 #include <unordered_map>
@@ -24,10 +24,11 @@ struct DeviceChunk {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
+    explicit MixerAudioBackend(const MixerLibrary& mix) : mix(mix) {}
     ~MixerAudioBackend() override {
-        Mix_HaltChannel(-1);
-        for (auto& [key, entry] : chunks) Mix_FreeChunk(entry.chunk);
-        Mix_CloseAudio();
+        mix.HaltChannel(-1);
+        for (auto& [key, entry] : chunks) mix.FreeChunk(entry.chunk);
+        mix.CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -37,22 +38,22 @@ public:
         const int channel = FreeChannel();
         if (channel < 0) return {};
         // Volume first: the device thread may mix the first block before this call returns.
-        Mix_Volume(channel, ToMixerVolume(gain));
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
+        mix.Volume(channel, ToMixerVolume(gain));
+        if (mix.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
         return {channel, ++generations[static_cast<std::size_t>(channel)]};
     }
 
     void SetGain(VoiceHandle voice, float gain) override {
-        if (Owns(voice)) Mix_Volume(voice.channel, ToMixerVolume(gain));
+        if (Owns(voice)) mix.Volume(voice.channel, ToMixerVolume(gain));
     }
     void Pause(VoiceHandle voice) override {
-        if (Owns(voice)) Mix_Pause(voice.channel);
+        if (Owns(voice)) mix.Pause(voice.channel);
     }
     void Resume(VoiceHandle voice) override {
-        if (Owns(voice)) Mix_Resume(voice.channel);
+        if (Owns(voice)) mix.Resume(voice.channel);
     }
     void Stop(VoiceHandle voice) override {
-        if (Owns(voice)) Mix_HaltChannel(voice.channel);
+        if (Owns(voice)) mix.HaltChannel(voice.channel);
     }
     bool IsSilent() const override { return false; }
 
@@ -67,9 +68,9 @@ private:
                generations[static_cast<std::size_t>(voice.channel)] == voice.generation;
     }
 
-    static int FreeChannel() {
+    int FreeChannel() const {
         for (int channel = 0; channel < kChannels; ++channel)
-            if (!Mix_Playing(channel)) return channel;
+            if (!mix.Playing(channel)) return channel;
         return -1;
     }
 
@@ -90,11 +91,12 @@ private:
         }
         size -= size % (2 * sizeof(std::int16_t));  // whole stereo frames only
         if (size == 0) return nullptr;
-        entry.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(size));
+        entry.chunk = mix.QuickLoad_RAW(bytes, static_cast<Uint32>(size));
         if (!entry.chunk) return nullptr;
         return chunks.emplace(key, std::move(entry)).first->second.chunk;
     }
 
+    const MixerLibrary& mix;
     std::unordered_map<std::uint64_t, DeviceChunk> chunks;
     std::array<std::uint32_t, kChannels> generations{};
 };
@@ -102,18 +104,20 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenMixerAudioBackend(std::string& error) {
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     // No format changes allowed: SDL converts for the device, so clips can be handed over as they are.
-    if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
-        error = Mix_GetError();
+    if (mix->OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::make_unique<MixerAudioBackend>();
+    mix->AllocateChannels(kChannels);
+    return std::make_unique<MixerAudioBackend>(*mix);
 }
 
 }  // namespace quillet

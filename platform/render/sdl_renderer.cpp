@@ -2,7 +2,7 @@
 
 #include "platform/window/window.h"
 
-#include <SDL_image.h>
+#include <cairo.h>
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
@@ -22,6 +22,23 @@ bool LacksGpu() {
 #else
     return false;
 #endif
+}
+
+// A frame is opaque: its ARGB8888 pixels are written as an RGB picture.
+bool WritePng(SDL_Surface& frame, const std::string& path) {
+    SDL_LockSurface(&frame);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(frame.pixels),
+                                                                 CAIRO_FORMAT_RGB24, frame.w, frame.h, frame.pitch);
+    const cairo_status_t status = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS
+                                      ? cairo_surface_write_to_png(image, path.c_str())
+                                      : cairo_surface_status(image);
+    cairo_surface_destroy(image);
+    SDL_UnlockSurface(&frame);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        spdlog::error("Screenshot '{}' cannot be written: {}", path, cairo_status_to_string(status));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -138,8 +155,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     } else {
         SDL_RenderFlush(renderer);
     }
-    const bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) spdlog::error("Screenshot '{}' cannot be written: {}", path, IMG_GetError());
+    const bool ok = WritePng(*shot, path);
     if (read) SDL_FreeSurface(read);
     return ok;
 }

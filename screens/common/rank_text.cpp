@@ -1,5 +1,7 @@
 #include "screens/common/rank_text.h"
 
+#include <fmt/format.h>
+
 namespace quillet {
 
 std::string RankText(int rank) {
@@ -8,7 +10,7 @@ std::string RankText(int rank) {
     if (rank == 1) suffix = "st";
     else if (rank == 2) suffix = "nd";
     else if (rank == 3) suffix = "rd";
-    return "#" + std::to_string(rank) + suffix;
+    return fmt::format("#{}{}", rank, suffix);
 }
 
 }  // namespace quillet

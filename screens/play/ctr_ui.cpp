@@ -19,6 +19,8 @@
 #include "shell/sound/sound_manager.h"
 #include "shell/util/utility.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace quillet {
@@ -173,7 +175,7 @@ void CtrUI::SetTurn(int num) {
 }
 
 void CtrUI::SetBallCount(int ballCount) {
-    if (Text* text = textBallCount.Get()) text->text = "x" + std::to_string(ballCount);
+    if (Text* text = textBallCount.Get()) text->text = fmt::format("x{}", ballCount);
 }
 
 void CtrUI::SetReturnBallButton(bool value) {

@@ -16,6 +16,8 @@
 #include "screens/shop/store_card.h"
 #include "shell/util/button_base.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace quillet {
@@ -114,7 +116,7 @@ GameObject* BuildPanelShop(GameObject* parent) {
     for (int i = 0; i < 2; ++i) {
         Button* button = CardButton(root, i == 0 ? "FreeGem" : "FreeCoin", (i - 1) * CardStep, freeY, freeArt[i]);
         GameObject* card = &button->gameObject();
-        Amount(card, "")->text = "+" + std::to_string(freeValue[i]);
+        Amount(card, "")->text = fmt::format("+{}", freeValue[i]);
         PriceTag(card, style::Pink, "icon_video")->text = "FREE";
         shop->freeList[i] = card->AddComponent<CanvasGroup>();
         screen::OnClick(button, shop, [shop, i] { shop->Click_Free(i); });

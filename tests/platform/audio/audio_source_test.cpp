@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.h"
 
 #include "platform/audio/audio_system.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/engine/log.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,37 @@ TEST(AudioSystem, AFailedDeviceOpenWarnsOnceAndRunsSilentWithWorkingClocks) {
     EXPECT_TRUE(source.isPlaying());
     EXPECT_NEAR(source.time(), 0.5f, 1e-3f);
     EXPECT_EQ(Log::WarningCount(), 1u);  // playing on the silent backend reports nothing more
+    AudioSystem::Shutdown();
+}
+
+// A game starts silent and opens the device after its first frame: the music already looping must
+// be heard from then on, the sources keep their clocks, and a one-shot that started silent stays so.
+TEST(AudioSystem, OpeningTheDeviceLateCarriesTheLoopingVoicesOver) {
+    Log::Init();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioSystem::Init(/*headless=*/true);
+    AudioSource music;
+    music.clip = Tone(1.0f, "loop");
+    music.loop = true;
+    music.Play();
+    AudioSource effect;
+    effect.PlayOneShot(Tone(1.0f, "effect"));
+    Step(0.2f);
+
+    AudioSystem::OpenDevice();
+    ASSERT_FALSE(AudioSystem::IsSilent());
+    std::string error;
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    ASSERT_NE(mix, nullptr) << error;
+    EXPECT_EQ(mix->Playing(-1), 1) << "only the loop plays on the device";
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(effect.isPlaying());
+    EXPECT_NEAR(music.time(), 0.2f, 1e-3f) << "the source keeps its own clock";
+
+    AudioSystem::OpenDevice();  // already open: nothing restarts
+    EXPECT_EQ(mix->Playing(-1), 1);
+    music.Stop();
+    EXPECT_EQ(mix->Playing(-1), 0);
     AudioSystem::Shutdown();
 }
 
