@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace quillet {
 namespace {
+
+bool LooksLikeAnId(const std::string& id) {
+    return id.size() == 32 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 TEST(DeviceIdTest, MadeOnceAndKeptAcrossRestarts) {
     testing::ScratchDir dir;
@@ -16,7 +21,7 @@ TEST(DeviceIdTest, MadeOnceAndKeptAcrossRestarts) {
     {
         SqlitePrefsStore store(def);
         first = DeviceId::Get(store);
-        EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{32}"))) << first;
+        EXPECT_TRUE(LooksLikeAnId(first)) << first;
         EXPECT_EQ(DeviceId::Get(store), first);
     }
     SqlitePrefsStore store(def);
@@ -25,7 +30,7 @@ TEST(DeviceIdTest, MadeOnceAndKeptAcrossRestarts) {
     store.SetString(DeviceId::kKey, "not an id");
     const std::string replaced = DeviceId::Get(store);
     EXPECT_NE(replaced, first);
-    EXPECT_TRUE(std::regex_match(replaced, std::regex("[0-9a-f]{32}"))) << replaced;
+    EXPECT_TRUE(LooksLikeAnId(replaced)) << replaced;
 }
 
 }  // namespace
