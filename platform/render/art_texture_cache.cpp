@@ -132,8 +132,8 @@ SDL_Texture* ArtTextureCache::TintedCopy(Entry& entry, int w, int h, SDL_Color t
     return seen->texture;
 }
 
-// Copies the picture onto a cleared target without blending, with the tint as colour and alpha
-// modulation, which leaves the multiplied straight-alpha pixels.
+// Copies the picture onto a new target without blending and with the tint as colour and alpha
+// modulation, so every pixel of the copy is the multiplied straight-alpha one.
 SDL_Texture* ArtTextureCache::MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint) {
     SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
