@@ -163,9 +163,12 @@ void ArtTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, 
             if (t.texture) SDL_DestroyTexture(t.texture);
             return true;
         });
-    if (entries.size() <= keep) return;
+    const bool crowded = entries.size() > keep;
     std::erase_if(entries, [&](auto& item) {
         if (frame - item.second.lastUsed <= maxAge) return false;
+        // Large pictures go whatever the count: a background or board superseded by one made at
+        // another size would otherwise stay for the rest of the run.
+        if (!crowded && item.first.a * item.first.b < kLargePixels) return false;
         Destroy(item.second);
         return true;
     });

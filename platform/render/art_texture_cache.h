@@ -42,8 +42,8 @@ public:
     // Art that is not registered or cannot be drawn is warned about once per name.
     Picture Get(std::string_view name, Vector2Int layoutSize, Vector2Int shownSize, SDL_Color tint,
                 unsigned long long frame);
-    // Drops entries not used in the last `maxAge` frames when there are more than `keep` of them, and
-    // tinted copies not used in the last `maxAge` frames.
+    // Drops entries not used in the last `maxAge` frames when there are more than `keep` of them or
+    // when they are large, and tinted copies not used in the last `maxAge` frames.
     void Trim(unsigned long long frame, unsigned long long maxAge = 300, std::size_t keep = 256);
     std::size_t size() const { return entries.size(); }
     std::size_t tintedCopies() const;
@@ -74,6 +74,7 @@ private:
     };
     static constexpr std::size_t kMaxTintsPerEntry = 24;
     static constexpr std::size_t kMaxSightingsPerEntry = 8;
+    static constexpr int kLargePixels = 256 * 256;
 
     Entry* Find(std::string_view name, Vector2Int size);
     Entry* Make(std::string_view name, Vector2Int size);

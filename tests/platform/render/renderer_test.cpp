@@ -304,6 +304,21 @@ TEST_F(SoftwareTest, ASteadyTintIsBakedAndLooksLikeTheMultiplyItReplaces) {
     EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 2u);
 }
 
+// A picture no longer shown is let go after a while when it is large (a superseded background or
+// board), while small ones stay cached until the cache is crowded.
+TEST_F(SoftwareTest, LargePicturesNoLongerShownAreDropped) {
+    Image* large = Picture("test_square", {0, 0, 1080, 1920}, Color::White());
+    Picture("test_disc", {0, 0, 100, 100}, Color::White());
+    ASSERT_TRUE(renderer->Render(world));
+    EXPECT_EQ(renderer->painter().artCache().size(), 2u);
+    large->gameObject().SetActive(false);
+    for (int i = 0; i < 500; ++i) {
+        renderer->Invalidate();
+        ASSERT_TRUE(renderer->Render(world));
+    }
+    EXPECT_EQ(renderer->painter().artCache().size(), 1u) << "only the small disc is kept";
+}
+
 TEST_F(SoftwareTest, UnknownArtIsLeftOutWithOneWarning) {
     Log::Init(spdlog::level::off);
     Log::ClearRecent();
