@@ -3,6 +3,7 @@
 #include "platform/audio/synth/effect_synth.h"
 #include "platform/audio/synth/song_synth.h"
 
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -15,10 +16,22 @@ struct NameHash {
 };
 
 using ClipCache = std::unordered_map<std::string, std::shared_ptr<const AudioClip>, NameHash, std::equal_to<>>;
+using PendingClips =
+    std::unordered_map<std::string, std::future<std::shared_ptr<const AudioClip>>, NameHash, std::equal_to<>>;
 
 ClipCache& Cache() {
     static ClipCache cache;
     return cache;
+}
+
+// Clips being made on worker threads (a future left here at exit waits for its thread).
+PendingClips& Pending() {
+    static PendingClips pending;
+    return pending;
+}
+
+bool IsKnown(std::string_view soundName) {
+    return synth::FindSong(soundName) || synth::FindEffectRecipe(soundName);
 }
 
 std::shared_ptr<const AudioClip> Synthesize(std::string_view soundName) {
@@ -36,9 +49,24 @@ std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view resourceName)
     const std::string_view soundName = resourceName.substr(kFolder.size());
     ClipCache& cache = Cache();
     if (auto found = cache.find(soundName); found != cache.end()) return found->second;
-    auto clip = Synthesize(soundName);
+    std::shared_ptr<const AudioClip> clip;
+    if (auto pending = Pending().find(soundName); pending != Pending().end()) {
+        clip = pending->second.get();
+        Pending().erase(pending);
+    } else {
+        clip = Synthesize(soundName);
+    }
     if (clip) cache.emplace(std::string(soundName), clip);
     return clip;
+}
+
+void AudioClips::Prefetch(std::string_view resourceName) {
+    if (!resourceName.starts_with(kFolder)) return;
+    const std::string_view soundName = resourceName.substr(kFolder.size());
+    if (Cache().contains(soundName) || Pending().contains(soundName) || !IsKnown(soundName)) return;
+    std::string name(soundName);
+    auto making = std::async(std::launch::async, [name] { return Synthesize(name); });
+    Pending().emplace(std::move(name), std::move(making));
 }
 
 std::vector<std::string_view> AudioClips::Names() {

@@ -1,6 +1,8 @@
 #pragma once
 // Sound resources by name. The game ships no audio files: a clip is synthesised from its recipe the
-// first time its resource is asked for and kept for the rest of the run.
+// first time its resource is asked for and kept for the rest of the run. Music takes tens of
+// milliseconds to make, so it can be prefetched: made on a worker thread ahead of its first use.
+// Both calls belong to the main thread; the worker only renders samples.
 #include "platform/audio/audio_clip.h"
 
 #include <memory>
@@ -17,6 +19,9 @@ public:
     // The clip of a resource such as "Sounds/sound_common_btn_in", or nullptr when there is no such
     // sound (a missing sound plays nothing and reports nothing).
     static std::shared_ptr<const AudioClip> Load(std::string_view resourceName);
+    // Starts making the clip on a worker thread, so a later Load finds it made, or waits only for
+    // the rest. Unknown names, clips already made and clips being made are left alone.
+    static void Prefetch(std::string_view resourceName);
 
     // Every sound name that Load resolves (without the folder).
     static std::vector<std::string_view> Names();

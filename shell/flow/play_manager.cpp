@@ -68,6 +68,7 @@ void PlayManager::SetIsTouch(bool value) {
 void PlayManager::LoadScene(std::string_view sceneName) {
     if (isLoadScene) return;
     isLoadScene = true;
+    SoundManager::PrepareSceneMusic(sceneName);
     Time::SetTimeScale(1);
     StartSequence(LoadSceneRoutine(std::string(sceneName)));
 }

@@ -23,7 +23,13 @@ void SoundManager::Awake() {
 void SoundManager::Start() {
     activeBGM.volume = Data::VolumeMusic();
     activeEffect.volume = Data::VolumeEffect();
+    PrepareSceneMusic(Data::scene_home);  // the first track most starts lead to
     PlaySceneMusic(World::Current().scenes().activeSceneName());
+}
+
+void SoundManager::PrepareSceneMusic(std::string_view sceneName) {
+    if (const std::string music = SceneMusic(sceneName); !music.empty())
+        AudioClips::Prefetch(std::string(Data::path_sound) + music);
 }
 
 std::string SoundManager::SceneMusic(std::string_view sceneName) {

@@ -32,6 +32,8 @@ public:
 
     // The track a scene plays, or empty when the scene keeps the one that plays.
     static std::string SceneMusic(std::string_view sceneName);
+    // Starts making that track ahead of the scene, so entering it does not wait for the synthesis.
+    static void PrepareSceneMusic(std::string_view sceneName);
 
 protected:
     void Awake() override;

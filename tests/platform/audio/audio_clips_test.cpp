@@ -1,4 +1,5 @@
 #include "platform/audio/audio_clips.h"
+#include "platform/audio/synth/song_synth.h"
 
 #include "platform/engine/log.h"
 
@@ -102,6 +103,24 @@ TEST(AudioClips, AClipIsMadeOnceAndShared) {
     const auto second = LoadSound("sound_common_btn_in");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
+}
+
+// A track made on a worker thread ahead of its use is the same track a direct load makes, and it is
+// made once: the load takes it over and later loads share it.
+TEST(AudioClips, APrefetchedTrackIsTheTrackALoadMakes) {
+    const std::string name = "sound_play_bgm4";
+    AudioClips::Prefetch("Sounds/" + name);
+    AudioClips::Prefetch("Sounds/" + name);  // already being made: nothing more starts
+    AudioClips::Prefetch("Sounds/no_such_sound");
+    const auto clip = LoadSound(name);
+    ASSERT_NE(clip, nullptr);
+    const synth::Song* song = synth::FindSong(name);
+    ASSERT_NE(song, nullptr);
+    const std::vector<std::int16_t> direct = synth::RenderSong(*song);
+    EXPECT_TRUE(std::equal(clip->samples().begin(), clip->samples().end(), direct.begin(), direct.end()));
+    AudioClips::Prefetch("Sounds/" + name);  // already made
+    EXPECT_EQ(LoadSound(name), clip);
+    EXPECT_EQ(AudioClips::Load("Sounds/no_such_sound"), nullptr);
 }
 
 TEST(AudioClips, UnknownResourcesGiveNothingAndLogNothing) {
