@@ -136,8 +136,9 @@ std::vector<EffectRecipe> MakeEffects() {
 }  // namespace
 
 const std::vector<EffectRecipe>& EffectRecipes() {
-    static const std::vector<EffectRecipe> recipes = MakeEffects();
-    return recipes;
+    // Never destroyed: a clip still being made on a worker thread when the process exits reads it.
+    static const auto* recipes = new std::vector<EffectRecipe>(MakeEffects());
+    return *recipes;
 }
 
 }  // namespace quillet::synth

@@ -152,8 +152,9 @@ std::vector<Song> MakeSongs() {
 }  // namespace
 
 const std::vector<Song>& Songs() {
-    static const std::vector<Song> songs = MakeSongs();
-    return songs;
+    // Never destroyed: a track still being made on a worker thread when the process exits reads it.
+    static const auto* songs = new std::vector<Song>(MakeSongs());
+    return *songs;
 }
 
 }  // namespace quillet::synth

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -121,6 +122,17 @@ TEST(AudioClips, APrefetchedTrackIsTheTrackALoadMakes) {
     AudioClips::Prefetch("Sounds/" + name);  // already made
     EXPECT_EQ(LoadSound(name), clip);
     EXPECT_EQ(AudioClips::Load("Sounds/no_such_sound"), nullptr);
+}
+
+// Quitting while a track is still being made must wait for it cleanly: the worker reads the song
+// table, which must outlive the wait done when the process's statics are destroyed.
+TEST(AudioClips, QuittingWhileATrackIsBeingMadeIsClean) {
+    EXPECT_EXIT(
+        {
+            AudioClips::Prefetch("Sounds/sound_play_bgm3");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioClips, UnknownResourcesGiveNothingAndLogNothing) {
