@@ -61,6 +61,7 @@ void PopupPause::Open() {
         UiTween::Fade(group, 1, FadeSeconds).SetEase(Ease::OutCubic).SetUpdate(true);
     }
     if (Text* music = textMusic.Get()) music->text = MusicText(GameData::BgmCount());
+    PrepareNeighbourTracks(GameData::BgmCount());
 }
 
 void PopupPause::Close() {
@@ -114,6 +115,13 @@ void PopupPause::ChooseTrack(int bgmCount) {
     if (Text* music = textMusic.Get()) music->text = MusicText(bgmCount);
     // The chosen track plays at once, so the player hears what the number stands for.
     if (auto* sound = SoundManager::Instance()) sound->PlayBGM(SoundList::sound_play_bgm(), true);
+    PrepareNeighbourTracks(bgmCount);
+}
+
+// The arrows step one track at a time: the tracks either side are made while the player listens.
+void PopupPause::PrepareNeighbourTracks(int bgmCount) {
+    SoundManager::PrepareMusic(SoundList::sound_play_bgm(NextTrack(bgmCount)));
+    SoundManager::PrepareMusic(SoundList::sound_play_bgm(PreviousTrack(bgmCount)));
 }
 
 void PopupPause::SetMusicOnOff(bool value) {

@@ -47,6 +47,7 @@ public:
 
 private:
     void ChooseTrack(int bgmCount);
+    static void PrepareNeighbourTracks(int bgmCount);
 };
 
 }  // namespace quillet

@@ -12,7 +12,8 @@ std::string BlockDestroy(int kind) {
 
 }  // namespace
 
-std::string SoundList::sound_play_bgm() { return "sound_play_bgm" + std::to_string(GameData::BgmCount()); }
+std::string SoundList::sound_play_bgm() { return sound_play_bgm(GameData::BgmCount()); }
+std::string SoundList::sound_play_bgm(int track) { return "sound_play_bgm" + std::to_string(track); }
 std::string SoundList::sound_play_sfx_block1_destory() { return BlockDestroy(1); }
 std::string SoundList::sound_play_sfx_block2_destory() { return BlockDestroy(2); }
 std::string SoundList::sound_play_sfx_block3_destory() { return BlockDestroy(3); }

@@ -46,6 +46,8 @@ struct SoundList {
 
     // "sound_play_bgm" + the chosen track (GameData::BgmCount).
     static std::string sound_play_bgm();
+    // "sound_play_bgm" + the given track.
+    static std::string sound_play_bgm(int track);
     // "sound_play_sfx_block<N>_destory" + a random digit 0 to 2, N = 1 to 5.
     static std::string sound_play_sfx_block1_destory();
     static std::string sound_play_sfx_block2_destory();

@@ -28,8 +28,11 @@ void SoundManager::Start() {
 }
 
 void SoundManager::PrepareSceneMusic(std::string_view sceneName) {
-    if (const std::string music = SceneMusic(sceneName); !music.empty())
-        AudioClips::Prefetch(std::string(Data::path_sound) + music);
+    if (const std::string music = SceneMusic(sceneName); !music.empty()) PrepareMusic(music);
+}
+
+void SoundManager::PrepareMusic(std::string_view music) {
+    AudioClips::Prefetch(std::string(Data::path_sound) + std::string(music));
 }
 
 std::string SoundManager::SceneMusic(std::string_view sceneName) {

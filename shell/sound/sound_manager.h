@@ -34,6 +34,8 @@ public:
     static std::string SceneMusic(std::string_view sceneName);
     // Starts making that track ahead of the scene, so entering it does not wait for the synthesis.
     static void PrepareSceneMusic(std::string_view sceneName);
+    // Starts making a track that may be chosen next.
+    static void PrepareMusic(std::string_view music);
 
 protected:
     void Awake() override;
