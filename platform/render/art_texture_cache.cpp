@@ -76,12 +76,6 @@ ArtTextureCache::Entry* ArtTextureCache::Make(std::string_view name, Vector2Int 
     return &entries.emplace(TextureKey{std::string(name), size.x, size.y}, std::move(entry)).first->second;
 }
 
-bool ArtTextureCache::Streak::Extend(unsigned long long frame) {
-    if (last + 1 < frame) first = frame;  // a frame without it: start again
-    last = frame;
-    return frame - first >= kSteadyFrames;
-}
-
 bool ArtTextureCache::ShownSteadily(Entry& entry, Vector2Int size, unsigned long long frame) {
     auto seen = std::find_if(entry.shownSizes.begin(), entry.shownSizes.end(),
                              [&](const Sighting& s) { return s.size == size; });

@@ -11,6 +11,7 @@
 // tint asked for in a few frames in a row is multiplied into a copy of the picture once; a tint that
 // changes every frame (a fade) stays a per-frame multiply.
 #include "platform/engine/math.h"
+#include "platform/render/steady_streak.h"
 #include "platform/render/texture_key.h"
 
 #include <SDL.h>
@@ -49,21 +50,14 @@ public:
     std::size_t tintedCopies() const;
 
 private:
-    // How long something has been asked for in every frame without a break.
-    struct Streak {
-        unsigned long long first = 0, last = 0;
-        // Counts `frame` in; true once the streak has lasted kSteadyFrames.
-        bool Extend(unsigned long long frame);
-    };
-    static constexpr unsigned long long kSteadyFrames = 4;
     struct Tint {
         std::uint32_t rgba = 0;
         SDL_Texture* texture = nullptr;  // null until the tint has been steady
-        Streak asked;
+        SteadyStreak asked;
     };
     struct Sighting {
         Vector2Int size;
-        Streak asked;
+        SteadyStreak asked;
     };
     struct Entry {
         SDL_Texture* texture = nullptr;

@@ -138,9 +138,11 @@ void SdlPainter::DrawImage(const DrawItem& item, float s) {
     DrawQuad(texture, texture ? &source : nullptr, part, item.toPixels, color, opaque);
 }
 
-void SdlPainter::DrawText(const DrawItem& item, float s) {
+void SdlPainter::DrawText(const DrawItem& item, float canvasScale) {
     const Text& text = *item.text;
     const Rect& r = item.rect;
+    const Affine& m = item.toPixels;
+    const float s = layouts.ScaleFor(item.componentKey, canvasScale, std::sqrt(std::fabs(m.a * m.d - m.b * m.c)), frame);
     const TextLayout& layout = layouts.Get(item.componentKey, text, s, r.width * s, r.height * s, frame);
     const float top = r.y + r.height;
     for (const TextSegment& segment : layout.segments) {

@@ -26,7 +26,7 @@ public:
 
 private:
     void DrawImage(const DrawItem& item, float pixelScale);
-    void DrawText(const DrawItem& item, float pixelScale);
+    void DrawText(const DrawItem& item, float canvasScale);
     // A texture (or, without one, the colour) over a local rectangle; `source` in texture pixels.
     void DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Rect& local, const Affine& toPixels, Color color,
                   bool opaque);

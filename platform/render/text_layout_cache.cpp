@@ -2,6 +2,8 @@
 
 #include "platform/ui/text.h"
 
+#include <cmath>
+
 namespace quillet {
 
 TextLayoutInput TextLayoutCache::InputFor(const Text& text, float pixelScale, float boxWidth, float boxHeight) {
@@ -28,6 +30,25 @@ bool TextLayoutCache::SameLook(const TextLayoutInput& a, const TextLayoutInput& 
            a.wrap == b.wrap && a.truncate == b.truncate && a.bestFit == b.bestFit && a.bestFitMin == b.bestFitMin &&
            a.bestFitMax == b.bestFitMax && a.lineSpacing == b.lineSpacing && a.pixelScale == b.pixelScale &&
            a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight;
+}
+
+float TextLayoutCache::ScaleFor(std::uint64_t componentKey, float canvasScale, float shownScale,
+                                unsigned long long frame) {
+    Entry& entry = entries[componentKey];
+    if (!(shownScale > 0) || std::fabs(shownScale - canvasScale) <= canvasScale * 1e-3f) {
+        // Shown at the canvas's own scale: laid out for it at once (also after a window resize).
+        entry.scale = entry.shownScale = canvasScale;
+        entry.shownSince = {frame, frame};
+        return canvasScale;
+    }
+    if (entry.scale <= 0) entry.scale = canvasScale;
+    if (std::fabs(shownScale - entry.shownScale) > entry.shownScale * 1e-3f) {
+        entry.shownScale = shownScale;
+        entry.shownSince = {frame, frame};
+    } else if (entry.shownSince.Extend(frame)) {
+        entry.scale = entry.shownScale;
+    }
+    return entry.scale;
 }
 
 const TextLayout& TextLayoutCache::Get(std::uint64_t componentKey, const Text& text, float pixelScale, float boxWidth,

@@ -246,6 +246,34 @@ TEST_F(SoftwareTest, TextTexturesAreMadeOnlyWhenTheTextChanges) {
     EXPECT_EQ(renderer->painter().layoutCache().layoutsMade(), layouts + 1);
 }
 
+// Text under a steadily scaled parent is laid out at the scale it is shown at; while the scale
+// moves, it keeps the layout it has.
+TEST_F(SoftwareTest, TextHeldAtAScaleIsLaidOutAtThatScale) {
+    GameObject* board = CreateObject("Board", canvas);
+    ui::MakeText(board, "Label", "12", 80);
+    auto renderFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            renderer->Invalidate();
+            ASSERT_TRUE(renderer->Render(world));
+        }
+    };
+    renderFrames(8);
+    const std::size_t layouts = renderer->painter().layoutCache().layoutsMade();
+    for (int i = 0; i < 8; ++i) {  // a pop: a new scale every frame
+        board->transform().localScale = {1.2f - 0.05f * static_cast<float>(i), 1.2f - 0.05f * static_cast<float>(i)};
+        renderFrames(1);
+    }
+    EXPECT_EQ(renderer->painter().layoutCache().layoutsMade(), layouts) << "a moving scale lays nothing out";
+    board->transform().localScale = {0.5f, 0.5f};  // held, like the scaled play board
+    renderFrames(8);
+    EXPECT_EQ(renderer->painter().layoutCache().layoutsMade(), layouts + 1);
+    board->transform().localScale = {1, 1};  // back at the canvas's scale: laid out for it at once
+    renderFrames(1);
+    EXPECT_EQ(renderer->painter().layoutCache().layoutsMade(), layouts + 2);
+    renderFrames(8);
+    EXPECT_EQ(renderer->painter().layoutCache().layoutsMade(), layouts + 2) << "nothing more once it rests";
+}
+
 TEST_F(SoftwareTest, ArtIsRasterisedAtTheSizeItIsShown) {
     Image* image = Picture("test_disc", {0, 0, 200, 100}, Color::White());
     ASSERT_TRUE(renderer->Render(world));
