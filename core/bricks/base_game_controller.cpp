@@ -6,6 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 namespace quillet {
 
 void BaseGameController::GetAdjacentCoords(Vector2Int c, CellNeighbours& out) const {
@@ -31,6 +33,18 @@ Vector2 BaseGameController::GetBrickPosition(Vector2 coords) const {
     const Vector2 size = GetBrickSize();
     const Vector2 pivot = BrickTemplatePivot();
     return {size.x * coords.x + size.x * pivot.x, size.y * coords.y + size.y * pivot.y};
+}
+
+Vector2Int BaseGameController::BrickPositionToCoords(Vector2 position, Vector2 pivot) const {
+    if (!fieldTransform || bricksCount.x <= 0 || bricksCount.y <= 0) return {-1, -1};
+    const auto corners = fieldTransform->transform().GetWorldCorners();
+    const float left = corners[0].x, bottom = corners[0].y;
+    const float width = (corners[2].x - left) / static_cast<float>(bricksCount.x);
+    const float height = (corners[2].y - bottom) / static_cast<float>(bricksCount.y);
+    if (width == 0 || height == 0) return {-1, -1};
+    // Half-way between two cells goes up, on either side of the field's edge alike.
+    return {static_cast<int>(std::floor((position.x - left - width * pivot.x) / width + 0.5f)),
+            static_cast<int>(std::floor((position.y - bottom - height * pivot.y) / height + 0.5f))};
 }
 
 Vector2 BaseGameController::BrickTemplatePivot() const {

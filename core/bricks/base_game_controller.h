@@ -39,7 +39,12 @@ public:
     // Where a brick at `coords` sits in the field rectangle (from its lower-left corner); real
     // coordinates so that a falling brick can sit between two rows.
     virtual Vector2 GetBrickPosition(Vector2 coords) const;
-    Vector2 GetBrickSize() const;
+    // The size of one cell; the hexagonal field's rows are closer together.
+    virtual Vector2 GetBrickSize() const;
+    // The cell under a brick whose rectangle has `pivot` and whose pivot sits at the canvas point
+    // `position`: measured from the field rectangle's world corners, rounded to the nearest cell. It
+    // may lie outside the field; a dropped piece checks that with IsInside.
+    Vector2Int BrickPositionToCoords(Vector2 position, Vector2 pivot) const;
 
     // Neighbour rules in the form WaveAlgorithm takes.
     auto Adjacent() const {
@@ -56,8 +61,9 @@ public:
     void OnGameOver() { GameOver.Emit(); }
     void OnGameContinue() { GameContinue.Emit(); }
 
-protected:
     bool IsInside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < bricksCount.x && c.y < bricksCount.y; }
+
+protected:
     // The pivot of the template's rectangle, read once from a built copy that never becomes active.
     Vector2 BrickTemplatePivot() const;
 

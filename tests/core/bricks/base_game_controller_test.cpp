@@ -79,6 +79,33 @@ TEST_F(BoardGeometry, CreatedBricksSitInTheFieldAnchoredAtItsLowerLeftCorner) {
     EXPECT_EQ(brick->transform().localPosition(), (Vector2{-100, -250}));  // field pivot at its centre
 }
 
+struct CellUnderCase {
+    Vector2 offsetInCells;  // from the centre of cell (0, 0), in cells
+    Vector2 pivot;
+    Vector2Int expected;
+};
+
+class CellUnderPoint : public BoardGeometry, public ::testing::WithParamInterface<CellUnderCase> {};
+
+// The field (5 × 8 cells of 100) is centred on the canvas origin and drawn at half size, so world
+// cells are 50 across: the cell is read from the world corners, not from the local size.
+TEST_P(CellUnderPoint, RoundsToTheNearestCellFromTheWorldCorners) {
+    fieldObject->transform().localScale = {0.5f, 0.5f};
+    const auto c = GetParam();
+    const Vector2 lowerLeft{-125, -200};
+    const Vector2 position = lowerLeft + Vector2{50 * c.pivot.x, 50 * c.pivot.y} + c.offsetInCells * 50;
+    EXPECT_EQ(board->BrickPositionToCoords(position, c.pivot), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BaseGameController, CellUnderPoint,
+    ::testing::Values(CellUnderCase{{0, 0}, {0.5f, 0.5f}, {0, 0}},
+                      CellUnderCase{{2.4f, 3.6f}, {0.5f, 0.5f}, {2, 4}},      // nearest, each axis alone
+                      CellUnderCase{{4, 7}, {0, 0}, {4, 7}},                  // the pivot moves the reference point
+                      CellUnderCase{{-0.6f, 0}, {0.5f, 0.5f}, {-1, 0}},       // past the left edge: outside
+                      CellUnderCase{{0, 7.7f}, {0.5f, 0.5f}, {0, 8}},         // past the top: outside
+                      CellUnderCase{{-0.4f, -0.4f}, {1, 1}, {0, 0}}));        // less than half out: still in
+
 TEST_F(BoardGeometry, MissingTemplateGivesNoBrickAndAnError) {
     board->brickTemplate = "NoSuchBrick";
     EXPECT_EQ(board->CreateBrick(), nullptr);
