@@ -1,0 +1,36 @@
+#include "core/state/stored_field.h"
+
+#include <fmt/format.h>
+
+#include <cstddef>
+
+namespace quillet {
+
+StoredField CheckStoredField(const GameState& state, Vector2Int bricksCount, const std::function<bool(int)>& acceptsCell) {
+    StoredField result;
+    if (state.IsGameOver()) {
+        result.reason = "the stored game is over";
+        return result;
+    }
+    std::vector<int> field = state.GetField();
+    if (field.empty()) {
+        result.reason = "no field is stored";
+        return result;
+    }
+    const std::size_t cells = static_cast<std::size_t>(bricksCount.x < 0 ? 0 : bricksCount.x) *
+                              static_cast<std::size_t>(bricksCount.y < 0 ? 0 : bricksCount.y);
+    if (field.size() != cells) {
+        result.reason = fmt::format("the stored field has {} cells, not {}", field.size(), cells);
+        return result;
+    }
+    for (std::size_t i = 0; i < field.size(); ++i)
+        if (!acceptsCell(field[i])) {
+            result.reason = fmt::format("cell {} holds {}, which this game cannot show", i, field[i]);
+            return result;
+        }
+    result.usable = true;
+    result.field = std::move(field);
+    return result;
+}
+
+}  // namespace quillet
