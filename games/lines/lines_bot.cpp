@@ -1,0 +1,120 @@
+#include "games/lines/lines_bot.h"
+
+#include "core/bricks/numbered_brick.h"
+#include "core/input/bot_input.h"
+#include "core/search/wave_algorithm.h"
+#include "games/lines/game_controller.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+
+#include <algorithm>
+
+namespace quillet {
+
+namespace {
+
+constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
+
+// The empty cells a brick at `from` can reach (the start first).
+void Reachable(const GameController& game, Vector2Int from, std::vector<Vector2Int>& cells) {
+    WaveAlgorithm::GetArea(game.bricksCount, from, game.Adjacent(),
+                           [&game](Vector2Int c) { return game.NumberAt(c) == 0; }, cells);
+}
+
+}  // namespace
+
+GameController* LinesBot::Game() {
+    if (auto* known = game.Get()) return known;
+    if (framesUntilLookup-- > 0) return nullptr;
+    framesUntilLookup = LookupInterval;
+    game = World::Current().FindObjectOfType<GameController>();
+    phase = Phase::Waiting;
+    if (game) playedInGame = 0;
+    return game.Get();
+}
+
+bool LinesBot::BestMove(const GameController& game, Move& best) {
+    best = {};
+    bool found = false;
+    std::vector<Vector2Int> reachable, group;
+    for (int x = 0; x < game.bricksCount.x; ++x)
+        for (int y = 0; y < game.bricksCount.y; ++y) {
+            const Vector2Int from{x, y};
+            const int number = game.NumberAt(from);
+            if (number == 0) continue;
+            Reachable(game, from, reachable);
+            for (std::size_t i = 1; i < reachable.size(); ++i) {
+                const Vector2Int to = reachable[i];
+                // The brick has left `from`: its old cell no longer counts.
+                WaveAlgorithm::GetArea(game.bricksCount, to, game.Adjacent(),
+                                       [&](Vector2Int c) { return c != from && game.NumberAt(c) == number; }, group);
+                const int size = static_cast<int>(group.size());
+                if (!found || size > best.groupSize) {
+                    best = {from, to, size};
+                    found = true;
+                }
+            }
+        }
+    return found;
+}
+
+bool LinesBot::RandomMove(const GameController& game, Move& move) {
+    std::vector<Vector2Int> movable;
+    std::vector<Vector2Int> reachable;
+    for (int x = 0; x < game.bricksCount.x; ++x)
+        for (int y = 0; y < game.bricksCount.y; ++y) {
+            if (game.NumberAt({x, y}) == 0) continue;
+            Reachable(game, {x, y}, reachable);
+            if (reachable.size() > 1) movable.push_back({x, y});
+        }
+    if (movable.empty()) return false;
+    const Vector2Int from = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(random)];
+    Reachable(game, from, reachable);
+    move = {from, reachable[std::uniform_int_distribution<std::size_t>(1, reachable.size() - 1)(random)], 0};
+    return true;
+}
+
+void LinesBot::Update() {
+    GameController* current = Game();
+    if (!current) return;
+    if (!seeded) {
+        random.seed(seed);
+        seeded = true;
+    }
+    switch (phase) {
+        case Phase::Waiting:
+            if (!current->AcceptsInput()) return;
+            phase = Phase::Thinking;
+            timer = thinkTime;
+            return;
+        case Phase::Thinking: {
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            if (!current->AcceptsInput()) {
+                phase = Phase::Waiting;
+                return;
+            }
+            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
+            const bool random = std::uniform_real_distribution<float>(0, 1)(this->random) < careless;
+            if (!(random ? RandomMove(*current, planned) : BestMove(*current, planned))) {
+                phase = Phase::Waiting;
+                return;
+            }
+            if (const NumberedBrick* brick = current->field.Get(planned.from)) BotInput::Tap(brick->transform().position());
+            phase = Phase::CellTap;
+            timer = tapGap;
+            return;
+        }
+        case Phase::CellTap:
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            if (GameObject* cell = current->EmptyCellObject(planned.to)) BotInput::Tap(cell->transform().position());
+            ++played;
+            ++playedInGame;
+            phase = Phase::Waiting;
+            return;
+    }
+}
+
+}  // namespace quillet
