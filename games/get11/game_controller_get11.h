@@ -1,0 +1,66 @@
+#pragma once
+// The get-11 game: an always-full field; a tap on a brick with at least one equal neighbour slides
+// the whole group of equal bricks into it and raises it by one; the bricks above the gaps fall, new
+// bricks fall in from above the field, and the game is over once no two equal bricks touch.
+//
+// One tap runs merge → gravity → refill → one game-over check after the last refilled brick has
+// landed; `isAnimating` blocks taps all the while. The controller object's name is the game
+// identifier and the key of its saved state.
+#include "core/bricks/base_game_controller.h"
+#include "core/bricks/brick_merge_pass.h"
+#include "core/state/game_state.h"
+#include "platform/engine/event.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class Brick;
+class NumberedBrick;
+class PlaySfx;
+
+class GameController_Get11 : public BaseGameController {
+public:
+    Ref<PlaySfx> mergingSfx, landingSfx;
+
+    // A tap on a brick of the field (the keyboard cursor comes here too).
+    void OnClick(NumberedBrick& brick);
+    void OnCellChosen(Vector2Int cell);
+
+    // --- read-only view ---
+    bool IsAnimating() const { return isAnimating; }
+    bool IsGameOver() const;
+    bool AcceptsInput() const;
+    int NumberAt(Vector2Int cell) const;
+    // The largest number on the field, 0 when it is empty.
+    int LargestNumber() const;
+    const std::shared_ptr<GameState>& State() const { return gameState; }
+    const std::string& GameId() const { return gameObject().name(); }
+
+protected:
+    void Start() override;
+
+private:
+    NumberedBrick* Spawn(Vector2Int coords, int number);
+    void FillField();
+    bool LoadGame();
+    void SaveGame();
+    void FinishGroup(NumberedBrick& target, BrickMergePass::GroupDone done);
+    void Normalize(std::function<void(std::vector<Vector2Int>)> onComplete);
+    void SpawnNewBricks(std::function<void()> onComplete);
+    // True (and the game over) when no two equal bricks touch.
+    bool CheckGameOver();
+    bool CanAct() const;
+    static void Play(const Ref<PlaySfx>& sfx);
+
+    std::shared_ptr<GameState> gameState;
+    std::shared_ptr<const BrickMergePass::Def> mergeDef;
+    std::vector<Connection> clicks;
+    std::vector<int> savedField;
+    bool isAnimating = false;
+};
+
+}  // namespace quillet
