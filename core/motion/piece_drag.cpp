@@ -21,8 +21,6 @@ void PieceDrag::CacheRestingPlace() {
     cached = true;
 }
 
-void PieceDrag::Update() { Apply(); }
-
 void PieceDrag::Apply() { transform().anchoredPosition = targetPosition + currentOffset; }
 
 void PieceDrag::StopMotions() {
@@ -38,7 +36,10 @@ void PieceDrag::Lift(Vector2 point) {
     const Vector2 from = DrawnPosition() - point;
     targetPosition = point;
     currentOffset = from;
-    offsetMotion = StartSequence(MoveHelper::DoLerp(from, {0, verticalOffset}, [this](Vector2 v) { currentOffset = v; }));
+    offsetMotion = StartSequence(MoveHelper::DoLerp(from, {0, verticalOffset}, [this](Vector2 v) {
+        currentOffset = v;
+        Apply();
+    }));
     scaleMotion = StartSequence(MoveHelper::DoLocalScale(Ref<GameObject>(&gameObject()), {1, 1}));
     Apply();
 }
@@ -56,7 +57,10 @@ void PieceDrag::FlyHome() {
     // Keep the piece where it is drawn and let the offset shrink to nothing over the resting place.
     currentOffset = targetPosition - cachedPosition + currentOffset;
     targetPosition = cachedPosition;
-    offsetMotion = StartSequence(MoveHelper::DoLerp(currentOffset, {0, 0}, [this](Vector2 v) { currentOffset = v; }));
+    offsetMotion = StartSequence(MoveHelper::DoLerp(currentOffset, {0, 0}, [this](Vector2 v) {
+        currentOffset = v;
+        Apply();
+    }));
     scaleMotion = StartSequence(MoveHelper::DoLocalScale(Ref<GameObject>(&gameObject()), cachedScale));
     Apply();
 }

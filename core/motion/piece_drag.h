@@ -48,12 +48,11 @@ public:
     // Lifted and not yet sent home.
     bool IsLifted() const { return lifted; }
     Vector2 RestingPosition() const { return cachedPosition; }
-    // Where the piece is drawn this frame, once its motions have stepped: target plus offset.
+    // Where the piece is drawn: the finger's point plus the offset, kept on the rectangle at every change.
     Vector2 DrawnPosition() const { return targetPosition + currentOffset; }
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     void StopMotions();

@@ -87,12 +87,13 @@ struct CellUnderCase {
 
 class CellUnderPoint : public BoardGeometry, public ::testing::WithParamInterface<CellUnderCase> {};
 
-// The field (5 × 8 cells of 100) is centred on the canvas origin and drawn at half size, so world
-// cells are 50 across: the cell is read from the world corners, not from the local size.
+// The field (5 × 8 cells of 100) is drawn at half size, so world cells are 50 across: the cell is
+// read from the world corners, not from the local size.
 TEST_P(CellUnderPoint, RoundsToTheNearestCellFromTheWorldCorners) {
     fieldObject->transform().localScale = {0.5f, 0.5f};
     const auto c = GetParam();
-    const Vector2 lowerLeft{-125, -200};
+    const Vector2 lowerLeft = fieldObject->transform().GetWorldCorners()[0];
+    ASSERT_FLOAT_EQ(fieldObject->transform().GetWorldCorners()[2].x - lowerLeft.x, 250);
     const Vector2 position = lowerLeft + Vector2{50 * c.pivot.x, 50 * c.pivot.y} + c.offsetInCells * 50;
     EXPECT_EQ(board->BrickPositionToCoords(position, c.pivot), c.expected);
 }

@@ -52,7 +52,7 @@ TEST_F(PieceDragTest, LiftsFromItsRestingPlaceAndFloatsAboveTheFinger) {
     ExpectNear(Drawn(), Vector2::Lerp({200, 150}, finger + Vector2{0, 120}, 0.25f));
     EXPECT_TRUE(drag->IsLifted());
     Frames(3);
-    EXPECT_EQ(Drawn(), finger + Vector2{0, 120});
+    EXPECT_EQ(Drawn(), (finger + Vector2{0, 120}));
     EXPECT_EQ(piece->transform().localScale, (Vector2{1, 1}));
 
     drag->Follow({300, 250});
@@ -92,8 +92,7 @@ TEST_F(PieceDragTest, StandsStillWhileTheGameIsPaused) {
 }
 
 TEST_F(PieceDragTest, PointerPointIsInTheAnchoredFrameLessTheLowestBrick) {
-    // The parent's lower-left corner is at (40 − 500, −600 − 200) on the canvas.
-    const Vector2 canvas{-460 + 300, -800 + 50};
+    const Vector2 canvas = parent->transform().GetWorldCorners()[0] + Vector2{300, 50};
     EXPECT_EQ(drag->PointerPoint(canvas), (Vector2{300, 50}));
     EXPECT_EQ(drag->PointerPoint(canvas, -30), (Vector2{300, 80}));
     // Placed there (before the lift offset) the piece's pivot sits right under the pointer.
