@@ -1,6 +1,7 @@
 #include "core/themes/set_theme_background.h"
 
 #include "core/themes/theme_controller.h"
+#include "platform/art/art_library.h"
 #include "platform/ui/image.h"
 
 namespace quillet {
@@ -14,7 +15,8 @@ void SetThemeBackground::Start() {
 
 void SetThemeBackground::UpdateColor(const ThemePreset& theme) {
     if (!image) return;
-    image->sprite = theme.backgroundSprite;
+    // A picture the art library cannot draw would leave the backdrop out: the plain colour then.
+    image->sprite = ArtLibrary::Instance().Has(theme.backgroundSprite) ? theme.backgroundSprite : std::string();
     image->color = theme.backgroundColor;
 }
 

@@ -106,6 +106,8 @@ GameObject* BuildLinesGame(GameObject* parent, const LinesSceneDef& def) {
     layout->childControlWidth = true;
     layout->childControlHeight = true;
     game->nextBricksParent = next;
+    GameObject* caption = BoardChild(board.board, "NextCaption", {0, 0}, {PuzzleBoardSize.x / 2, NextRowY + NextBrickSide / 2 + 34}, {400, 50});
+    BoardLabel(caption, "Text", "NEXT", 34)->alignment = TextAnchor::MiddleCenter;
 
     BuildNoPathWarning(board.board, *game);
 

@@ -3,6 +3,7 @@
 #include "core/themes/set_camera_color.h"
 #include "core/themes/set_theme_background.h"
 #include "core/themes/set_theme_color.h"
+#include "platform/art/art_library.h"
 #include "platform/engine/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -89,6 +90,8 @@ TEST_F(ThemeAppliersTest, ATypeOutsideTheTableIsLoggedAndChangesNothing) {
 }
 
 TEST_F(ThemeAppliersTest, EachApplierFollowsThemeChangesUntilDestroyed) {
+    for (const char* name : {"background_test", "background_next"})
+        ArtLibrary::Instance().Register(name, {16, 16, [](cairo_t*, double, double) {}, 0});
     GameObject* tinted = CreateObject("Tinted");
     auto* tintedImage = tinted->AddComponent<Image>();
     tinted->AddComponent<SetThemeColor>()->colorType = ColorType::Field;
@@ -114,6 +117,12 @@ TEST_F(ThemeAppliersTest, EachApplierFollowsThemeChangesUntilDestroyed) {
     EXPECT_EQ(backdropImage->sprite, "background_next");
     EXPECT_EQ(backdropImage->color, Color::Black());
     EXPECT_EQ(clear->color, Color::Black());
+
+    // A theme picture the art library cannot draw leaves the plain colour.
+    next.backgroundSprite = "no_such_picture";
+    ThemeController::Instance().SetCurrentTheme(std::make_shared<const ThemePreset>(next));
+    EXPECT_EQ(backdropImage->sprite, "");
+    EXPECT_EQ(backdropImage->color, Color::Black());
 }
 
 }  // namespace
