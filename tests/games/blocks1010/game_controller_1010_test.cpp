@@ -291,6 +291,28 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BlocksFixture, KeyboardPicksASlotMovesItsFigureAndDropsOrPutsItBack) {
+    Slots slots;
+    slots.figures = {5, 3, 0};  // the square, the line of four, the single brick
+    Build({{V{0, 0}, 1}}, slots);
+    Key("2");  // the line starts where it first fits: x-major from (0, 1)
+    Key("Right");
+    Key("Up");
+    Key("Escape");
+    EXPECT_EQ(Taken(), 1);
+    Key("Tab");  // the first slot with a figure after none: the square at (0, 1)
+    Key("Right");
+    Key("Return");
+    EXPECT_TRUE(game->IsOccupied({1, 1}));
+    EXPECT_TRUE(game->IsOccupied({2, 2}));
+    EXPECT_TRUE(Slot(0).IsEmpty());
+    EXPECT_EQ(Score(), 4);
+    Key("2");
+    Key("Return");  // the line at its first fit now, (0, 3)
+    EXPECT_TRUE(Slot(1).IsEmpty());
+    EXPECT_EQ(Taken(), 1 + 4 + 4);
+}
+
 TEST(Figures1010, EveryShapeAndTurnCoversDistinctCellsFromItsLowerLeftCorner) {
     const std::array<int, Figures1010::Count> sizes{1, 2, 3, 4, 3, 4, 4, 4, 4, 4, 4};
     for (int shape = 0; shape < Figures1010::Count; ++shape)
