@@ -34,7 +34,7 @@ void AddClips(Animator& animator) {
 }
 }  // namespace
 
-GameObject* BuildNumberedBrick(GameObject* parent) {
+GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick) {
     GameObject* root = CreateObject(std::string(NumberedBrickResource), parent);
     root->SetActive(false);
     root->transform().sizeDelta = {Side, Side};
@@ -65,7 +65,7 @@ GameObject* BuildNumberedBrick(GameObject* parent) {
     auto* animator = root->AddComponent<Animator>();
     AddClips(*animator);
 
-    auto* brick = root->AddComponent<NumberedBrick>();
+    NumberedBrick* brick = addBrick ? addBrick(*root) : root->AddComponent<NumberedBrick>();
     brick->sprite = body;
     brick->Iamge10 = overlay;
     brick->label = label;

@@ -7,11 +7,16 @@
 namespace quillet {
 
 class GameObject;
+class NumberedBrick;
 
 inline constexpr std::string_view NumberedBrickResource = "NumberedBrick";
 
+// Puts the brick component on a template's root: a NumberedBrick, or a game's own kind of it.
+using AddBrickComponent = NumberedBrick* (*)(GameObject& root);
+
 // Builds one brick under `parent`; every field of its NumberedBrick is set before it wakes.
-GameObject* BuildNumberedBrick(GameObject* parent);
+// `addBrick` makes the component (a plain NumberedBrick when null).
+GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick = nullptr);
 void RegisterNumberedBrickTemplate();
 
 }  // namespace quillet

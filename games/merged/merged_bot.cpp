@@ -1,0 +1,176 @@
+#include "games/merged/merged_bot.h"
+
+#include "core/input/bot_input.h"
+#include "core/search/wave_algorithm.h"
+#include "games/merged/game_controller_merged.h"
+#include "games/merged/merged_rules.h"
+#include "platform/engine/time.h"
+
+#include <array>
+#include <vector>
+
+namespace quillet {
+
+namespace {
+
+constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
+constexpr int MaxSide = 16;         // the bot plays fields up to this size
+
+struct Board {
+    Vector2Int size;
+    std::array<int, MaxSide * MaxSide> cells{};
+    int& At(Vector2Int c) { return cells[static_cast<std::size_t>(c.x * size.y + c.y)]; }
+    int At(Vector2Int c) const { return cells[static_cast<std::size_t>(c.x * size.y + c.y)]; }
+    bool Inside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; }
+};
+
+// Every placement that fits, in scan order: first cell x-major, then turns.
+template <class Visit>
+void ForEachPlacement(const GameController_Merged& game, const Board& board, Visit&& visit) {
+    const int count = game.PieceCount();
+    const int turnsToTry = count > 1 ? 4 : 1;
+    for (int x = 0; x < board.size.x; ++x)
+        for (int y = 0; y < board.size.y; ++y)
+            for (int turns = 0; turns < turnsToTry; ++turns) {
+                const Vector2Int step = MergedRules::SecondBrickOffset(turns);
+                bool fits = true;
+                for (int i = 0; i < count && fits; ++i) {
+                    const Vector2Int cell{x + step.x * i, y + step.y * i};
+                    fits = board.Inside(cell) && board.At(cell) == 0;
+                }
+                if (fits) visit(Vector2Int{x, y}, turns);
+            }
+}
+
+}  // namespace
+
+GameController_Merged* MergedBot::Game() {
+    if (auto* known = game.Get()) return known;
+    if (framesUntilLookup-- > 0) return nullptr;
+    framesUntilLookup = LookupInterval;
+    game = GameController_Merged::instance();
+    phase = Phase::Waiting;
+    if (game) playedInGame = 0;
+    return game.Get();
+}
+
+bool MergedBot::Ready(const GameController_Merged& game) const {
+    return game.State() && !game.IsGameOver() && !game.IsResolving() && game.PieceCount() > 0;
+}
+
+bool MergedBot::ChoosePlacement(const GameController_Merged& game, Placement& chosen, std::mt19937* random) {
+    Board board;
+    board.size = game.bricksCount;
+    if (board.size.x <= 0 || board.size.y <= 0 || board.size.x > MaxSide || board.size.y > MaxSide) return false;
+    for (int x = 0; x < board.size.x; ++x)
+        for (int y = 0; y < board.size.y; ++y) {
+            int number = 0;
+            board.At({x, y}) = game.TryGetNumber({x, y}, number) ? number : 0;
+        }
+    const int count = game.PieceCount();
+
+    if (random) {
+        int fitting = 0;
+        ForEachPlacement(game, board, [&](Vector2Int, int) { ++fitting; });
+        if (fitting == 0) return false;
+        int pick = std::uniform_int_distribution<int>(0, fitting - 1)(*random);
+        ForEachPlacement(game, board, [&](Vector2Int first, int turns) {
+            if (pick-- == 0) chosen = {first, turns, 0};
+        });
+        return true;
+    }
+
+    bool found = false;
+    std::vector<Vector2Int> area;
+    ForEachPlacement(game, board, [&](Vector2Int first, int turns) {
+        Board trial = board;
+        const Vector2Int step = MergedRules::SecondBrickOffset(turns);
+        for (int i = 0; i < count; ++i) trial.At({first.x + step.x * i, first.y + step.y * i}) = game.PieceNumber(i);
+        int largest = 0;
+        for (int i = 0; i < count; ++i) {
+            const Vector2Int cell{first.x + step.x * i, first.y + step.y * i};
+            const int number = trial.At(cell);
+            WaveAlgorithm::GetArea(
+                trial.size, cell, [&](Vector2Int c, CellNeighbours& out) { game.GetAdjacentCoords(c, out); },
+                [&](Vector2Int c) { return trial.At(c) == number; }, area);
+            largest = std::max(largest, static_cast<int>(area.size()));
+        }
+        if (!found || largest > chosen.groupSize) {
+            chosen = {first, turns, largest};
+            found = true;
+        }
+    });
+    return found;
+}
+
+void MergedBot::Update() {
+    GameController_Merged* current = Game();
+    if (!current) return;
+    if (!seeded) {
+        random.seed(seed);
+        seeded = true;
+    }
+    if (!Ready(*current)) {
+        phase = Phase::Waiting;
+        return;
+    }
+    // A key reaches the game in the next frame, after this bot's update: look again only once the
+    // game has seen it.
+    if (keyWait > 0) {
+        --keyWait;
+        return;
+    }
+    switch (phase) {
+        case Phase::Waiting:
+            phase = Phase::Thinking;
+            timer = thinkTime;
+            return;
+        case Phase::Thinking: {
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
+            const bool random01 = std::uniform_real_distribution<float>(0, 1)(random) < careless;
+            if (!ChoosePlacement(*current, planned, random01 ? &random : nullptr)) return;
+            phase = Phase::Turning;
+            timer = 0;
+            return;
+        }
+        case Phase::Turning:
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            if (current->PieceTurns() != planned.turns) {
+                Press("Space");
+                timer = turnGap;
+                return;
+            }
+            phase = Phase::Moving;
+            return;
+        case Phase::Moving: {
+            if (!current->KeysHeld()) {
+                Press("Return");  // holds the piece over the field
+                return;
+            }
+            const Vector2Int at = current->KeyCell();
+            if (at.x != planned.first.x) {
+                Press(at.x < planned.first.x ? "Right" : "Left");
+                return;
+            }
+            if (at.y != planned.first.y) {
+                Press(at.y < planned.first.y ? "Up" : "Down");
+                return;
+            }
+            Press("Return");
+            ++played;
+            ++playedInGame;
+            phase = Phase::Waiting;
+            return;
+        }
+    }
+}
+
+void MergedBot::Press(std::string_view key) {
+    BotInput::Key(key);
+    keyWait = 1;
+}
+
+}  // namespace quillet

@@ -1,0 +1,35 @@
+#include "games/merged/restored_merged.h"
+
+#include "games/merged/merged_rules.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace quillet {
+
+RestoredMerged CheckRestoredMerged(const GameStateMerged& state, Vector2Int bricksCount, int maxPieceBricks) {
+    RestoredMerged restored;
+    if (bricksCount.x <= 0 || bricksCount.y <= 0 || state.IsGameOver()) return restored;
+    std::vector<int> field = state.GetField();
+    if (field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
+        return restored;
+    for (const int number : field)
+        if (number < 0 || number > MergedRules::MaxNumber) return restored;
+
+    std::vector<int> piece = state.GetNextBricks();
+    // Drawing "a number no brick of the piece has yet" over 1 … 6 never ends past six bricks.
+    const int cap = std::clamp(maxPieceBricks, 0, MergedRules::MaxPieceBricks);
+    if (piece.size() > static_cast<std::size_t>(cap)) piece.resize(static_cast<std::size_t>(cap));
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        if (piece[i] < 1 || piece[i] > MergedRules::HighestPieceNumber) return restored;
+        if (std::find(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(i), piece[i]) !=
+            piece.begin() + static_cast<std::ptrdiff_t>(i))
+            return restored;
+    }
+    restored.field = std::move(field);
+    restored.piece = std::move(piece);
+    restored.outcome = RestoredMerged::Outcome::Restore;
+    return restored;
+}
+
+}  // namespace quillet

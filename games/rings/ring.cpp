@@ -1,0 +1,21 @@
+#include "games/rings/ring.h"
+
+#include "platform/ui/animator.h"
+#include "platform/ui/image.h"
+
+namespace quillet {
+
+void Ring::SetColor(Color color) {
+    if (image) image->color = color;
+    if (animator) animator->SetTrigger("SetColor");
+}
+
+void Ring::Clear() {
+    if (image) image->color = Color{0, 0, 0, 0};
+}
+
+void Ring::Fade() {
+    if (animator) animator->SetTrigger("Fade");
+}
+
+}  // namespace quillet

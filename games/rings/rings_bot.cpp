@@ -1,0 +1,148 @@
+#include "games/rings/rings_bot.h"
+
+#include "core/input/bot_input.h"
+#include "games/rings/game_controller_rings.h"
+#include "games/rings/rings_rules.h"
+#include "platform/engine/time.h"
+
+#include <array>
+
+namespace quillet {
+
+namespace {
+
+constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
+constexpr int MaxSide = 8;          // the bot plays fields up to this size
+
+struct Board {
+    int n = 0;
+    std::array<RingsRules::Slots, MaxSide * MaxSide> cells{};
+    RingsRules::Slots& At(Vector2Int c) { return cells[static_cast<std::size_t>(c.x * n + c.y)]; }
+    const RingsRules::Slots& At(Vector2Int c) const { return cells[static_cast<std::size_t>(c.x * n + c.y)]; }
+};
+
+int CompletedLines(const Board& board) {
+    int lines = 0;
+    for (int line = 0; line < RingsRules::LineCount(board.n); ++line) {
+        const auto slotsAt = [&](int i) -> const RingsRules::Slots& {
+            return board.At(RingsRules::LineCell(board.n, line, i));
+        };
+        if (!RingsRules::FindSharedColors(board.n, slotsAt).Empty()) ++lines;
+    }
+    return lines;
+}
+
+}  // namespace
+
+GameController_Rings* RingsBot::Game() {
+    if (auto* known = game.Get()) return known;
+    if (framesUntilLookup-- > 0) return nullptr;
+    framesUntilLookup = LookupInterval;
+    game = GameController_Rings::instance();
+    phase = Phase::Waiting;
+    if (game) playedInGame = 0;
+    return game.Get();
+}
+
+bool RingsBot::Ready(const GameController_Rings& game) const {
+    return game.State() && !game.IsGameOver() && !game.IsClearing() && game.PieceState().has_value();
+}
+
+bool RingsBot::ChooseCell(const GameController_Rings& game, Choice& chosen, std::mt19937* random) {
+    const auto piece = game.PieceState();
+    Board board;
+    board.n = game.bricksCount.x;
+    if (!piece || board.n <= 0 || board.n > MaxSide) return false;
+    for (int x = 0; x < board.n; ++x)
+        for (int y = 0; y < board.n; ++y) board.At({x, y}) = game.CellState({x, y});
+
+    int fitting = 0;
+    for (int x = 0; x < board.n; ++x)
+        for (int y = 0; y < board.n; ++y) fitting += RingsRules::CanMerge(board.At({x, y}), *piece) ? 1 : 0;
+    if (fitting == 0) return false;
+    int pick = random ? std::uniform_int_distribution<int>(0, fitting - 1)(*random) : -1;
+
+    bool found = false;
+    int bestFree = 0;
+    for (int x = 0; x < board.n; ++x)
+        for (int y = 0; y < board.n; ++y) {
+            if (!RingsRules::CanMerge(board.At({x, y}), *piece)) continue;
+            if (random) {
+                if (pick-- == 0) chosen = {{x, y}, 0};
+                continue;
+            }
+            Board trial = board;
+            RingsRules::Slots& cell = trial.At({x, y});
+            for (std::size_t i = 0; i < cell.size(); ++i)
+                if ((*piece)[i] != RingsRules::EmptySlot) cell[i] = (*piece)[i];
+            const int lines = CompletedLines(trial) + (RingsRules::OneColor(cell) != RingsRules::EmptySlot ? 1 : 0);
+            const int free = RingsRules::FreeStates(cell);
+            if (!found || lines > chosen.lines || (lines == chosen.lines && free < bestFree)) {
+                chosen = {{x, y}, lines};
+                bestFree = free;
+                found = true;
+            }
+        }
+    return true;
+}
+
+void RingsBot::Update() {
+    GameController_Rings* current = Game();
+    if (!current) return;
+    if (!seeded) {
+        random.seed(seed);
+        seeded = true;
+    }
+    if (!Ready(*current)) {
+        phase = Phase::Waiting;
+        return;
+    }
+    // A key reaches the game in the next frame, after this bot's update: look again only once the
+    // game has seen it.
+    if (keyWait > 0) {
+        --keyWait;
+        return;
+    }
+    switch (phase) {
+        case Phase::Waiting:
+            phase = Phase::Thinking;
+            timer = thinkTime;
+            return;
+        case Phase::Thinking: {
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
+            const bool random01 = std::uniform_real_distribution<float>(0, 1)(random) < careless;
+            if (!ChooseCell(*current, planned, random01 ? &random : nullptr)) return;
+            phase = Phase::Moving;
+            return;
+        }
+        case Phase::Moving: {
+            if (!current->KeysHeld()) {
+                Press("Return");  // holds the piece over the field
+                return;
+            }
+            const Vector2Int at = current->KeyCell();
+            if (at.x != planned.cell.x) {
+                Press(at.x < planned.cell.x ? "Right" : "Left");
+                return;
+            }
+            if (at.y != planned.cell.y) {
+                Press(at.y < planned.cell.y ? "Up" : "Down");
+                return;
+            }
+            Press("Return");
+            ++played;
+            ++playedInGame;
+            phase = Phase::Waiting;
+            return;
+        }
+    }
+}
+
+void RingsBot::Press(std::string_view key) {
+    BotInput::Key(key);
+    keyWait = 1;
+}
+
+}  // namespace quillet
