@@ -17,13 +17,27 @@ PhysicsWorld* WorldOf(BodyId id) {
 
 }  // namespace
 
-void Rigidbody2D::OnEnable() {
+bool Rigidbody2D::EnsureBody() {
     PhysicsScene* scene = PhysicsScene::instance();
-    if (!scene) return;
+    if (!scene) return false;
+    if (bodyId.valid() && scene->world().IsValid(bodyId)) return true;
     body.position = WorldSpace::Position(gameObject());
-    if (!bodyId.valid() || !scene->world().IsValid(bodyId)) bodyId = scene->Register(*this);
-    scene->world().SetPosition(bodyId, body.position);
+    bodyId = scene->Register(*this);
     pushedPosition = body.position;
+    ApplyEnabled();
+    return bodyId.valid();
+}
+
+void Rigidbody2D::Start() {
+    started = true;
+    EnsureBody();
+}
+
+void Rigidbody2D::OnEnable() {
+    // Before Start the settings may still be written (a template being built): the body waits.
+    if (!started && !bodyId.valid()) return;
+    if (!EnsureBody()) return;
+    MovePosition(WorldSpace::Position(gameObject()));
     ApplyEnabled();
 }
 
@@ -49,10 +63,12 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 value) {
+    EnsureBody();
     if (PhysicsWorld* world = WorldOf(bodyId)) world->SetVelocity(bodyId, value);
 }
 
 void Rigidbody2D::AddImpulse(Vector2 impulse) {
+    EnsureBody();
     if (PhysicsWorld* world = WorldOf(bodyId)) world->ApplyImpulse(bodyId, impulse);
 }
 
@@ -63,11 +79,13 @@ float Rigidbody2D::mass() const {
 
 void Rigidbody2D::SetColliderEnabled(bool enabled) {
     colliderOn = enabled;
+    if (!EnsureBody()) return;
     ApplyEnabled();
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
     WorldSpace::SetPosition(gameObject(), position);
+    EnsureBody();
     if (PhysicsWorld* world = WorldOf(bodyId)) world->SetPosition(bodyId, position);
     pushedPosition = position;
 }

@@ -49,15 +49,19 @@ public:
     void KeepSpeed();
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // The body is made at Start or at the first call that needs it, once the settings are written.
+    bool EnsureBody();
     void ApplyEnabled();
 
     BodyId bodyId;
     bool colliderOn = true;
+    bool started = false;
     Vector2 pushedPosition{1e30f, 1e30f};
 };
 

@@ -68,8 +68,9 @@ TEST(PhysicsWorld, ContactsAreReadAfterTheStepAndBallsOfOneLayerPassThroughEachO
         EXPECT_FALSE((c.a == left && c.b == right) || (c.a == right && c.b == left));
         if (c.kind == ContactEvent::Kind::Begin && (c.a == wall || c.b == wall)) ++wallHits;
     }
-    EXPECT_EQ(wallHits, 2);
-    // Restitution 1 without friction: both come back off the wall at full speed.
+    EXPECT_EQ(wallHits, 1);
+    EXPECT_LT(world.GetPosition(right).x, -5);  // crossed the other ball untouched
+    // Restitution 1 without friction: it comes back off the wall at full speed.
     EXPECT_NEAR(world.GetVelocity(left).x, -10, 0.01f);
     EXPECT_EQ(world.GetTag(wall), "Wall");
 }
