@@ -7,6 +7,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_raycast.h"
 
 namespace quillet {
 namespace {
@@ -19,8 +20,17 @@ Vector2 CenterOf(GameObject& object) {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
+// A press at its centre lands on it, as for a person: not on whatever a popup that is still
+// scaling in shows there.
+bool HitAtCentre(GameObject& object) {
+    for (GameObject* hit = RaycastTopmost(World::Current(), CenterOf(object)); hit; hit = hit->parent())
+        if (hit == &object) return true;
+    return false;
+}
+
 bool Pressable(GameObject* object) {
     if (!object || !object->activeInHierarchy() || !CanvasGroup::AllowsInteraction(*object)) return false;
+    if (!HitAtCentre(*object)) return false;
     auto* control = object->GetComponent<Selectable>();
     return !control || control->IsInteractable();
 }

@@ -5,9 +5,9 @@
 //                                world step and the null renderer's draw list; the step alone is
 //                                reported beside it.
 //   BM_FramesWhereNothingLands   frames of bricks that fall and are steered until they land, once the
-//                                effects of earlier landings are over; budget: no heap allocation. The
-//                                frames in which the brick steps down a row save the game (its JSON
-//                                text and the store write allocate); they are counted apart.
+//                                effects of earlier landings are over; budget: no heap allocation, the
+//                                frames in which the brick steps down a row (and the game is saved)
+//                                included. Those are counted apart.
 //   BM_CrowdedLandingResolution  one landing on a crowded 5 × 8 field resolved frame by frame (merge
 //                                passes, slides, falls, star collection, effects); budget: no frame
 //                                over 200 µs.
@@ -205,6 +205,7 @@ void BM_FramesWhereNothingLands(benchmark::State& state) {
         stepFrames ? static_cast<double>(stepAllocations) / static_cast<double>(stepFrames) : 0;
     state.counters["landing_frames"] = static_cast<double>(skipped);
     if (quietAllocations > 0) state.SkipWithError("a frame in which nothing lands allocates");
+    if (stepAllocations > 0) state.SkipWithError("a row step (which saves the game) allocates");
 }
 BENCHMARK(BM_FramesWhereNothingLands)->Unit(benchmark::kMicrosecond)->Iterations(60000);
 

@@ -63,7 +63,11 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
         }
     }
     const Color body = theme.spriteColors.At(colorIndex);
-    if (sprite) sprite->color = body;
+    if (sprite) {
+        if (bodySprite.empty()) bodySprite = sprite->sprite;
+        sprite->sprite = bodySprite;
+        sprite->color = body;
+    }
 
     if (number >= 10) {
         // The overlay keeps the theme colour; the body underneath turns gold.
@@ -80,8 +84,17 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
         ShowStars(0);
         return;
     }
-    if (sprite) sprite->color = BadgeColor;
     if (label) label->text.clear();
+    if (number == 0 && !floorSprite.empty()) {
+        if (sprite) {
+            sprite->sprite = floorSprite;
+            sprite->color = theme.text.WithAlpha(0.55f);
+        }
+        SetShown(labelImage, false);
+        ShowStars(0);
+        return;
+    }
+    if (sprite) sprite->color = BadgeColor;
     if (number >= -1) {
         if (labelImage) {
             SetShown(labelImage, true);

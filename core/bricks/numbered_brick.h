@@ -29,6 +29,9 @@ public:
     Ref<Image> backImage;    // glow behind the brick while it merges
     Ref<Animator> animator;  // "Land", "Merge", "Blink", "Default"
     float moveDuration = 0.1f;  // one slide step
+    // When set, a brick of 0 is a column floor: this picture for its body, in the theme's text colour,
+    // no badge (the badge stays the star bricks' look).
+    std::string floorSprite;
 
     int Number() const { return number; }
     // Writes the number into the label; colours stay as they are.
@@ -68,6 +71,7 @@ private:
     bool badgeCaptured = false;
     std::string badgeSprite;
     Color badgeColor;
+    std::string bodySprite;  // the template's body picture, put back when a floor becomes a brick
     Connection themeChanged;
     SequenceHandle glow;
 };

@@ -22,9 +22,15 @@ Event<int>& InputController::Move() {
     return event;
 }
 
+Event<>& InputController::Touch() {
+    static Event<> event;
+    return event;
+}
+
 void InputController::OnLeft() { Left().Emit(); }
 void InputController::OnRight() { Right().Emit(); }
 void InputController::OnDown() { Down().Emit(); }
 void InputController::OnMove(int value) { Move().Emit(value); }
+void InputController::OnTouch() { Touch().Emit(); }
 
 }  // namespace quillet

@@ -7,7 +7,10 @@ namespace quillet {
 void StandaloneInputController::Update() {
     if (Input::GetKeyDown("Left")) OnLeft();
     if (Input::GetKeyDown("Right")) OnRight();
-    if (Input::GetKeyDown("Down")) OnDown();
+    if (Input::GetKeyDown("Down")) {
+        OnTouch();
+        OnDown();
+    }
 }
 
 }  // namespace quillet

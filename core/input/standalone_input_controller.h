@@ -1,5 +1,6 @@
 #pragma once
-// Arrow keys to input events, polled every frame: left, right, then down.
+// Arrow keys to input events, polled every frame: left, right, then down. Down is a fresh press, so
+// it raises Touch first: a keyboard player may drop in the column the brick appeared in.
 #include "core/input/input_controller.h"
 
 namespace quillet {

@@ -9,10 +9,17 @@ void GameState::SetScore(int value) {
 }
 
 std::string GameState::ToJson() const {
-    OrderedJson object = OrderedJson::object();
-    JsonWriter writer(object);
+    std::string text;
+    WriteJson(text);
+    return text;
+}
+
+void GameState::WriteJson(std::string& out) const {
+    out.clear();
+    JsonTextWriter writer(out);
+    writer.BeginRecord();
     WriteFields(writer);
-    return DumpJson(object);
+    writer.EndRecord();
 }
 
 bool GameState::FromJson(std::string_view text, std::string_view key) {
@@ -23,7 +30,7 @@ bool GameState::FromJson(std::string_view text, std::string_view key) {
     return true;
 }
 
-void GameState::WriteFields(JsonWriter& writer) const { Fields(*this, writer); }
+void GameState::WriteFields(JsonTextWriter& writer) const { Fields(*this, writer); }
 void GameState::ReadFields(JsonReader& reader) { Fields(*this, reader); }
 
 }  // namespace quillet

@@ -7,6 +7,7 @@
 // x · rows + y; 0 is an empty cell, any other value the brick's number.
 #include "platform/engine/event.h"
 #include "platform/json/json_records.h"
+#include "platform/json/json_text_writer.h"
 
 #include <string>
 #include <string_view>
@@ -30,21 +31,25 @@ public:
     const std::string& ThemeId() const { return themeId; }
     void SetThemeId(std::string value) { themeId = std::move(value); }
 
-    // Copies in both directions: changing the returned array changes nothing until SetField.
+    // Copies in both directions: changing the returned array changes nothing until SetField, which
+    // copies into the memory the field already has.
     std::vector<int> GetField() const { return field; }
-    void SetField(std::vector<int> value) { field = std::move(value); }
+    void SetField(const std::vector<int>& value) { field = value; }
 
     // Raised whenever the score is set. Not stored.
     Event<> StateUpdate;
 
     std::string ToJson() const;
+    // The same text into `out` (replaced), reusing its memory: a state saved on every step of a game
+    // allocates nothing.
+    void WriteJson(std::string& out) const;
     // Fills the fields whose keys are present in `text`; false (state untouched, warning naming
     // `key`) when the text is not a JSON object.
     bool FromJson(std::string_view text, std::string_view key);
 
 protected:
     // Each subclass calls its base first, so the base keys come first.
-    virtual void WriteFields(JsonWriter& writer) const;
+    virtual void WriteFields(JsonTextWriter& writer) const;
     virtual void ReadFields(JsonReader& reader);
 
 private:

@@ -14,7 +14,7 @@ namespace quillet {
 template <class Derived>
 class GameStateWith : public GameState {
 protected:
-    void WriteFields(JsonWriter& writer) const override {
+    void WriteFields(JsonTextWriter& writer) const override {
         GameState::WriteFields(writer);
         Derived::Fields(static_cast<const Derived&>(*this), writer);
     }

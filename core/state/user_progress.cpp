@@ -92,7 +92,9 @@ void UserProgress::SetGameState(std::string_view id, std::shared_ptr<GameState> 
 void UserProgress::SaveGameState(std::string_view id) {
     const auto cached = gameStates.find(id);
     if (cached == gameStates.end() || !cached->second) return;
-    PlayerPrefs::SetString(id, cached->second->ToJson());
+    // One buffer for every save: a game saved on every step allocates nothing here.
+    cached->second->WriteJson(saveText);
+    PlayerPrefs::SetString(id, saveText);
 }
 
 void UserProgress::Save() { PlayerPrefs::SetString(PrefsKey, WriteRecord(*this)); }

@@ -92,6 +92,7 @@ private:
     std::string currentGameId;
 
     std::map<std::string, std::shared_ptr<GameState>, std::less<>> gameStates;
+    std::string saveText;  // reused by SaveGameState
 };
 
 template <class T>

@@ -34,8 +34,10 @@ void CountDownHud::Refresh() {
     ShowScore();
 }
 
-void CountDownHud::ShowScore() {
-    if (score) score->text = Utility::ChangeThousandsSeparator(state ? state->Score() : 0);
+void CountDownHud::ShowScore() { ShowScore(state ? state->Score() : 0); }
+
+void CountDownHud::ShowScore(int value) {
+    if (score) score->text = Utility::ChangeThousandsSeparator(value);
 }
 
 void CountDownHud::ApplyTheme(const ThemePreset& theme) {

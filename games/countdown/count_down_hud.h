@@ -25,6 +25,10 @@ public:
     Ref<Image> plate;         // the preview's plate: the empty-cell colour
     std::vector<Ref<Text>> captions;  // take the text colour, as do the two counters
 
+    // Shows `value` as the score until the state's score changes again (the game shows the score of
+    // a landing that is still resolving this way).
+    void ShowScore(int value);
+
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -63,7 +63,10 @@ Text* AddLabel(GameObject* parent, const char* name, std::string text, int size,
 
 GameObject* BuildCountDownBrick(GameObject* parent) {
     GameObject* root = BuildNumberedBrick(parent);
-    if (auto* brick = root->GetComponent<NumberedBrick>()) brick->moveDuration = CountDownSlideTime;
+    if (auto* brick = root->GetComponent<NumberedBrick>()) {
+        brick->moveDuration = CountDownSlideTime;
+        brick->floorSprite = "brick_floor";
+    }
     return root;
 }
 
@@ -193,6 +196,7 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     game->fieldTransform = fieldObject;
 
     CountDownHud* hud = BuildHud(board, *game);
+    game->hud = hud;
     hud->background = backdropImage;
     hud->field = frameImage;
     BuildColumnButtons(board, *game, def, fieldLeft);

@@ -4,6 +4,7 @@
 #include "core/hud/play_sfx.h"
 #include "core/input/input_controller.h"
 #include "core/state/user_progress.h"
+#include "games/countdown/count_down_hud.h"
 #include "games/countdown/count_down_rules.h"
 #include "games/countdown/restored_count_down.h"
 #include "platform/engine/random.h"
@@ -41,6 +42,7 @@ void GameController_CountDown::Start() {
     rightInput = InputController::Right().Subscribe(this, [this] { OnRight(); });
     downInput = InputController::Down().Subscribe(this, [this] { OnDown(); });
     moveInput = InputController::Move().Subscribe(this, [this](int column) { OnTapMove(column); });
+    touchInput = InputController::Touch().Subscribe(this, [this] { OnTouch(); });
 
     if (GameObject* preview = Resources::Instantiate(brickTemplate, nextBrickPoint.Get())) {
         preview->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -60,15 +62,16 @@ void GameController_CountDown::Start() {
     progress.SetCurrentGameId(GameId());
     sessionManager = PlayManager::Instance();
 
-    // A replay, or the home screen's resume offer after a watched advert: a new game that starts
-    // from the stored stars and score of the last one.
+    // The home screen's resume offer, after a watched advert: a new game that starts from the stored
+    // stars and score of the last one.
     if (sessionManager && sessionManager->isSaveGameStart) {
         sessionManager->isSaveGameStart = false;
         StartNewGame(GameData::Save_Stars(), GameData::Save_Score());
         return;
     }
     if (LoadGame()) {
-        if (sessionManager) sessionManager->score = gameState->Score();
+        resolutionScore = gameState->Score();
+        if (sessionManager) sessionManager->score = resolutionScore;
         return;
     }
     StartNewGame();
@@ -77,6 +80,7 @@ void GameController_CountDown::Start() {
 void GameController_CountDown::StartNewGame(int stars, int score) {
     gameState->SetScore(score);
     gameState->SetIsGameOver(false);
+    resolutionScore = score;
     if (sessionManager) sessionManager->score = score;
     UserProgress::Current().SetStars(stars);
     SpawnStartingBricks();
@@ -121,6 +125,13 @@ void GameController_CountDown::SetIsAnimating(bool value) {
 bool GameController_CountDown::CanAdvance() const {
     if (World::Current().scenes().IsLoading()) return false;
     return !(sessionManager && sessionManager->isLoadScene);
+}
+
+bool GameController_CountDown::TakesInput() const { return Time::timeScale() > 0 && CanAdvance(); }
+
+bool GameController_CountDown::IsSettling() {
+    std::erase_if(settling, [](const Ref<NumberedBrick>& brick) { return !brick; });
+    return !settling.empty();
 }
 
 int GameController_CountDown::GetRandomNumber() const {
@@ -183,6 +194,11 @@ void GameController_CountDown::MoveDown() {
 }
 
 void GameController_CountDown::Land(NumberedBrick& brick) {
+    // The moment a restore goes back to: the brick in the cell it landed in, score and coins as they
+    // were. It lands again at once and the resolution is played in full.
+    SaveGame();
+    resolving = true;
+    resolutionCoins = 0;
     SetIsAnimating(true);
     Play(landingSfx);
     _UpdtateShowLandingLineImage(currentBrick.x, brick.Number());
@@ -205,6 +221,17 @@ void GameController_CountDown::BringNextBrick() {
     }
     Spawn(currentBrick, NextNumber());
     SpawnNextBrick();
+    CommitResolution();
+}
+
+void GameController_CountDown::CommitResolution() {
+    resolving = false;
+    if (gameState->Score() != resolutionScore) gameState->SetScore(resolutionScore);
+    if (resolutionCoins > 0) {
+        auto& progress = UserProgress::Current();
+        progress.SetCoins(progress.Coins() + resolutionCoins);
+        resolutionCoins = 0;
+    }
     SaveGame();
 }
 
@@ -214,7 +241,7 @@ void GameController_CountDown::OnGameOverReached() {
     SetIsAnimating(true);
     gameState->SetIsGameOver(true);
     FlushStarAwards();
-    SaveGame();
+    CommitResolution();
     OnGameOver();
 }
 
@@ -236,15 +263,21 @@ void GameController_CountDown::ContinueGame() {
 // --- player moves --------------------------------------------------------------------------------
 
 void GameController_CountDown::OnLeft() {
+    if (!TakesInput()) return;
     isMoved = true;
-    if (isAnimating || isFalling || !CanAdvance()) return;
+    if (isAnimating || isFalling) return;
     MoveHorizontally(-1);
 }
 
 void GameController_CountDown::OnRight() {
+    if (!TakesInput()) return;
     isMoved = true;
-    if (isAnimating || isFalling || !CanAdvance()) return;
+    if (isAnimating || isFalling) return;
     MoveHorizontally(1);
+}
+
+void GameController_CountDown::OnTouch() {
+    if (TakesInput()) isMoved = true;
 }
 
 void GameController_CountDown::MoveHorizontally(int delta) {
@@ -252,8 +285,9 @@ void GameController_CountDown::MoveHorizontally(int delta) {
 }
 
 void GameController_CountDown::OnTapMove(int column) {
+    if (!TakesInput()) return;
     isMoved = true;
-    if (isAnimating || isFalling || !CanAdvance()) return;
+    if (isAnimating || isFalling) return;
     const int target = Mathf::Clamp(column, 0, Columns - 1);
     const int step = target > currentBrick.x ? 1 : -1;
     int empty = 0;
@@ -276,7 +310,7 @@ void GameController_CountDown::Move(int column) {
 }
 
 void GameController_CountDown::OnDown() {
-    if (isAnimating || isFalling || !isMoved || !CanAdvance()) return;
+    if (isAnimating || isFalling || !isMoved || !TakesInput()) return;
     timeSinceMoveDown = 0;
     isFalling = true;
     MoveDown();
@@ -321,7 +355,6 @@ void GameController_CountDown::DestroyBrick(Vector2Int coords) {
     if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_result_sfx_levelup);
     Destroy(&brick->gameObject());
     field[coords].Reset();
-    SaveGame();
 }
 
 // --- sound and feel ------------------------------------------------------------------------------

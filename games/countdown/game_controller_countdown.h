@@ -21,6 +21,7 @@
 
 namespace quillet {
 
+class CountDownHud;
 class Image;
 class NumberedBrick;
 class PlaySfx;
@@ -52,10 +53,13 @@ public:
     std::array<Ref<GameObject>, Columns> ButtoinUpImage;
     std::array<Ref<GameObject>, Columns> ButtoinDownImage;
     std::array<Ref<Image>, Columns> backLandingLineImage;
+    // Shows the score while a landing resolves, before the state takes it.
+    Ref<CountDownHud> hud;
 
     // --- the column buttons ---
     // Raises column `indexColumn` by one cell, or lowers it again when it is raised. Ignored while a
-    // landing resolves, after game over and during a scene load.
+    // landing resolves or its bricks still slide, after game over, while the game clock stands and
+    // during a scene load.
     void ExclusiveMoveUpBlocks(int indexColumn);
     void MoveUpBlocks(int indexColumn);
     void MoveDownBlocks(int indexColumn);
@@ -73,6 +77,8 @@ public:
     bool IsAnimating() const { return isAnimating; }
     bool IsFalling() const { return isFalling; }
     bool IsMoved() const { return isMoved; }
+    // From a landing to the next brick: the saved state stays at the moment of the landing.
+    bool IsResolving() const { return resolving; }
     bool IsUpLine(int column) const { return column >= 0 && column < Columns && isUpLine[static_cast<std::size_t>(column)]; }
     bool IsGameOver() const;
     // The game's saved state (null before Start).
@@ -108,12 +114,18 @@ private:
     void SetIsAnimating(bool value);
     // False while a scene load is under way: the old scene must not change the saved game any more.
     bool CanAdvance() const;
+    // The player's moves and the column buttons: not while the game clock stands (pause, theme
+    // picker) or a scene loads.
+    bool TakesInput() const;
+    // A brick of the last resolution is still sliding to its cell.
+    bool IsSettling();
 
     // Player moves.
     void OnLeft();
     void OnRight();
     void OnDown();
     void OnTapMove(int column);
+    void OnTouch();
     void MoveHorizontally(int delta);
     void Move(int column);
 
@@ -121,6 +133,8 @@ private:
     void MoveDown();
     void MoveDownContinue(float fraction);
     void Land(NumberedBrick& brick);
+    // The end of a resolution: the state takes its score and the coins it dropped, then it is saved.
+    void CommitResolution();
     void BringNextBrick();
     void OnGameOverReached();
 
@@ -137,7 +151,7 @@ private:
     int GetRandomNumber() const;
     void ShowColumnButton(int column, bool raised);
 
-    // Saving.
+    // Saving: once per step, never while a landing resolves (a restore must not replay half of it).
     void SaveGame();
     bool LoadGame();
 
@@ -176,11 +190,15 @@ private:
     bool isFalling = false;
     bool isAnimating = false;
     bool isMoved = false;
+    bool resolving = false;
+    int resolutionScore = 0;  // the score with the merges of the running resolution
+    int resolutionCoins = 0;  // coins dropped by the running resolution, paid when it ends
     std::array<bool, Columns> isUpLine{};
     std::array<SequenceHandle, Columns> landingLineHide;
     std::vector<PendingAward> pendingAwards;
     std::vector<int> savedField;  // reused by SaveGame
-    Connection leftInput, rightInput, downInput, moveInput;
+    std::vector<Ref<NumberedBrick>> settling;  // bricks of the star-collection fall still sliding
+    Connection leftInput, rightInput, downInput, moveInput, touchInput;
 
     static inline Ref<GameController_CountDown> _instance;
 };

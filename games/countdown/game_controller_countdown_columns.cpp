@@ -34,9 +34,10 @@ void GameController_CountDown::ShowColumnButton(int column, bool raised) {
 }
 
 void GameController_CountDown::ExclusiveMoveUpBlocks(int indexColumn) {
-    // A column that moves under a resolving landing or a finished game would corrupt the field.
+    // A column that moves under a resolving landing or a finished game would corrupt the field, and
+    // a brick moved while it still slides to its cell would end its slide in the wrong one.
     if (indexColumn < 0 || indexColumn >= Columns || !gameState) return;
-    if (isAnimating || IsGameOver() || !CanAdvance()) return;
+    if (isAnimating || resolving || IsSettling() || IsGameOver() || !TakesInput()) return;
     auto& raised = isUpLine[static_cast<std::size_t>(indexColumn)];
     if (raised)
         MoveDownBlocks(indexColumn);
@@ -44,6 +45,7 @@ void GameController_CountDown::ExclusiveMoveUpBlocks(int indexColumn) {
         MoveUpBlocks(indexColumn);
     raised = !raised;
     ShowColumnButton(indexColumn, raised);
+    SaveGame();
 }
 
 void GameController_CountDown::MoveUpBlocks(int indexColumn) {
@@ -54,7 +56,6 @@ void GameController_CountDown::MoveUpBlocks(int indexColumn) {
         if (!brick || cell == currentBrick || field.Get(above)) continue;
         MoveInField(cell, above);
         PlaceOn(*brick, above);
-        SaveGame();
     }
     const Vector2Int bottom{indexColumn, 0};
     if (NumberedBrick* floor = field.Get(bottom)) {
@@ -78,7 +79,6 @@ void GameController_CountDown::MoveDownBlocks(int indexColumn) {
         if (field.Get(below)) continue;
         MoveInField(cell, below);
         PlaceOn(*brick, below);
-        SaveGame();
     }
 }
 

@@ -2,7 +2,7 @@
 // down, and the falls between passes.
 #include "core/bricks/numbered_brick.h"
 #include "core/search/wave_algorithm.h"
-#include "core/state/user_progress.h"
+#include "games/countdown/count_down_hud.h"
 #include "games/countdown/count_down_rules.h"
 #include "games/countdown/game_controller_countdown.h"
 #include "platform/engine/random.h"
@@ -113,15 +113,17 @@ void GameController_CountDown::CompleteArea(const std::shared_ptr<MergePass>& pa
         if (target) self->GiveCoin(*target);
         self->FinishArea(pass);
     });
-    gameState->SetScore(gameState->Score() + CountDownRules::MergeScore(merged, areaSize));
-    if (sessionManager) sessionManager->score = gameState->Score();
+    // The state takes the score when the resolution ends, with the field it belongs to.
+    resolutionScore += CountDownRules::MergeScore(merged, areaSize);
+    if (sessionManager) sessionManager->score = resolutionScore;
+    if (hud) hud->ShowScore(resolutionScore);
 }
 
 void GameController_CountDown::GiveCoin(NumberedBrick& target) {
     const float r = Random::value();
     if (r >= coinProbability || target.Number() <= 0) return;
-    auto& progress = UserProgress::Current();
-    progress.SetCoins(progress.Coins() + 1);
+    // Paid with the score when the resolution ends.
+    ++resolutionCoins;
     ShowEffect("CoinVFX", target.transform().position());
 }
 

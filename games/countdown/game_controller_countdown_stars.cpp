@@ -48,13 +48,16 @@ void GameController_CountDown::CheckNumberZero() {
         isAnimating = false;
         return;
     }
-    // Nothing merges after this fall; the next brick comes while these still slide.
+    // Nothing merges after this fall; the next brick comes while these still slide, and the column
+    // buttons wait for them (IsSettling).
     for (std::size_t i = 0; i < bricks.size(); ++i) {
         NumberedBrick* brick = bricks[i].Get();
         if (!brick) continue;
         const bool first = i == 0;
         const Ref<GameController_CountDown> self(this);
+        settling.push_back(bricks[i]);
         brick->DoLocalMove(GetBrickPosition(static_cast<Vector2>(cells[i])), [self, ref = bricks[i], first] {
+            if (self) std::erase(self->settling, ref);
             if (!ref) return;
             ref->DoLandingAnimation(nullptr);
             if (!first || !self) return;

@@ -36,6 +36,14 @@ void MemoryPrefsStore::SetFloat(std::string_view key, float value) {
 }
 
 void MemoryPrefsStore::SetString(std::string_view key, std::string_view value) {
+    // Assigning into the string already there reuses its memory, as the file store does.
+    if (auto it = values.find(key); it != values.end()) {
+        if (auto* text = std::get_if<std::string>(&it->second)) {
+            text->assign(value);
+            dirty = true;
+            return;
+        }
+    }
     values.insert_or_assign(std::string(key), std::string(value));
     dirty = true;
 }

@@ -27,6 +27,14 @@ void SetPressable(const Ref<GameObject>& object, bool value) {
         if (auto* button = o->GetComponent<Button>()) button->interactable = value;
 }
 
+// The result screen closes the books on a finished game only: a game that goes on (continued, or
+// restored on the next start) must not be counted.
+bool CurrentGameIsOver() {
+    auto& progress = UserProgress::Current();
+    const auto state = progress.GetGameState<GameState>(progress.CurrentGameId());
+    return !state || state->IsGameOver();
+}
+
 }  // namespace
 
 void PopupContinue::OnEnable() {
@@ -47,6 +55,7 @@ void PopupContinue::UIReset() {
 }
 
 void PopupContinue::Open() {
+    StartOpening();
     open = true;
     continuing = false;
     watchingAd = false;
@@ -115,6 +124,7 @@ Sequence PopupContinue::ScoreRoutine() {
 }
 
 void PopupContinue::Close() {
+    StartClosing();
     open = false;
     CanvasGroup* group = canvasGroup.Get();
     if (!group) {
@@ -193,7 +203,7 @@ void PopupContinue::ContinueGame() {
 
 void PopupContinue::Click_NoThanks() {
     auto* manager = PlayManager::Instance();
-    if (!manager) return;
+    if (!manager || !CurrentGameIsOver()) return;
     // The stars may have grown since the popup opened (a delayed award): take them again.
     manager->stars = UserProgress::Current().Stars();
     manager->LoadScene(Data::scene_result);

@@ -3,19 +3,19 @@
 // 100 puzzle coins (shown with the coins the player has) or for a rewarded advert, and "no thanks",
 // which appears a second after the count-up and leads to the result screen. One continue per game
 // over: once one is under way both continue buttons stop taking presses; a skipped advert gives the
-// choice back.
-#include "platform/engine/component.h"
+// choice back. Once it starts closing (after a continue) it takes no input, and "no thanks" leads to
+// the result only for a game that is over.
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "screens/common/count_up_text.h"
+#include "screens/overlay/popup_base.h"
 
 namespace quillet {
 
 class Button;
-class CanvasGroup;
 class Text;
 
-class PopupContinue final : public Component {
+class PopupContinue final : public PopupBase {
 public:
     static constexpr int ContinueCoins = 100;
     static constexpr float FadeSeconds = 0.15f;
@@ -24,7 +24,6 @@ public:
     static constexpr float AdsRecheckSeconds = 1.0f;
 
     Ref<Text> textScore;
-    Ref<CanvasGroup> canvasGroup;
     Ref<GameObject> btnNoThanks;
     Ref<GameObject> popupBg;
     Ref<GameObject> iconAds;
@@ -36,8 +35,8 @@ public:
     bool isClick = false;
 
     void UIReset();
-    void Open();
-    void Close();
+    void Open() override;
+    void Close() override;
     // Continue by advertisement.
     void Click_Continue();
     void Click_Continue_Coins();

@@ -52,6 +52,7 @@ void PopupPause::UIReset() {
 
 void PopupPause::Open() {
     if (isOn || GameIsOver()) return;
+    StartOpening();
     isOn = true;
     Time::SetTimeScale(0);
     if (Text* best = textBest.Get()) best->text = Utility::ChangeThousandsSeparator(GameData::BestScore());
@@ -66,6 +67,7 @@ void PopupPause::Open() {
 
 void PopupPause::Close() {
     if (!isOn) return;
+    StartClosing();
     isOn = false;
     PlaySoundEffect(SoundList::sound_common_btn_in);
     Time::SetTimeScale(1);

@@ -2,8 +2,8 @@
 // The pause popup: stops game time, shows the best score, the volume bars and the choice of the play
 // track, and offers resume, again (a new game) and home. It never opens over the continue popup, and
 // "home" from a game that is over goes through the result screen, as declining the continue does.
-#include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "screens/overlay/popup_base.h"
 
 #include <string>
 
@@ -14,13 +14,12 @@ class Image;
 class Switch;
 class Text;
 
-class PopupPause final : public Component {
+class PopupPause final : public PopupBase {
 public:
     static constexpr float FadeSeconds = 0.15f;
     // The play tracks that ship: "sound_play_bgm0" to "sound_play_bgm8".
     static constexpr int TrackCount = 9;
 
-    Ref<CanvasGroup> canvasGroup;
     Ref<Text> textBest;
     Ref<Switch> buttonSwitch;
     Ref<GameObject> switchRow;  // the row that holds buttonSwitch, hidden in this popup
@@ -31,8 +30,8 @@ public:
     Ref<CanvasGroup> musicGroup;
 
     void UIReset();
-    void Open();
-    void Close();
+    void Open() override;
+    void Close() override;
     void Click_Home();
     void Click_Again();
     void Click_Music_Left_Arrow();

@@ -66,6 +66,11 @@ void CtrResult::Awake() {
     SetScale(buttonPlay, 0);
     SetScale(buttonReplay, 0);
     SetScale(coinObject, 0);
+    // After a puzzle game "play again" is the one way on: a replay from the stored score and stars
+    // is the brick-breaker's (the start panel offers it to puzzle games, for a watched advert).
+    brickBreaker = manager && manager->countBreakeBrick >= 1;
+    if (GameObject* replay = buttonReplay.Get()) replay->SetActive(brickBreaker);
+    if (GameObject* home = buttonHome.Get(); home && !brickBreaker) home->transform().anchoredPosition.x = 0;
     if (Text* label = levelupText.Get()) label->color.a = 0;
 
     if (Slider* bar = slideExpBar.Get()) bar->SetValueWithoutNotify(ExpShare());
@@ -150,7 +155,7 @@ Sequence CtrResult::ResultRoutine() {
     if (sound) sound->StopEffectLoop();
 
     auto* manager = PlayManager::Instance();
-    if (manager && manager->countBreakeBrick >= 1) {
+    if (manager && brickBreaker) {
         const ResultAwards awards = AwardsFor(score, stars, manager->countLuckyBonus, manager->countAllClear);
         isExpAnimation = true;
         GetExp(awards.experience);
@@ -273,7 +278,9 @@ void CtrResult::Replay() {
     StopSequence(interstitialGiveUp);
     auto* manager = PlayManager::Instance();
     if (!manager) return;
-    manager->isSaveGameStart = true;
+    // A puzzle game starts afresh; it never starts again from the stored score and stars here, or
+    // every replay would add the last total again.
+    manager->isSaveGameStart = brickBreaker;
     manager->LoadScene(Data::scene_play);
 }
 

@@ -62,6 +62,7 @@ private:
     int bestScore = 0;
     int stars = 0;
     bool showing = false;
+    bool brickBreaker = false;  // the game broke blocks: awards and the replay are the brick-breaker's
     bool waitingInterstitial = false;
     bool leaving = false;
     CountUpText scoreCount, bestCount;

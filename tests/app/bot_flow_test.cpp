@@ -27,11 +27,12 @@ TEST(BotFlow, WalksTheSceneFlowAndTheStoreKeepsWhatWasPlayed) {
     ASSERT_FALSE(report.is_discarded());
     const std::vector<std::string> scenes = report["scenes"];
     const std::vector<std::string> loop{"2_Home", "3_Play", "4_Result"};
-    ASSERT_GE(scenes.size(), 8u);
+    // A game lasts until the bot has used its continues: one round and the way back home at least.
+    ASSERT_GE(scenes.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 2), (std::vector<std::string>{"0_Splash", "1_Title"}));
     for (std::size_t i = 2; i < scenes.size(); ++i) EXPECT_EQ(scenes[i], loop[(i - 2) % 3]) << "scene " << i;
     const auto results = std::count(scenes.begin(), scenes.end(), "4_Result");
-    EXPECT_GE(results, 2);
+    EXPECT_GE(results, 1);
     EXPECT_EQ(report["errors"], 0);
 
     SqlitePrefsStore store({.file = dir / "data" / SqlitePrefsStore::kFileName, .vfs = {}});

@@ -51,6 +51,27 @@ void DrawBadgeZero(cairo_t* cr, double w, double h) {
     DrawSparkle(cr, cx - side * 0.36, cy + side * 0.26, side * 0.05, ArtColor::White(0.9));
 }
 
+// A column floor: a low slab with diagonal hatching across it, so a raised column's plinth never
+// reads as a brick or a star badge.
+void DrawBrickFloor(cairo_t* cr, double w, double h) {
+    const ArtRect slab = ArtRect{0, 0, w, h}.Inset(BrickInset);
+    const double radius = std::min(w, h) * 0.12;
+    FillRoundedRectGradient(cr, slab, radius, ArtColor::Gray(0.95), ArtColor::Gray(0.75));
+    cairo_save(cr);
+    RoundedRectPath(cr, slab, radius);
+    cairo_clip(cr);
+    const double step = std::min(w, h) / 5;
+    cairo_set_line_width(cr, step * 0.28);
+    SetSource(cr, ArtColor::Gray(0.55, 0.55));
+    for (double x = -h; x < w + h; x += step) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + h, 0);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    StrokeRoundedRect(cr, slab.Inset(step * 0.12), radius, step * 0.16, ArtColor::White(0.9));
+}
+
 struct StarSpot {
     double x, y;  // centre, as a share of the badge
 };
@@ -91,6 +112,7 @@ void RegisterBrickArt(ArtLibrary& library) {
     library.Register("brick_glow", {240, 240, DrawBrickGlow});
     library.Register("brick_overlay10", {BrickSide, BrickSide, DrawBrickOverlay10});
     library.Register("badge_zero", {128, 128, DrawBadgeZero});
+    library.Register("brick_floor", {BrickSide, BrickSide, DrawBrickFloor});
     for (int count = 2; count <= 6; ++count)
         library.Register("star_badge_" + std::to_string(count),
                          {BrickSide, BrickSide, [count](cairo_t* cr, double w, double h) {

@@ -2,13 +2,40 @@
 // the bricks drawn over them, the buttons under the field raise and lower their column.
 #include "tests/games/countdown/count_down_fixture.h"
 
+#include "platform/prefs/memory_prefs_store.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "shell/services/game_manager.h"
 
 namespace quillet::countdown_test {
 namespace {
 
 using V = Vector2Int;
+
+// The in-memory store, counting the writes of the game's saved state.
+class CountingStore final : public PrefsStore {
+public:
+    int gameSaves = 0;
+    int GetInt(std::string_view key, int value) const override { return inner.GetInt(key, value); }
+    float GetFloat(std::string_view key, float value) const override { return inner.GetFloat(key, value); }
+    std::string GetString(std::string_view key, std::string_view value) const override {
+        return inner.GetString(key, value);
+    }
+    bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
+    void SetInt(std::string_view key, int value) override { inner.SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { inner.SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        gameSaves += key == GameIds::CountDown;
+        inner.SetString(key, value);
+    }
+    void DeleteKey(std::string_view key) override { inner.DeleteKey(key); }
+    void DeleteAll() override { inner.DeleteAll(); }
+    bool IsDirty() const override { return inner.IsDirty(); }
+    void CommitIfDirty() override { inner.CommitIfDirty(); }
+
+private:
+    MemoryPrefsStore inner;
+};
 
 class Columns : public CountDownFixture {
 protected:
@@ -36,6 +63,43 @@ TEST_F(Columns, RaisedTwiceAColumnReturnsAndItsFloorIsRemoved) {
     EXPECT_EQ(Resting(), (Cells{{V{3, 0}, 4}, {V{3, 1}, 5}, {V{3, 2}, 6}}));
     EXPECT_FALSE(game->IsUpLine(3));
     EXPECT_FALSE(ButtonShowsLower(3));
+}
+
+// Mended: a column button saved once for every brick it moved, up to seven times for one press.
+TEST_F(Columns, APressSavesOnceHoweverManyBricksMove) {
+    auto store = std::make_unique<CountingStore>();
+    CountingStore& counted = *store;
+    PlayerPrefs::Use(std::move(store));
+    Cells stored;
+    for (int y = 0; y < 6; ++y) stored[{0, y}] = 3 + y % 2;
+    stored[{2, 7}] = 9;
+    StoreGame(stored, {2, 7}, 9);
+    Build();
+    for (int press = 0; press < 2; ++press) {
+        counted.gameSaves = 0;
+        game->ExclusiveMoveUpBlocks(0);
+        EXPECT_EQ(counted.gameSaves, 1) << "press " << press + 1;
+    }
+    counted.gameSaves = 0;
+    Frames(55);  // one row down (a row takes 50 frames)
+    EXPECT_EQ(game->CurrentBrick().y, 6);
+    EXPECT_EQ(counted.gameSaves, 1);
+}
+
+// Mended: a column floor (0) and a one-star brick (−1) showed the same badge.
+TEST_F(Columns, AFloorLooksApartFromAOneStarBrick) {
+    StoreGame({{V{2, 7}, 9}}, {2, 7}, 9);
+    Build();
+    game->ExclusiveMoveUpBlocks(4);
+    NumberedBrick* star = Place({0, 0}, -1);
+    Frames(1);
+    NumberedBrick* floor = game->field.Get({4, 0});
+    ASSERT_TRUE(floor);
+    ASSERT_EQ(floor->Number(), 0);
+    EXPECT_NE(floor->sprite->sprite, star->sprite->sprite);
+    EXPECT_NE(floor->sprite->color, star->sprite->color);
+    EXPECT_FALSE(floor->labelImage->gameObject().activeSelf());
+    EXPECT_TRUE(star->labelImage->gameObject().activeSelf());
 }
 
 TEST_F(Columns, AFullColumnDoesNotMoveAndAnEmptyOneOnlyGetsAFloor) {
@@ -75,6 +139,27 @@ TEST_F(Columns, ButtonsAreIgnoredWhileALandingResolvesAndAfterGameOver) {
     ASSERT_TRUE(RunUntil([this] { return IsSteering(); }));
     game->ExclusiveMoveUpBlocks(4);
     EXPECT_TRUE(game->IsUpLine(4));
+}
+
+// Mended: the fall after star collection slides bricks after the resolution has ended; a column
+// button pressed meanwhile moved a brick in the field while it was still sliding to its old cell,
+// where it stayed drawn (a 4 held at (0, 1), drawn in (0, 0)).
+TEST_F(Columns, ButtonsWaitForTheFallAfterStarCollection) {
+    StoreGame({{V{0, 0}, 5}, {V{0, 1}, 4}, {V{2, 7}, 9}}, {2, 7}, 9);
+    Build();
+    Place({0, 0}, -1);  // a one-star brick under the 4
+    InputController::OnMove(2);
+    InputController::OnDown();
+    ASSERT_TRUE(RunUntil([this] { return IsSteering(); }));  // the star went, the 4 slides down
+    game->ExclusiveMoveUpBlocks(0);
+    Frames(30);
+    for (const auto& [cell, number] : Resting())
+        EXPECT_EQ(game->field.Get(cell)->transform().anchoredPosition, game->GetBrickPosition(static_cast<Vector2>(cell)))
+            << "the " << number << " in (" << cell.x << ", " << cell.y << ")";
+    EXPECT_EQ(Resting(), (Cells{{V{0, 0}, 4}, {V{2, 0}, 9}}));
+
+    game->ExclusiveMoveUpBlocks(0);  // once the 4 has arrived, the column rises
+    EXPECT_EQ(Resting(), (Cells{{V{0, 0}, 0}, {V{0, 1}, 4}, {V{2, 0}, 9}}));
 }
 
 TEST_F(Columns, ButtonsAreIgnoredAfterGameOver) {

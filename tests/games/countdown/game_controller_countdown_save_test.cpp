@@ -3,6 +3,7 @@
 #include "tests/games/countdown/count_down_fixture.h"
 
 #include "games/countdown/restored_count_down.h"
+#include "platform/ui/text.h"
 
 namespace quillet::countdown_test {
 namespace {
@@ -71,6 +72,54 @@ TEST_F(SaveAndRestore, TheFallingBrickIsNotTakenForAFloor) {
     EXPECT_EQ(Field(), (Cells{{V{1, 1}, 6}}));
     EXPECT_FALSE(game->IsUpLine(1));
 }
+
+// Mended: the score went into the state at once and the field only at the next step, so leaving
+// in the middle of a landing and coming back played that landing again on the old field: its score
+// and its coins were earned twice. Whatever is saved restores one moment, field, score and coins
+// together.
+struct LeaveCase {
+    const char* name;
+    bool restartApp;  // the stored text is read again, not the state the app still holds
+};
+
+class LeaveMidLanding : public SaveAndRestore, public ::testing::WithParamInterface<LeaveCase> {
+protected:
+    bool CoinShown() const {
+        const GameObject* board = game->fieldTransform->parent();
+        for (std::size_t i = 0; i < board->childCount(); ++i)
+            if (board->GetChild(i)->name().starts_with("CoinVFX")) return true;
+        return false;
+    }
+};
+
+TEST_P(LeaveMidLanding, RestoresTheMomentOfTheLandingAndScoresItOnce) {
+    // The 3 dropped in column 2 merges with the 3 in (1, 0): a 2, 60 points and a coin; the 7 above
+    // then falls, and the player leaves while it does.
+    StoreGame({{V{1, 0}, 3}, {V{1, 1}, 7}, {V{2, 7}, 3}}, {2, 7}, 9);
+    const CountDownSceneDef def{.coinProbability = 1};
+    Build(def);
+    InputController::OnMove(2);
+    InputController::OnDown();
+    ASSERT_TRUE(RunUntil([this] { return CoinShown(); }));
+    ASSERT_TRUE(game->IsAnimating());  // the 7 is falling
+    EXPECT_EQ(game->gameObject().Find("Board/Hud/Score/Value")->GetComponent<Text>()->text, "60");
+
+    world.reset();
+    if (GetParam().restartApp) {
+        ThemeController::Unload();
+        UserProgress::Unload();
+    }
+    world = std::make_unique<World>();
+    Build(def);
+    ASSERT_TRUE(RunUntil([this] { return IsSteering() && game->CurrentBrick().y == 7; }));
+    EXPECT_EQ(Resting(), (Cells{{V{1, 0}, 7}, {V{2, 0}, 2}}));
+    EXPECT_EQ(Score(), 60);
+    EXPECT_EQ(Coins(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CountDown, LeaveMidLanding,
+                         ::testing::Values(LeaveCase{"LeaveTheScene", false}, LeaveCase{"RestartTheApp", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StartCase {
     const char* name;

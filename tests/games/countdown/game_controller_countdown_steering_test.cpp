@@ -3,6 +3,7 @@
 #include "tests/games/countdown/count_down_fixture.h"
 
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "platform/input/input.h"
 
 namespace quillet::countdown_test {
@@ -177,6 +178,41 @@ TEST_F(Steering, StandsStillWhileASceneLoads) {
     EXPECT_FALSE(game->IsFalling());
     game->ExclusiveMoveUpBlocks(0);
     EXPECT_FALSE(game->IsUpLine(0));
+}
+
+// Mended: the arrow keys and the columns steered and dropped while the game clock stood still (the
+// pause popup or the theme picker open), and every step was saved.
+TEST_F(Steering, TakesNoInputWhileTheGameClockStands) {
+    StoreGame({{V{2, 7}, 4}}, {2, 7}, 6);
+    Build();
+    const std::string stored = PlayerPrefs::GetString(GameIds::CountDown);
+    Time::SetTimeScale(0);
+    PressKey("Left");
+    PressKey("Down");
+    InputController::OnMove(4);
+    InputController::OnDown();
+    game->ExclusiveMoveUpBlocks(0);
+    Frames(30);
+    EXPECT_EQ(game->CurrentBrick(), (V{2, 7}));
+    EXPECT_FALSE(game->IsFalling());
+    EXPECT_FALSE(game->IsMoved());
+    EXPECT_FALSE(game->IsUpLine(0));
+    EXPECT_EQ(PlayerPrefs::GetString(GameIds::CountDown), stored);
+
+    Time::SetTimeScale(1);
+    PressKey("Right");
+    EXPECT_EQ(game->CurrentBrick().x, 3);
+}
+
+// Mended: a keyboard player could not drop in the column the brick appeared in without a side step:
+// the Down key did not count as the touch a drop needs.
+TEST_F(Steering, TheDownKeyCountsAsTheTouchADropNeeds) {
+    StoreGame({{V{2, 7}, 4}}, {2, 7}, 6);
+    Build();
+    ASSERT_FALSE(game->IsMoved());
+    PressKey("Down");
+    EXPECT_TRUE(game->IsFalling());
+    EXPECT_EQ(game->CurrentBrick().x, 2);
 }
 
 }  // namespace

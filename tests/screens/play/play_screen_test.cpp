@@ -217,6 +217,25 @@ TEST_F(PlayTest, AHundredCoinsBuyOneContinueAndBothButtonsLockMeanwhile) {
     EXPECT_EQ(GameManager::Instance()->continue_no, 1);
 }
 
+// Mended: "no thanks" still worked while the popup faded out after a continue, and took the game
+// that went on to the result; the next Play restored it and the profile counted it again.
+TEST_F(PlayTest, AfterAContinueTheClosingPopupTakesNoPressAndTheResultWaitsForAGameThatIsOver) {
+    UserProgress::Current().SetCoins(100);
+    ReachGameOver();
+    StepFor(2.0f);  // "no thanks" is up
+    ASSERT_TRUE(Click("ContinueCoinsButton"));
+    ASSERT_FALSE(game->IsGameOver());
+    EXPECT_TRUE(Continue().isClosing());
+    EXPECT_FALSE(Continue().canvasGroup->blocksRaycasts);
+    Click("NoThanksButton");
+    Step();
+    EXPECT_FALSE(Session().isLoadScene);
+    // Not through a press either: the result is for a game that is over.
+    Continue().Click_NoThanks();
+    EXPECT_FALSE(Session().isLoadScene);
+    EXPECT_EQ(world.scenes().activeSceneName(), "3_Play");
+}
+
 TEST_F(PlayTest, ASkippedAdvertKeepsTheOfferAndAWatchedOneContinues) {
     AdsReady();
     ReachGameOver();

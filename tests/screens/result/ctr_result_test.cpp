@@ -108,6 +108,7 @@ TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelO
     Session().countAllClear = 0;
     Open(2500, 10);
     Finish();
+    EXPECT_TRUE(result->buttonReplay->activeSelf());  // the brick-breaker's replay from stored values
     EXPECT_TRUE(Log::Contains("addexp : 149"));
     EXPECT_EQ(GameData::Coin(), 20);
     EXPECT_EQ(result->textCoin->text, "20");
@@ -151,16 +152,19 @@ TEST_F(ResultTest, PlayAgainStartsAFreshGame) {
     EXPECT_EQ(Session().score, 0);
 }
 
-TEST_F(ResultTest, ReplayWithoutAnInterstitialResumesTheStoredGameAtOnce) {
+// Mended: REPLAY started a count-down game from the whole last score and stars, for free, so every
+// replay added the last total again (best score and leaderboard without limit). After a puzzle game
+// it starts afresh; only the start panel's resume offer starts from stored values.
+TEST_F(ResultTest, AfterAPuzzleGameTheReplayStartsAFreshGameAndIsNotOffered) {
     Open(800, 2);
     Finish();
-    ASSERT_TRUE(Click("ReplayButton"));
-    EXPECT_TRUE(Session().isSaveGameStart);
+    EXPECT_FALSE(result->buttonReplay->activeSelf());  // PLAY AGAIN is the one way on
+    result->ClickReplay();
+    EXPECT_FALSE(Session().isSaveGameStart);
     ASSERT_TRUE(WaitForScene("3_Play"));
     StepFor(0.1f);
-    EXPECT_FALSE(Session().isSaveGameStart);  // the game took it
-    EXPECT_EQ(Session().score, 800);
-    EXPECT_EQ(UserProgress::Current().Stars(), 2);
+    EXPECT_EQ(Session().score, 0);
+    EXPECT_EQ(UserProgress::Current().Stars(), 0);
 }
 
 TEST_F(ResultTest, AReplayBehindAnInterstitialGoesOnWhenItClosesOrAfterAMinute) {
@@ -182,7 +186,7 @@ TEST_F(ResultTest, AReplayBehindAnInterstitialGoesOnWhenItClosesOrAfterAMinute) 
     EXPECT_FALSE(Session().isLoadScene);
     for (int i = 0; i < 20 && !Session().isLoadScene; ++i) world.Step(0.1f);
     EXPECT_TRUE(Session().isLoadScene);
-    EXPECT_TRUE(Session().isSaveGameStart);
+    EXPECT_FALSE(Session().isSaveGameStart);
 }
 
 }  // namespace
