@@ -43,8 +43,6 @@ void GameController::Start() {
     if (!LoadGame()) StartNewGame();
 }
 
-void GameController::OnDestroy() { clicks.clear(); }
-
 void GameController::StartNewGame() {
     gameState->SetScore(0);
     gameState->SetIsGameOver(false);

@@ -61,7 +61,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     NumberedBrick* Spawn(Vector2Int coords, int number);

@@ -18,6 +18,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_root.h"
 
 #include <string>
 
@@ -48,13 +49,14 @@ GameObject* BuildEmptyCell(GameObject* parent) {
     return root;
 }
 
-// "NO PATH" between the announced bricks and the field, shown briefly when a cell cannot be reached.
+// "NO PATH" on a plate over the middle of the field, shown briefly when a cell cannot be reached.
 void BuildNoPathWarning(GameObject* board, GameController& game) {
-    GameObject* warning = BoardChild(board, "NoPathWarning", {0, 0}, {PuzzleBoardSize.x / 2, NextRowY - 120}, {900, 90});
+    GameObject* warning = BoardChild(board, "NoPathWarning", {0, 0}, {PuzzleBoardSize.x / 2, FieldCentreY}, {640, 150});
     auto* group = warning->AddComponent<CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
-    BoardLabel(warning, "Text", "NO PATH", 60)->alignment = TextAnchor::MiddleCenter;
+    BoardImage(warning, "panel", Color{0, 0, 0, 0.6f});
+    ui::MakeText(warning, "Text", "NO PATH", 64)->alignment = TextAnchor::MiddleCenter;
     AnimationClip flash;
     flash.length = 1.2f;
     flash.sample = [](GameObject& object, float t) {

@@ -7,6 +7,7 @@
 #include "games/lines/game_controller_hexagonal.h"
 #include "games/lines/lines_rules.h"
 #include "games/lines/lines_scene.h"
+#include "platform/ui/animator.h"
 #include "tests/games/support/puzzle_fixture.h"
 
 #include <algorithm>
@@ -135,6 +136,10 @@ TEST_F(LinesFixture, AnUnreachableCellRaisesNoPathAndChangesNothing) {
     ASSERT_TRUE(game->HasSelection());
     game->OnCellChosen({5, 5});
     EXPECT_EQ(noPath, 1);
+    // The warning over the field plays.
+    const GameObject* warning = World::Current().Find("NoPathWarning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->GetComponent<Animator>()->currentState(), "Play");
     EXPECT_FALSE(game->HasSelection());
     EXPECT_FALSE(game->IsAnimating());
     Frames(30);
