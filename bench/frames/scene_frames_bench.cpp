@@ -1,14 +1,21 @@
-// Software-rendered frames of the app's own scenes at 540 x 960, each drawn in full, against a bare SDL
-// software frame that clears and fills 200 rectangles of 60 x 60 (BM_BareSoftwareFrame). Budget: a
-// scene frame's median ≤ 8 ms and ≤ 1.6 x the bare frame.
+// Software-rendered frames of the app's own scenes and of the puzzle games at 540 x 960, each drawn in
+// full, against a bare SDL software frame that clears and fills 200 rectangles of 60 x 60
+// (BM_BareSoftwareFrame). Budget: a scene frame's median ≤ 8 ms and ≤ 1.6 x the bare frame.
 //
 // The app skips drawing a frame that would look like the last one, so a resting scene measured in the
 // app costs next to nothing; here every frame is drawn (the renderer is invalidated before each), so
 // the figure is what the scene costs whenever it is drawn. A frame is the world step and the drawing,
 // as the app's frame loop does them; the drawing alone is reported beside it (draw_ms).
 #include "app/app_scenes.h"
+#include "core/input/bot_input.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
+#include "games/blocks1010/blocks_bot.h"
+#include "games/blocks1010/blocks_scene.h"
+#include "games/get11/get11_bot.h"
+#include "games/get11/get11_scene.h"
+#include "games/lines/lines_bot.h"
+#include "games/lines/lines_scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -21,6 +28,8 @@
 #include "platform/system/paths.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_root.h"
+#include "platform/window/input_router.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +39,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +74,11 @@ void PrepareApp() {
     (void)prepared;
 }
 
-// One scene of the app in a fresh world, drawn by the software renderer into a hidden surface.
+// One scene of the app in a fresh world, drawn by the software renderer into a hidden surface; or,
+// given a builder, what it builds on a canvas of that world.
 class SceneRun {
 public:
-    explicit SceneRun(const std::string& scene) {
+    explicit SceneRun(const std::string& scene, std::function<void(GameObject* canvas)> build = nullptr) {
         PrepareApp();
         PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
         Random::InitState(1);
@@ -81,6 +92,11 @@ public:
         AppOptions options;
         options.headless = true;  // no hand cursor: nothing follows a mouse here
         RegisterAppScenes(options);
+        if (build) {
+            build(ui::CreateCanvas("Canvas"));
+            loaded = true;
+            return;
+        }
         loaded = world->scenes().LoadAsync(scene) != nullptr;
     }
     ~SceneRun() {
@@ -96,6 +112,13 @@ public:
     const std::string& Error() const { return error; }
 
     void Step() {
+        // Input a bot queued in the last frame arrives before this one, as in the app's frame loop.
+        queued.clear();
+        BotInput::TakeEvents(queued);
+        for (auto& e : queued) {
+            e.frame = world->time().frameCount + 1;
+            InputRouter::Dispatch(e);
+        }
         world->AdvanceTime(kFrameTime);
         world->RunFrame();
         UpdatePlatformServices(world->time().unscaledDeltaTime);
@@ -111,12 +134,14 @@ private:
     std::unique_ptr<EventSystem> events;
     std::unique_ptr<SdlRenderer> renderer;
     std::string error;
+    std::vector<InputEvent> queued;
     bool loaded = false;
 };
 
 // `settle` frames first: the scene's loading and its opening animations, and every texture made once.
-void SceneFrame(benchmark::State& state, const std::string& scene, int settle) {
-    SceneRun run(scene);
+void SceneFrame(benchmark::State& state, const std::string& scene, int settle,
+                std::function<void(GameObject*)> build = nullptr) {
+    SceneRun run(scene, std::move(build));
     if (!run.Ready()) {
         const std::string message = run.Error().empty() ? "no scene " + scene : run.Error();
         state.SkipWithError(message.c_str());
@@ -151,6 +176,28 @@ BENCHMARK_CAPTURE(SceneFrame, 3_Play, std::string("3_Play"), 240)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(SceneFrame, 4_Result, std::string("4_Result"), 240)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The path-lines (square and hexagonal), get-11 and block-placing games on a canvas of their own,
+// each played by its bot meanwhile.
+BENCHMARK_CAPTURE(SceneFrame, GameController, std::string("GameController"), 240, [](GameObject* canvas) {
+    BuildLinesGame(canvas);
+    CreateObject("Bot")->AddComponent<LinesBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameControllerHexagonal, std::string("GameControllerHexagonal"), 240, [](GameObject* canvas) {
+    LinesSceneDef def;
+    def.hexagonal = true;
+    def.bricksCount = {7, 9};
+    BuildLinesGame(canvas, def);
+    CreateObject("Bot")->AddComponent<LinesBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController_Get11, std::string("GameController_Get11"), 240, [](GameObject* canvas) {
+    BuildGet11Game(canvas);
+    CreateObject("Bot")->AddComponent<Get11Bot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController1010, std::string("GameController1010"), 240, [](GameObject* canvas) {
+    BuildBlocksGame(canvas);
+    CreateObject("Bot")->AddComponent<BlocksBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The floor: SDL's software renderer alone, clearing and filling 200 rectangles of 60 x 60 that move a
 // little every frame.

@@ -2,8 +2,8 @@
 // in-memory preferences), each with its bot playing through queued input events:
 //   BM_GameWithBot/<game>   frames while the bot plays, a new game after each game over; budget:
 //                           median ≤ 25 µs per frame. Allocations are counted per frame; frames at
-//                           rest (the game waits for the bot, nothing moves, no input arrives) must
-//                           allocate nothing.
+//                           rest (the game waits for the bot, no input arrives, and no sequence, tween
+//                           or timer of an earlier move is still under way) must allocate nothing.
 //   BM_FitTestAllSlots      the block-placing fit test of 3 slots × 4 rotations over 100 cells on a
 //                           crowded field; budget ≤ 20 µs.
 //   BM_ShortestPath9x9      a corner-to-corner shortest path on a 9 × 9 path-lines field with walls;
@@ -16,6 +16,7 @@
 #include "games/blocks1010/blocks_bot.h"
 #include "games/blocks1010/blocks_rules.h"
 #include "games/blocks1010/blocks_scene.h"
+#include "games/blocks1010/figure_controller.h"
 #include "games/blocks1010/figures_1010.h"
 #include "games/blocks1010/game_controller_1010.h"
 #include "games/get11/game_controller_get11.h"
@@ -165,7 +166,7 @@ void BM_GameWithBot(benchmark::State& state) {
     frameMicros.reserve(static_cast<std::size_t>(state.max_iterations));
     std::size_t restFrames = 0, restAllocations = 0, allocationFree = 0, frames = 0;
     for (auto _ : state) {
-        const bool restBefore = kind.atRest() && !BotInput::HasPending();
+        const bool restBefore = kind.atRest() && !BotInput::HasPending() && !world->HasPendingWork();
         const AllocationScope allocations;
         const auto start = std::chrono::steady_clock::now();
         const std::size_t delivered = frame();
@@ -174,7 +175,7 @@ void BM_GameWithBot(benchmark::State& state) {
         frameMicros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         ++frames;
         if (made == 0) ++allocationFree;
-        if (restBefore && delivered == 0 && kind.atRest() && !BotInput::HasPending()) {
+        if (restBefore && delivered == 0 && kind.atRest() && !BotInput::HasPending() && !world->HasPendingWork()) {
             ++restFrames;
             restAllocations += made;
         }
@@ -193,14 +194,18 @@ void BM_GameWithBot(benchmark::State& state) {
 }
 BENCHMARK(BM_GameWithBot)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(60000);
 
-void BM_FitTestAllSlots(benchmark::State& state) {
-    // A crowded field: every third cell free, so most anchors fail late.
+void BM_FitTestAllSlots(benchmark::State& bench) {
+    // A field about half full, in a fixed pseudo-random pattern: some anchors fit, most fail part-way.
     std::array<bool, 100> taken{};
-    for (int i = 0; i < 100; ++i) taken[static_cast<std::size_t>(i)] = (i * 7) % 3 != 0;
+    unsigned state = 12345;
+    for (auto& cell : taken) {
+        state = state * 1103515245u + 12345u;
+        cell = ((state >> 16) & 1u) != 0;
+    }
     const auto occupied = [&](Vector2Int c) { return taken[static_cast<std::size_t>(c.x * 10 + c.y)]; };
     const std::array<int, 3> shapes{6, 9, 5};
     int fits = 0;
-    for (auto _ : state) {
+    for (auto _ : bench) {
         fits = 0;
         for (const int shape : shapes)
             for (int turns = 0; turns < 4; ++turns) {
@@ -210,7 +215,7 @@ void BM_FitTestAllSlots(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(fits);
     }
-    state.counters["fitting_anchors"] = fits;
+    bench.counters["fitting_anchors"] = fits;
 }
 BENCHMARK(BM_FitTestAllSlots)->Repetitions(9)->ReportAggregatesOnly(true);
 
