@@ -1,4 +1,4 @@
-// The path-lines (square and hexagonal), get-11 and block-placing games, headless (null renderer,
+// The path-lines (square and hexagonal), get-11, block-placing, merged and rings games, headless (null renderer,
 // in-memory preferences), each with its bot playing through queued input events:
 //   BM_GameWithBot/<game>   frames while the bot plays, a new game after each game over; budget:
 //                           median ≤ 25 µs per frame. Allocations are counted per frame; frames at
@@ -25,6 +25,12 @@
 #include "games/lines/game_controller.h"
 #include "games/lines/lines_bot.h"
 #include "games/lines/lines_scene.h"
+#include "games/merged/game_controller_merged.h"
+#include "games/merged/merged_bot.h"
+#include "games/merged/merged_scene.h"
+#include "games/rings/game_controller_rings.h"
+#include "games/rings/rings_bot.h"
+#include "games/rings/rings_scene.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
 #include "platform/engine/random.h"
@@ -104,6 +110,28 @@ GameKind Kind(int which) {
                         auto* g = FindObjectOfType<GameController_Get11>();
                         return g && g->AcceptsInput();
                     }};
+        case 4:
+            return {[](GameObject* canvas) { BuildMergedGame(canvas); },
+                    [] { CreateObject("Bot")->AddComponent<MergedBot>(); },
+                    [] {
+                        auto* g = FindObjectOfType<GameController_Merged>();
+                        return !g || g->IsGameOver();
+                    },
+                    [] {
+                        auto* g = FindObjectOfType<GameController_Merged>();
+                        return g && !g->IsResolving() && g->PieceCount() > 0 && !g->KeysHeld();
+                    }};
+        case 5:
+            return {[](GameObject* canvas) { BuildRingsGame(canvas); },
+                    [] { CreateObject("Bot")->AddComponent<RingsBot>(); },
+                    [] {
+                        auto* g = FindObjectOfType<GameController_Rings>();
+                        return !g || g->IsGameOver();
+                    },
+                    [] {
+                        auto* g = FindObjectOfType<GameController_Rings>();
+                        return g && !g->IsClearing() && g->PieceState() && !g->KeysHeld();
+                    }};
         default:
             return {[](GameObject* canvas) { BuildBlocksGame(canvas); },
                     [] { CreateObject("Bot")->AddComponent<BlocksBot>(); },
@@ -122,7 +150,7 @@ GameKind Kind(int which) {
 }
 
 const char* const GameNames[] = {"GameController", "GameControllerHexagonal", "GameController_Get11",
-                                 "GameController1010"};
+                                 "GameController1010", "GameController_Merged", "GameController_Rings"};
 
 void BM_GameWithBot(benchmark::State& state) {
     spdlog::set_level(spdlog::level::warn);
@@ -192,7 +220,7 @@ void BM_GameWithBot(benchmark::State& state) {
     ForgetProgress();
     if (restAllocations > 0) state.SkipWithError("a frame at rest allocates");
 }
-BENCHMARK(BM_GameWithBot)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(60000);
+BENCHMARK(BM_GameWithBot)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->Iterations(60000);
 
 void BM_FitTestAllSlots(benchmark::State& bench) {
     // A field about half full, in a fixed pseudo-random pattern: some anchors fit, most fail part-way.

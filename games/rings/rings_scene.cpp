@@ -31,7 +31,7 @@ constexpr float PieceCentreY = 280;  // the piece's resting place on the board
 constexpr float PieceScale = 0.8f;   // a resting piece is drawn a little smaller
 
 // Ring widths as shares of the cell's half side: big, middle, small.
-constexpr double RingOuter[] = {0.92, 0.64, 0.38};
+constexpr double RingOuter[] = {0.88, 0.62, 0.37};
 constexpr double RingWidth = 0.2;
 
 void DrawRing(cairo_t* cr, double w, double h, int slot) {
