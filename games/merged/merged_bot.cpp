@@ -1,6 +1,5 @@
 #include "games/merged/merged_bot.h"
 
-#include "core/input/bot_input.h"
 #include "core/search/wave_algorithm.h"
 #include "games/merged/game_controller_merged.h"
 #include "games/merged/merged_rules.h"
@@ -114,12 +113,7 @@ void MergedBot::Update() {
         phase = Phase::Waiting;
         return;
     }
-    // A key reaches the game in the next frame, after this bot's update: look again only once the
-    // game has seen it.
-    if (keyWait > 0) {
-        --keyWait;
-        return;
-    }
+    if (keys.Waiting()) return;
     switch (phase) {
         case Phase::Waiting:
             phase = Phase::Thinking;
@@ -139,38 +133,19 @@ void MergedBot::Update() {
             timer -= Time::deltaTime();
             if (timer > 0) return;
             if (current->PieceTurns() != planned.turns) {
-                Press("Space");
+                keys.Press("Space");
                 timer = turnGap;
                 return;
             }
             phase = Phase::Moving;
             return;
-        case Phase::Moving: {
-            if (!current->KeysHeld()) {
-                Press("Return");  // holds the piece over the field
-                return;
-            }
-            const Vector2Int at = current->KeyCell();
-            if (at.x != planned.first.x) {
-                Press(at.x < planned.first.x ? "Right" : "Left");
-                return;
-            }
-            if (at.y != planned.first.y) {
-                Press(at.y < planned.first.y ? "Up" : "Down");
-                return;
-            }
-            Press("Return");
+        case Phase::Moving:
+            if (!keys.StepTowards(current->KeysHeld(), current->KeyCell(), planned.first)) return;
             ++played;
             ++playedInGame;
             phase = Phase::Waiting;
             return;
-        }
     }
-}
-
-void MergedBot::Press(std::string_view key) {
-    BotInput::Key(key);
-    keyWait = 1;
 }
 
 }  // namespace quillet

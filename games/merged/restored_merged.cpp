@@ -1,5 +1,6 @@
 #include "games/merged/restored_merged.h"
 
+#include "core/state/stored_field.h"
 #include "games/merged/merged_rules.h"
 
 #include <algorithm>
@@ -9,12 +10,9 @@ namespace quillet {
 
 RestoredMerged CheckRestoredMerged(const GameStateMerged& state, Vector2Int bricksCount, int maxPieceBricks) {
     RestoredMerged restored;
-    if (bricksCount.x <= 0 || bricksCount.y <= 0 || state.IsGameOver()) return restored;
-    std::vector<int> field = state.GetField();
-    if (field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
-        return restored;
-    for (const int number : field)
-        if (number < 0 || number > MergedRules::MaxNumber) return restored;
+    StoredField stored =
+        CheckStoredField(state, bricksCount, [](int number) { return number >= 0 && number <= MergedRules::MaxNumber; });
+    if (!stored.usable) return restored;
 
     std::vector<int> piece = state.GetNextBricks();
     // Drawing "a number no brick of the piece has yet" over 1 … 6 never ends past six bricks.
@@ -26,7 +24,7 @@ RestoredMerged CheckRestoredMerged(const GameStateMerged& state, Vector2Int bric
             piece.begin() + static_cast<std::ptrdiff_t>(i))
             return restored;
     }
-    restored.field = std::move(field);
+    restored.field = std::move(stored.field);
     restored.piece = std::move(piece);
     restored.outcome = RestoredMerged::Outcome::Restore;
     return restored;

@@ -1,6 +1,5 @@
 #include "games/rings/rings_bot.h"
 
-#include "core/input/bot_input.h"
 #include "games/rings/game_controller_rings.h"
 #include "games/rings/rings_rules.h"
 #include "platform/engine/time.h"
@@ -97,12 +96,7 @@ void RingsBot::Update() {
         phase = Phase::Waiting;
         return;
     }
-    // A key reaches the game in the next frame, after this bot's update: look again only once the
-    // game has seen it.
-    if (keyWait > 0) {
-        --keyWait;
-        return;
-    }
+    if (keys.Waiting()) return;
     switch (phase) {
         case Phase::Waiting:
             phase = Phase::Thinking;
@@ -117,32 +111,13 @@ void RingsBot::Update() {
             phase = Phase::Moving;
             return;
         }
-        case Phase::Moving: {
-            if (!current->KeysHeld()) {
-                Press("Return");  // holds the piece over the field
-                return;
-            }
-            const Vector2Int at = current->KeyCell();
-            if (at.x != planned.cell.x) {
-                Press(at.x < planned.cell.x ? "Right" : "Left");
-                return;
-            }
-            if (at.y != planned.cell.y) {
-                Press(at.y < planned.cell.y ? "Up" : "Down");
-                return;
-            }
-            Press("Return");
+        case Phase::Moving:
+            if (!keys.StepTowards(current->KeysHeld(), current->KeyCell(), planned.cell)) return;
             ++played;
             ++playedInGame;
             phase = Phase::Waiting;
             return;
-        }
     }
-}
-
-void RingsBot::Press(std::string_view key) {
-    BotInput::Key(key);
-    keyWait = 1;
 }
 
 }  // namespace quillet

@@ -4,12 +4,12 @@
 // piece over it with the arrow keys and drops it with Enter. It tires as a game goes on: every piece
 // makes a random cell likelier, so each game ends. Its randomness has its own seed, so a run
 // repeats exactly.
+#include "games/common/piece_key_pilot.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
 #include <random>
-#include <string_view>
 
 namespace quillet {
 
@@ -38,11 +38,10 @@ private:
     enum class Phase { Waiting, Thinking, Moving };
     GameController_Rings* Game();
     bool Ready(const GameController_Rings& game) const;
-    void Press(std::string_view key);
 
     Ref<GameController_Rings> game;
     int framesUntilLookup = 0;
-    int keyWait = 0;
+    PieceKeyPilot keys;
     Phase phase = Phase::Waiting;
     float timer = 0;
     Choice planned;
