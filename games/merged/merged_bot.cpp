@@ -80,7 +80,12 @@ bool MergedBot::ChoosePlacement(const GameController_Merged& game, Placement& ch
     }
 
     bool found = false;
-    std::vector<Vector2Int> area;
+    // Kept between calls, as large as a field can be: planning a move allocates nothing.
+    static std::vector<Vector2Int> area = [] {
+        std::vector<Vector2Int> cells;
+        cells.reserve(MaxSide * MaxSide);
+        return cells;
+    }();
     ForEachPlacement(game, board, [&](Vector2Int first, int turns) {
         Board trial = board;
         const Vector2Int step = MergedRules::SecondBrickOffset(turns);

@@ -128,7 +128,7 @@ TEST_F(GameLooks, RingsMidPlayALineClearingAndGameOver) {
     world->Destroy(&rings3->gameObject());
     Frames(1);
     Forget();
-    for (int i = 0; i < 9; ++i) rings[static_cast<std::size_t>(i)].State = {E, i % 2, i % 3 == 0 ? 2 : E};
+    for (int i = 0; i < 9; ++i) rings[static_cast<std::size_t>(i)].State = {E, i % 2, i == 0 || i == 5 ? 2 : E};
     state.SetRings(rings);
     state.SetNextRings({E, 2, E});
     Store(GameIds::Rings, state);
