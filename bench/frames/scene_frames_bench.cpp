@@ -16,6 +16,10 @@
 #include "games/get11/get11_scene.h"
 #include "games/lines/lines_bot.h"
 #include "games/lines/lines_scene.h"
+#include "games/merged/merged_bot.h"
+#include "games/merged/merged_scene.h"
+#include "games/rings/rings_bot.h"
+#include "games/rings/rings_scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -177,7 +181,7 @@ BENCHMARK_CAPTURE(SceneFrame, 3_Play, std::string("3_Play"), 240)
 BENCHMARK_CAPTURE(SceneFrame, 4_Result, std::string("4_Result"), 240)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The path-lines (square and hexagonal), get-11 and block-placing games on a canvas of their own,
+// The path-lines (square and hexagonal), get-11, block-placing, merged and rings games on a canvas of their own,
 // each played by its bot meanwhile.
 BENCHMARK_CAPTURE(SceneFrame, GameController, std::string("GameController"), 240, [](GameObject* canvas) {
     BuildLinesGame(canvas);
@@ -197,6 +201,14 @@ BENCHMARK_CAPTURE(SceneFrame, GameController_Get11, std::string("GameController_
 BENCHMARK_CAPTURE(SceneFrame, GameController1010, std::string("GameController1010"), 240, [](GameObject* canvas) {
     BuildBlocksGame(canvas);
     CreateObject("Bot")->AddComponent<BlocksBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController_Merged, std::string("GameController_Merged"), 240, [](GameObject* canvas) {
+    BuildMergedGame(canvas);
+    CreateObject("Bot")->AddComponent<MergedBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController_Rings, std::string("GameController_Rings"), 240, [](GameObject* canvas) {
+    BuildRingsGame(canvas);
+    CreateObject("Bot")->AddComponent<RingsBot>();
 })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The floor: SDL's software renderer alone, clearing and filling 200 rectangles of 60 x 60 that move a
