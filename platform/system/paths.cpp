@@ -39,6 +39,16 @@ std::filesystem::path XdgDir(const char* variable, const std::filesystem::path& 
     return HomeDir() / fallbackBelowHome / kAppFolder;
 }
 
+// An installed game keeps its assets in <prefix>/share/quillet beside <prefix>/bin/quillet, wherever
+// the prefix is; empty when the program does not run from such a tree (a build folder).
+std::filesystem::path InstalledAssetsDir() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    auto dir = program.parent_path().parent_path() / "share" / kAppFolder;
+    return std::filesystem::is_regular_file(dir / "settings.toml", error) ? dir : std::filesystem::path();
+}
+
 }  // namespace
 
 void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirOverride() = dir; }
@@ -70,7 +80,8 @@ std::filesystem::path Paths::ConfigDir() {
 std::filesystem::path Paths::AssetsDir() {
     const char* value = std::getenv("QUILLET_ASSETS");
     if (value && *value) return value;
-    return QUILLET_ASSETS_DIR;
+    static const std::filesystem::path installed = InstalledAssetsDir();
+    return installed.empty() ? std::filesystem::path(QUILLET_ASSETS_DIR) : installed;
 }
 
 }  // namespace quillet

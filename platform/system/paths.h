@@ -20,7 +20,8 @@ public:
     // $XDG_CONFIG_HOME/quillet, or ~/.config/quillet.
     static std::filesystem::path ConfigDir();
 
-    // $QUILLET_ASSETS when set, else the assets folder the build was configured with.
+    // $QUILLET_ASSETS when set, else <prefix>/share/quillet when the program runs from <prefix>/bin,
+    // else the assets folder the build was configured with.
     static std::filesystem::path AssetsDir();
 };
 

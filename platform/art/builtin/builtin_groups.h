@@ -16,7 +16,7 @@ void RegisterPointerArt(ArtLibrary& library);
 void RegisterControlIcons(ArtLibrary& library);
 // menu icons: trophy, shop, ranking, profile, games, social, ...
 void RegisterMenuIcons(ArtLibrary& library);
-// "logo", "title_art"
+// "logo", "app_icon", "title_art"
 void RegisterLogoArt(ArtLibrary& library);
 
 }  // namespace quillet

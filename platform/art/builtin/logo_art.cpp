@@ -1,5 +1,6 @@
-// The Quillet logo (the name spelt on bouncing number bricks) and the title picture (a field of
-// number bricks with one falling). Multi-colour.
+// The Quillet logo (the name spelt on bouncing number bricks), the application icon (the logo's
+// first brick with its star) and the title picture (a field of number bricks with one falling).
+// Multi-colour.
 #include "platform/art/builtin/builtin_groups.h"
 #include "platform/art/builtin/motifs.h"
 
@@ -44,6 +45,15 @@ void DrawLogo(cairo_t* cr, double w, double h) {
     DrawSparkle(cr, 120, 40, 9, ArtColor::White());
 }
 
+// The logo's "Q" brick and gold star on their own, square, for the desktop icon. Drawn larger and
+// tipped less than in the logo so it still reads at 16 x 16.
+void DrawAppIcon(cairo_t* cr, double w, double h) {
+    DesignSpace grid(cr, w, h, 512, 512);
+    DrawTippedTile(cr, {40, 64, 420, 420}, -0.05, TileColors[0], 'Q');
+    DrawGoldStar(cr, 418, 104, 84);
+    DrawSparkle(cr, 300, 40, 26, palette::GoldLight);
+}
+
 // Colour of the tile showing `digit`.
 ArtColor DigitColor(char digit) { return TileColors[static_cast<std::size_t>(digit - '0') % TileColors.size()]; }
 
@@ -75,6 +85,7 @@ void DrawTitleArt(cairo_t* cr, double w, double h) {
 
 void RegisterLogoArt(ArtLibrary& library) {
     library.Register("logo", {1000, 320, DrawLogo});
+    library.Register("app_icon", {512, 512, DrawAppIcon});
     library.Register("title_art", {1000, 800, DrawTitleArt});
 }
 
