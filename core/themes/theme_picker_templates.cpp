@@ -22,7 +22,7 @@ namespace quillet {
 
 namespace {
 constexpr Color Ink{0.22f, 0.2f, 0.26f, 1};
-constexpr Color PlayGreen{0.24f, 0.68f, 0.42f, 1};
+constexpr Color PlayGreen{0.1f, 0.5f, 0.28f, 1};  // dark enough for its white label
 constexpr Color AdvertBlue{0.25f, 0.52f, 0.9f, 1};
 constexpr Color CoinOrange{0.95f, 0.6f, 0.18f, 1};
 constexpr Color CheckGreen{0.16f, 0.72f, 0.38f, 1};

@@ -74,16 +74,33 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
-    for (const DrawItem& item : list.items()) {
-        if (item.kind == DrawItem::Kind::Image)
-            DrawImage(item, list.pixelScale());
-        else
-            DrawText(item, list.pixelScale());
-    }
+    DrawItems(list, nullptr);
     if (frame % kTrimEvery == 0) {
         art.Trim(frame);
         texts.Trim(frame);
         layouts.Trim(frame);
+    }
+}
+
+void SdlPainter::PaintSome(const DrawList& list, Color clearColor, const std::function<bool(std::size_t)>& draw,
+                           const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer, clip);
+    const SDL_Color clear = ToSdl(clearColor);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer, clip);
+    DrawItems(list, &draw);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlPainter::DrawItems(const DrawList& list, const std::function<bool(std::size_t)>* draw) {
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (draw && !(*draw)(i)) continue;
+        if (items[i].kind == DrawItem::Kind::Image)
+            DrawImage(items[i], list.pixelScale());
+        else
+            DrawText(items[i], list.pixelScale());
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 namespace quillet {
@@ -19,12 +20,17 @@ public:
     SdlPainter(SDL_Renderer* renderer, FontSet& fonts);
 
     void Paint(const DrawList& list, Color clearColor);
+    // Draws only the items whose index `draw` accepts, within `clip` (output pixels; null: all of it):
+    // for checks that compare a frame with the same frame less one item.
+    void PaintSome(const DrawList& list, Color clearColor, const std::function<bool(std::size_t)>& draw,
+                   const SDL_Rect* clip);
 
     const ArtTextureCache& artCache() const { return art; }
     const TextTextureCache& textCache() const { return texts; }
     const TextLayoutCache& layoutCache() const { return layouts; }
 
 private:
+    void DrawItems(const DrawList& list, const std::function<bool(std::size_t)>* draw);
     void DrawImage(const DrawItem& item, float pixelScale);
     void DrawText(const DrawItem& item, float canvasScale);
     // A texture (or, without one, the colour) over a local rectangle; `source` in texture pixels.

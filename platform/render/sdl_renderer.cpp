@@ -137,6 +137,14 @@ void SdlRenderer::Present() {
         SDL_RenderPresent(renderer);
 }
 
+const SDL_Surface* SdlRenderer::Redraw(const std::function<bool(std::size_t)>& draw, Color clearColor,
+                                       const SDL_Rect* clip) {
+    if (!surface) return nullptr;
+    paint->PaintSome(list, clearColor, draw, clip);
+    SDL_RenderFlush(renderer);
+    return surface;
+}
+
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
     SDL_Surface* shot = surface;
     SDL_Surface* read = nullptr;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     // Name of the SDL render driver in use ("software", "opengl" ...).
     std::string driverName() const;
     const DrawList& drawList() const { return list; }
+    Color clearColor() const { return renderSettings.clearColor; }
+    // Offscreen only (null otherwise): draws the last frame's items that `draw` accepts within `clip`
+    // (null: the whole output) and returns the surface holding the result.
+    const SDL_Surface* Redraw(const std::function<bool(std::size_t)>& draw, Color clearColor, const SDL_Rect* clip);
     const SdlPainter& painter() const { return *paint; }
 
 private:

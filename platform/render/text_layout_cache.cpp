@@ -66,6 +66,11 @@ const TextLayout& TextLayoutCache::Get(std::uint64_t componentKey, const Text& t
     return entry.layout;
 }
 
+const TextLayout* TextLayoutCache::Find(std::uint64_t componentKey) const {
+    const auto found = entries.find(componentKey);
+    return found != entries.end() && found->second.laidOut ? &found->second.layout : nullptr;
+}
+
 void TextLayoutCache::Trim(unsigned long long frame, unsigned long long maxAge) {
     std::erase_if(entries, [&](const auto& item) { return frame - item.second.lastUsed > maxAge; });
 }

@@ -25,6 +25,8 @@ public:
     float ScaleFor(std::uint64_t componentKey, float canvasScale, float shownScale, unsigned long long frame);
     const TextLayout& Get(std::uint64_t componentKey, const Text& text, float pixelScale, float boxWidth,
                           float boxHeight, unsigned long long frame);
+    // The layout last made for the component; null when it was never drawn.
+    const TextLayout* Find(std::uint64_t componentKey) const;
     void Trim(unsigned long long frame, unsigned long long maxAge = 120);
     std::size_t layoutsMade() const { return made; }
 

@@ -31,7 +31,8 @@ Color C(std::string_view hex) { return style::Hex(hex); }
 // A pill at the foot of the slot with a label (and an optional picture).
 GameObject* FootPill(GameObject* slot, std::string name, std::string_view fillHex, std::string label) {
     Image* pill = Picture(slot, std::move(name), "button", C(fillHex), Centre, {0, -125}, {240, 62});
-    Label(&pill->gameObject(), "Text", std::move(label), 32, Color::White(), Centre, {0, 2}, {200, 50})->bold = true;
+    Label(&pill->gameObject(), "Text", std::move(label), 32, style::LabelOn(fillHex), Centre, {0, 2}, {200, 50})->bold =
+        true;
     return &pill->gameObject();
 }
 

@@ -16,16 +16,18 @@ inline constexpr std::string_view Dim = "0d0a1c";        // full-screen dimmer u
 
 // Type and icons.
 inline constexpr std::string_view TextLight = "dbd5e4";  // body text on dark surfaces
-inline constexpr std::string_view TextMuted = "8f86ad";  // captions
+inline constexpr std::string_view TextMuted = "aaa2c8";  // captions
+inline constexpr std::string_view TextDark = "1d1738";   // labels and icons on the bright accents
 inline constexpr std::string_view TextOff = "3b3253";    // switched-off controls
 
 // Accents.
 inline constexpr std::string_view Green = "2ed18f";      // the main action of a screen
 inline constexpr std::string_view Teal = "29d2af";       // on-states, progress
 inline constexpr std::string_view Gold = "ffc640";       // coins, stars, best scores
-inline constexpr std::string_view Blue = "4f8cff";       // secondary actions
-inline constexpr std::string_view Pink = "ff5c8a";       // adverts, warnings, leaving
-inline constexpr std::string_view Violet = "8a63ff";     // profile and level
+inline constexpr std::string_view Blue = "5e9bff";       // secondary actions
+inline constexpr std::string_view Pink = "ff6f98";       // adverts, warnings, leaving
+inline constexpr std::string_view Violet = "9d7dff";     // profile and level
+inline constexpr std::string_view VioletDeep = "5a3fc0"; // the player's own row, under light text
 
 // Type scale.
 inline constexpr int TitleSize = 84;
@@ -41,6 +43,9 @@ inline constexpr float TopBarHeight = 170;  // the strip along the top that hold
 inline constexpr float BannerHeight = 170;  // the advert banner along the bottom of the home screen
 
 Color Hex(std::string_view hex);
+// The colour of a label or icon drawn on a surface of `fillHex`: white or TextDark, whichever
+// stands out more from it.
+Color LabelOn(std::string_view fillHex);
 
 // Anchor and pivot points of a parent rectangle, shared by the screens' layout code.
 namespace anchor {

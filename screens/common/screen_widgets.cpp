@@ -1,5 +1,6 @@
 #include "screens/common/screen_widgets.h"
 
+#include "platform/engine/color_contrast.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -15,6 +16,11 @@
 namespace quillet {
 
 Color style::Hex(std::string_view hex) { return Utility::HexToColor(hex); }
+
+Color style::LabelOn(std::string_view fillHex) {
+    const Color fill = Hex(fillHex), dark = Hex(TextDark);
+    return ContrastRatio(Color::White(), fill) >= ContrastRatio(dark, fill) ? Color::White() : dark;
+}
 
 namespace screen {
 
@@ -79,7 +85,7 @@ Button* TextButton(GameObject* parent, std::string name, std::string label, std:
     Button* button = MakePressable(face);
     const int fontSize = std::clamp(static_cast<int>(size.y * 0.36f), 24, style::HeadingSize);
     // The pill's lip takes the lower twelfth: the label sits on the face above it.
-    Text* text = Label(&face->gameObject(), "Text", std::move(label), fontSize, Color::White(), {0.5f, 0.5f},
+    Text* text = Label(&face->gameObject(), "Text", std::move(label), fontSize, style::LabelOn(fillHex), {0.5f, 0.5f},
                        {0, size.y * 0.04f}, {size.x - size.y * 0.5f, size.y * 0.8f});
     text->bold = true;
     return button;
@@ -90,7 +96,7 @@ Button* IconButton(GameObject* parent, std::string name, std::string icon, std::
     Image* face = Picture(parent, std::move(name), "button_round", style::Hex(fillHex), anchor, position, {side, side},
                           true);
     Button* button = MakePressable(face);
-    Picture(&face->gameObject(), "Icon", std::move(icon), Color::White(), {0.5f, 0.5f}, {0, side * 0.03f},
+    Picture(&face->gameObject(), "Icon", std::move(icon), style::LabelOn(fillHex), {0.5f, 0.5f}, {0, side * 0.03f},
             {side * 0.58f, side * 0.58f});
     return button;
 }

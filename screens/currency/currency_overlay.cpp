@@ -38,7 +38,6 @@ GameObject* Piece(GameObject* parent, std::string_view name, std::string sprite)
 Text* Pill(GameObject* counters, std::string name, float x, std::string icon, GameObject*& landing) {
     GameObject* pill = screen::Box(counters, std::move(name), {0.5f, 0.5f}, {x, 0}, kPillSize);
     Image* well = screen::Picture(pill, "Well", "button", style::Hex(style::Well), {0.5f, 0.5f}, {0, 0}, kPillSize);
-    well->color.a = 0.92f;
     Image* picture = screen::Picture(pill, "Icon", std::move(icon), Color::White(), {0, 0.5f}, {44, 4}, {96, 96});
     picture->preserveAspect = true;
     landing = &picture->gameObject();

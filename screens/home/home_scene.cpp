@@ -38,7 +38,7 @@ void BuildMyInfo(GameObject* layer, CtrHome& home) {
     Picture(root, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {560, 150});
     Image* icon = Picture(root, "Icon", "profile_icon_0", Color::White(), {0, 0.5f}, {80, 0}, {120, 120});
     Picture(root, "LevelBadge", "circle", C(style::Violet), {0, 0.5f}, {132, -44}, {64, 64});
-    Text* level = Label(root, "Level", "1", 32, Color::White(), {0, 0.5f}, {132, -44}, {56, 50});
+    Text* level = Label(root, "Level", "1", 32, style::LabelOn(style::Violet), {0, 0.5f}, {132, -44}, {56, 50});
     level->bold = true;
     Text* name = Label(root, "Name", "", style::BodySize, C(style::TextLight), {0, 0.5f}, {355, 26}, {360, 60},
                        TextAnchor::MiddleLeft);
@@ -198,7 +198,8 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     GameObject& resumeObject = resume->gameObject();
     Image* light = Picture(&resumeObject, "Light", "button", Color::White().WithAlpha(0.45f), Centre, {0, 0}, {620, 180});
     light->gameObject().SetSiblingIndex(0);
-    Image* adIcon = Picture(&resumeObject, "AdIcon", "icon_video", Color::White(), {0, 0.5f}, {90, 8}, {92, 92});
+    Image* adIcon =
+        Picture(&resumeObject, "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
 
     Button* start = screen::TextButton(root, "StartButton", "NEW GAME", style::Green, Centre, {0, -250}, {620, 170});

@@ -134,7 +134,7 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     page.btnEditName = screen::IconButton(info, "EditName", "icon_edit", style::Blue, Top, {400, -870}, 96);
 
     Picture(info, "LevelBadge", "circle", C(style::Violet), Top, {-400, -975}, {96, 96});
-    Text* level = Label(info, "Level", "1", style::BodySize, Color::White(), Top, {-400, -975}, {80, 70});
+    Text* level = Label(info, "Level", "1", style::BodySize, style::LabelOn(style::Violet), Top, {-400, -975}, {80, 70});
     level->bold = true;
     page.textLevel = level;
     Slider* bar = screen::Bar(info, "ExpBar", style::Teal, Top, {60, -975}, {760, 44}, false);

@@ -8,7 +8,7 @@ namespace quillet {
 
 inline constexpr int kNicknameMaxLength = 12;
 inline constexpr std::size_t kNicknameMinLength = 3;
-inline constexpr std::string_view kNicknameShortToast = "<color=#404252>Nickname length is short</color>";
+inline constexpr std::string_view kNicknameShortToast = "Nickname length is short";
 inline constexpr std::string_view kNicknameAcceptedToast = "Success!!";
 
 // `text` without any character outside 0-9, a-z and A-Z.

@@ -97,6 +97,8 @@ void CtrUI::Update() {
         else
             RequestPause();
     }
+    // A controller's Start button, and a controller that went away: pause, never resume.
+    if (Input::GetKeyDown("Pause")) RequestPause();
 }
 
 // --- camera, rank, score -------------------------------------------------------------------------

@@ -111,8 +111,9 @@ GameObject* BuildPanelRanking(GameObject* parent) {
     frame.back->gameObject().SetAsLastSibling();
 
     GameObject* mine = Box(root, "MyRanking", Top, {0, MyRowY}, {RowWidth, 130});
-    Picture(mine, "Band", "panel", C(style::Violet), Centre, {0, 0}, {RowWidth, 130});
+    Picture(mine, "Band", "panel", C(style::VioletDeep), Centre, {0, 0}, {RowWidth, 130});
     RankingList* myRow = FillRow(mine);
+    if (Text* stars = myRow->textTurn.Get()) stars->color = C(style::TextLight);  // the player's own row is not muted
     ranking->myRankingList = myRow;
     mine->SetActive(false);
     ColumnHeader(root);

@@ -61,8 +61,8 @@ void BuildScores(GameObject* root, CtrResult& result) {
 void BuildProgress(GameObject* root, CtrResult& result) {
     GameObject* level = Box(root, "Level", Centre, {0, -110}, {900, 150});
     Picture(level, "Badge", "circle", C(style::Violet), {0, 0.5f}, {70, 0}, {120, 120});
-    Label(level, "LvCaption", "LV", 26, Color::White(), {0, 0.5f}, {70, 30}, {80, 34});
-    Text* lv = Label(level, "Lv", "1", 52, Color::White(), {0, 0.5f}, {70, -12}, {100, 60});
+    Label(level, "LvCaption", "LV", 26, style::LabelOn(style::Violet), {0, 0.5f}, {70, 30}, {80, 34});
+    Text* lv = Label(level, "Lv", "1", 52, style::LabelOn(style::Violet), {0, 0.5f}, {70, -12}, {100, 60});
     lv->bold = true;
     result.textLv = lv;
     Slider* bar = screen::Bar(level, "ExpBar", style::Teal, {0, 0.5f}, {505, -10}, {680, 48}, false);

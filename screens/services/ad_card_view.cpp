@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
+#include "screens/common/screen_style.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -65,7 +66,7 @@ void AdCardView::Build() {
     Button* close = ui::MakeButton(&frame->gameObject(), "CloseAdButton", "button_round", "");
     close->transform().sizeDelta = {120, 120};
     close->transform().anchoredPosition = {370, 390};
-    Image* cross = ui::MakeImage(&close->gameObject(), "Cross", "icon_close");
+    Image* cross = ui::MakeImage(&close->gameObject(), "Cross", "icon_close", style::Hex(style::TextDark));
     cross->transform().sizeDelta = {70, 70};
     cross->raycastTarget = false;
     closeClicked = close->onClick.Subscribe(this, [] { AdsNetwork::Instance().CloseCard(); });

@@ -6,6 +6,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/screen_widgets.h"
 #include "screens/services/ad_card_view.h"
 
 #include <fmt/format.h>
@@ -35,9 +37,8 @@ void LeaderboardView::Awake() {
     score->transform().anchoredPosition = {0, -110};
     best = score;
 
-    Button* close = ui::MakeButton(&frame->gameObject(), "CloseLeaderboardButton", "button", "OK");
-    close->transform().sizeDelta = {360, 130};
-    close->transform().anchoredPosition = {0, -270};
+    Button* close = screen::TextButton(&frame->gameObject(), "CloseLeaderboardButton", "OK", style::Green,
+                                       {0.5f, 0.5f}, {0, -270}, {360, 130});
     closeClicked = close->onClick.Subscribe(this, [this] {
         if (screen) screen->SetActive(false);
     });

@@ -70,7 +70,7 @@ Text* Amount(GameObject* card, std::string icon) {
 Text* PriceTag(GameObject* card, std::string_view fillHex, std::string icon) {
     Image* tag = Picture(card, "Price", "button", C(fillHex), Centre, {0, -108}, {240, 62});
     if (!icon.empty()) Picture(&tag->gameObject(), "Icon", std::move(icon), Color::White(), {0, 0.5f}, {40, 2}, {46, 46});
-    Text* price = Label(&tag->gameObject(), "Text", "", 34, Color::White(), Centre, {icon.empty() ? 0.0f : 18.0f, 2},
+    Text* price = Label(&tag->gameObject(), "Text", "", 34, style::LabelOn(fillHex), Centre, {icon.empty() ? 0.0f : 18.0f, 2},
                         {150, 50});
     price->bold = true;
     return price;

@@ -1,0 +1,190 @@
+// Every text a player can see is readable: each screen and popup is drawn by the software renderer
+// at the window's default size, and every visible text must stand out from the pixels behind it
+// (4.5 : 1, or 3 : 1 for large text) with no glyph outside its box. Play-scene views are checked on
+// every theme of the game. A failure lists the texts that fall short, worst first.
+#include "app/app_scenes.h"
+#include "core/bricks/base_game_controller.h"
+#include "core/state/game_ids.h"
+#include "core/state/user_progress.h"
+#include "core/themes/theme_controller.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/render/text_contrast.h"
+#include "screens/home/ctr_home.h"
+#include "screens/home/panel_start.h"
+#include "screens/overlay/common_ui.h"
+#include "screens/play/ctr_ui.h"
+#include "screens/services/ad_card_view.h"
+#include "screens/services/leaderboard_view.h"
+#include "shell/profile/game_data.h"
+#include "tests/screens/common/screens_fixture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quillet::testing {
+namespace {
+
+constexpr Vector2Int kOutput{540, 960};  // the window's default size
+
+class TextContrastTest : public ScreensFixture {
+protected:
+    TextContrastTest() {
+        AppOptions options;
+        options.headless = true;
+        RegisterAppScenes(options);  // the real overlay, popups and art
+        GameData::SetNickName("Tester");
+        std::string error;
+        renderer = SdlRenderer::CreateOffscreen(kOutput, {}, error);
+        EXPECT_TRUE(renderer) << error;
+    }
+
+    void Home() {
+        Load("2_Home");
+        StepFor(0.6f);
+    }
+    void Play() {
+        UserProgress::Current().SetCurrentGameId(std::string(GameIds::CountDown));
+        Load("3_Play");
+        StepFor(0.6f);
+    }
+    CtrHome& HomeController() { return *CtrHome::Current(); }
+
+    // Lets animations settle, draws the frame and measures it; `view` names it in failures. With
+    // QUILLET_LOOKS_DIR set, the frame is also saved there as a PNG, to be looked at.
+    void Check(const std::string& view, bool hasText = true, float settleSeconds = 1.0f) {
+        StepFor(settleSeconds);
+        ASSERT_TRUE(renderer);
+        renderer->Invalidate();
+        renderer->Render(world);
+        if (const char* dir = std::getenv("QUILLET_LOOKS_DIR")) {
+            std::string file = view;
+            std::replace_if(file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '_');
+            renderer->SaveScreenshot(std::string(dir) + "/" + file + ".png");
+        }
+        std::vector<TextReading> readings = MeasureTextContrast(*renderer);
+        EXPECT_EQ(!readings.empty(), hasText) << view << ": " << readings.size() << " texts measured";
+        std::sort(readings.begin(), readings.end(), [](const TextReading& a, const TextReading& b) {
+            return a.contrast / a.required < b.contrast / b.required;
+        });
+        std::string unreadable;
+        for (const TextReading& r : readings) {
+            // The table the run prints: the view's three weakest texts, readable or not.
+            if (&r - readings.data() < 3)
+                std::printf("contrast %-28s %6.2f (needs %.1f)%s  \"%s\"  %s\n", view.c_str(), r.contrast, r.required,
+                            r.clipped ? " clipped" : "", r.text.c_str(), r.object.c_str());
+            if (!r.Readable())
+                unreadable += fmt::format("\n  {:.2f} : 1 (needs {:.1f}){} \"{}\" at {}", r.contrast, r.required,
+                                          r.clipped ? ", clipped by its box" : "", r.text, r.object);
+        }
+        EXPECT_TRUE(unreadable.empty()) << view << ":" << unreadable;
+    }
+
+    // Checks the view once on each of the current game's themes.
+    void OnEveryTheme(const std::string& view) {
+        const auto themes = ThemeController::Instance().GetThemes();
+        ASSERT_FALSE(themes.empty());
+        bool first = true;
+        for (const ThemeRef& theme : themes) {
+            ThemeController::Instance().SetCurrentTheme(theme);
+            // Once the view has settled, a theme change needs only a few frames to show.
+            Check(view + " / " + theme->name, true, std::exchange(first, false) ? 1.0f : 0.2f);
+        }
+    }
+
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+TEST_F(TextContrastTest, SplashAndTitle) {
+    Load("0_Splash");
+    Check("splash", false);  // the logo alone
+    Load("1_Title");
+    Check("title");
+}
+
+TEST_F(TextContrastTest, HomeAndItsSheets) {
+    GameData::SetSave_Stars(PanelStart::MinimumStars + 10);  // so the start panel offers to resume
+    GameData::SetSave_Score(1234);
+    Home();
+    Check("home");
+    HomeController().Click_Settings();
+    Check("home / settings");
+    HomeController().Click_Settings();
+    StepFor(0.5f);
+    HomeController().ClickPlay();
+    Check("home / start panel");
+}
+
+TEST_F(TextContrastTest, HomePanels) {
+    Home();
+    const std::pair<const char*, void (CtrHome::*)()> panels[] = {
+        {"ranking", &CtrHome::Click_Ranking}, {"shop", &CtrHome::Click_Shop},
+        {"profile page", &CtrHome::Click_MyPage}, {"ball skins", &CtrHome::Click_Ball}};
+    for (const auto& [name, open] : panels) {
+        (HomeController().*open)();
+        Check(std::string("home / ") + name);
+        HomeController().OnBackKey();
+        StepFor(0.6f);
+    }
+}
+
+TEST_F(TextContrastTest, NicknamePopupAndItsToast) {
+    GameData::SetNickName("");
+    Home();
+    Check("nickname popup");
+    ASSERT_TRUE(Click("OK"));  // no name yet: the toast says it is too short
+    StepFor(0.1f);
+    Check("nickname popup / toast");
+}
+
+TEST_F(TextContrastTest, ExitPopup) {
+    Home();
+    HomeController().OnBackKey();  // nothing open: the exit popup
+    Check("exit popup");
+}
+
+// The stand-ins of the outside services draw their own screens over the app.
+TEST_F(TextContrastTest, LeaderboardAndTestAdvert) {
+    Home();
+    Connection leaderboard = services->games.AttachPresenter(*FindObjectOfType<LeaderboardView>());
+    HomeController().Click_Leaderboard();
+    Check("leaderboard");
+    ASSERT_TRUE(Click("CloseLeaderboardButton"));
+    Connection adverts = services->ads.AttachPresenter(*FindObjectOfType<AdCardView>());
+    AdsReady();
+    services->facade.ShowRewarded();
+    Check("test advert");
+}
+
+TEST_F(TextContrastTest, PlaySceneOnEveryTheme) {
+    Play();
+    OnEveryTheme("play");
+}
+
+TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
+    Play();
+    CtrUI::instance()->Click_Pause();
+    OnEveryTheme("pause");
+}
+
+TEST_F(TextContrastTest, ContinuePopup) {
+    Play();
+    CtrUI::instance()->game->OnGameOver();
+    Check("continue");
+}
+
+TEST_F(TextContrastTest, ThemePicker) {
+    Play();
+    ASSERT_TRUE(Click("ThemePaletteButton"));
+    OnEveryTheme("theme picker");
+}
+
+TEST_F(TextContrastTest, ResultScreen) {
+    Session().score = 1234;
+    Load("4_Result");
+    Check("result");
+}
+
+}  // namespace
+}  // namespace quillet::testing
