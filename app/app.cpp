@@ -73,7 +73,10 @@ public:
             report.FrameWork(MicrosSince(frameStart));
             if (drew && !std::exchange(presentedOnce, true)) {
                 report.FramePresented();
-                if (!options.headless) AudioSystem::OpenDevice();
+                if (!options.headless) {
+                    AudioSystem::OpenDevice();
+                    display.OpenControllers();
+                }
             }
             ++frames;
             if (!options.fixedDt) Pace(frameStart, drew);

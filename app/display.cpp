@@ -79,6 +79,10 @@ bool Display::SaveScreenshot(World& world, const std::string& path) {
     return saved;
 }
 
+void Display::OpenControllers() {
+    if (window) window->OpenControllers();
+}
+
 void Display::WaitForEvent(int milliseconds) {
     if (window) window->WaitEventTimeout(milliseconds);
 }

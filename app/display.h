@@ -28,6 +28,9 @@ public:
     bool Present(World& world);
     bool SaveScreenshot(World& world, const std::string& path);
 
+    // Starts reading game controllers (a window only): after the first frame, as it probes devices.
+    void OpenControllers();
+
     bool CloseRequested() const { return closeRequested; }
     // Sleeps until an event arrives or the time passes (nothing when headless).
     void WaitForEvent(int milliseconds);

@@ -7,7 +7,8 @@ namespace quillet {
 void StandaloneInputController::Update() {
     if (Input::GetKeyDown("Left")) OnLeft();
     if (Input::GetKeyDown("Right")) OnRight();
-    if (Input::GetKeyDown("Down")) {
+    // Return is also a controller's A button.
+    if (Input::GetKeyDown("Down") || Input::GetKeyDown("Return")) {
         OnTouch();
         OnDown();
     }

@@ -112,6 +112,7 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void Window::Convert(const SDL_Event& e, std::vector<InputEvent>& out) {
+    if (controllers.Convert(e, FrameAhead(), out)) return;
     InputEvent event;
     event.frame = FrameAhead();
     auto pointer = [&](InputEvent::Type type, Vector2 at, int id) {

@@ -3,6 +3,7 @@
 // (mouse and touch alike); F11 and Alt+Enter toggle fullscreen at any time and are not passed on.
 #include "platform/engine/math.h"
 #include "platform/input/input_event.h"
+#include "platform/window/game_controllers.h"
 
 #include <SDL.h>
 
@@ -32,6 +33,8 @@ public:
     // Appends the pending events, stamped with the frame they will be dispatched into (the world's
     // frame count + 1). Turns the platform's text input on or off as Input asks first.
     void PollEvents(std::vector<InputEvent>& out);
+    // Starts reading game controllers (see GameControllers::Open): once the first frame is shown.
+    void OpenControllers() { controllers.Open(); }
     // Sleeps until an event arrives or `milliseconds` pass; true when an event is waiting.
     bool WaitEventTimeout(int milliseconds);
 
@@ -59,7 +62,8 @@ private:
     bool isFullscreen = false;
     bool redrawRequested = true;
     bool minimized = false;
-    std::vector<std::optional<SDL_FingerID>> fingers;  // index: the pointer id of that finger
+    std::vector<std::optional<SDL_FingerID>> fingers;
+    GameControllers controllers;  // index: the pointer id of that finger
 };
 
 }  // namespace quillet
