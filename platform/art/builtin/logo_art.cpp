@@ -1,7 +1,7 @@
 // The Quillet logo (the name spelt on bouncing number bricks), the application icon (the logo's
 // first brick with its star) and the title picture (a field of number bricks with one falling).
-// Multi-colour.
 #include "platform/art/builtin/builtin_groups.h"
+#include "platform/art/builtin_art.h"
 #include "platform/art/builtin/motifs.h"
 
 #include <array>
@@ -54,27 +54,32 @@ void DrawAppIcon(cairo_t* cr, double w, double h) {
     DrawSparkle(cr, 300, 40, 26, palette::GoldLight);
 }
 
-// Colour of the tile showing `digit`.
-ArtColor DigitColor(char digit) { return TileColors[static_cast<std::size_t>(digit - '0') % TileColors.size()]; }
-
-void DrawTitleArt(cairo_t* cr, double w, double h) {
+// The title picture: five columns of number bricks, one brick falling, each number in the colours
+// `colors` give it (the game's own, so the title matches the board the player will see).
+void DrawTitleArt(cairo_t* cr, double w, double h, const TitleArtColors& colors) {
     DesignSpace grid(cr, w, h, 1000, 800);
     constexpr double Column = 165, Tile = 150, Left = 92, Floor = 780;
-    constexpr std::array<std::string_view, 5> Stacks{"725", "3", "94", "6182", "05"};  // bottom to top
+    constexpr std::array<std::string_view, 5> Stacks{"725", "3", "94", "6182", "45"};  // bottom to top
+    const auto body = [&](char digit) { return colors.Body(digit - '0'); };
+    const auto label = [&](char digit) { return colors.Label(digit - '0'); };
     for (std::size_t c = 0; c < Stacks.size(); ++c) {
         const double x = Left + static_cast<double>(c) * Column;
         FillRoundedRect(cr, {x - 4, 90, Tile + 8, Floor - 90}, 28, ArtColor::White(c % 2 == 0 ? 0.12 : 0.22));
         for (std::size_t row = 0; row < Stacks[c].size(); ++row) {
             const double y = Floor - static_cast<double>(row + 1) * (Tile + 8);
             const char digit = Stacks[c][row];
-            DrawBrickTile(cr, {x, y, Tile, Tile}, DigitColor(digit), digit);
+            DrawBrickTile(cr, {x, y, Tile, Tile}, body(digit), digit, label(digit));
         }
     }
     // The falling brick over the second column, with speed streaks above it.
     const double fallX = Left + Column;
     for (int i = 0; i < 3; ++i)
         FillCapsule(cr, {fallX + 30 + i * 36.0, 40.0 + i * 14, 18, 90.0 - i * 24}, ArtColor::White(0.5));
-    DrawTippedTile(cr, {fallX, 170, Tile, Tile}, 0.05, palette::Coral, '8');
+    cairo_save(cr);
+    cairo_translate(cr, fallX + Tile / 2, 170 + Tile / 2);
+    cairo_rotate(cr, 0.05);
+    DrawBrickTile(cr, {-Tile / 2, -Tile / 2, Tile, Tile}, body('8'), '8', label('8'));
+    cairo_restore(cr);
     DrawGoldStar(cr, 880, 120, 56);
     DrawGoldStar(cr, 700, 60, 30);
     DrawSparkle(cr, 960, 230, 18, palette::GoldLight);
@@ -83,10 +88,23 @@ void DrawTitleArt(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
+ArtColor TitleArtColors::Body(int number) const {
+    if (bodies.empty()) return TileColors[static_cast<std::size_t>(number) % TileColors.size()];
+    return bodies[static_cast<std::size_t>(number) % bodies.size()];
+}
+
+ArtColor TitleArtColors::Label(int number) const {
+    return labels.empty() ? ArtColor::White() : labels[static_cast<std::size_t>(number) % labels.size()];
+}
+
+ArtRecipe TitleArtRecipe(TitleArtColors colors) {
+    return {1000, 800, [colors = std::move(colors)](cairo_t* cr, double w, double h) { DrawTitleArt(cr, w, h, colors); }};
+}
+
 void RegisterLogoArt(ArtLibrary& library) {
     library.Register("logo", {1000, 320, DrawLogo});
     library.Register("app_icon", {512, 512, DrawAppIcon});
-    library.Register("title_art", {1000, 800, DrawTitleArt});
+    library.Register("title_art", TitleArtRecipe({}));
 }
 
 }  // namespace quillet

@@ -56,7 +56,7 @@ void DrawNeutralBrick(cairo_t* cr, ArtRect r) {
     cairo_fill(cr);
 }
 
-void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph) {
+void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph, ArtColor label) {
     const double radius = std::min(r.w, r.h) * 0.22;
     const double lip = r.h * 0.09;
     FillRoundedRect(cr, r, radius, color.Darker(0.28));
@@ -79,7 +79,7 @@ void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph) {
     SetSource(cr, color.Darker(0.35).WithAlpha(0.55));
     cairo_stroke(cr);
     GlyphPath(cr, glyph, x, y, height);
-    SetSource(cr, ArtColor::White());
+    SetSource(cr, label);
     cairo_stroke(cr);
 }
 

@@ -24,8 +24,8 @@ inline constexpr ArtColor Orange = ArtColor::Hex(0xFF8A3D);
 // A bevelled gold star with a rim and a shine, `radius` to the tips.
 void DrawGoldStar(cairo_t* cr, double cx, double cy, double radius);
 
-// A coloured brick with a bevel and, unless `glyph` is 0, a white letter or digit on it.
-void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph);
+// A coloured brick with a bevel and, unless `glyph` is 0, a letter or digit on it (white unless told).
+void DrawBrickTile(cairo_t* cr, ArtRect r, ArtColor color, char glyph, ArtColor label = ArtColor::White());
 
 // Corner radius of a neutral brick, as a share of its shorter side.
 inline constexpr double NeutralBrickRoundness = 0.2;
