@@ -1,5 +1,8 @@
 #include "screens/common/rank_text.h"
 
+#include "shell/profile/game_data.h"
+#include "shell/services/game_manager.h"
+
 #include <fmt/format.h>
 
 namespace quillet {
@@ -11,6 +14,11 @@ std::string RankText(int rank) {
     else if (rank == 2) suffix = "nd";
     else if (rank == 3) suffix = "rd";
     return fmt::format("#{}{}", rank, suffix);
+}
+
+int PlayerRank() {
+    const GameManager* manager = GameManager::instance.Get();
+    return manager && GameData::BestScore() > 0 ? manager->myRank : 0;
 }
 
 }  // namespace quillet

@@ -8,4 +8,8 @@ namespace quillet {
 
 std::string RankText(int rank);
 
+// The player's leaderboard rank as every screen shows it (home, ranking): the rank the leaderboard
+// last gave, or 0 (unknown) while the player has no best score, whose "rank" means nothing yet.
+int PlayerRank();
+
 }  // namespace quillet

@@ -85,7 +85,7 @@ void CtrHome::Update() {
 void CtrHome::ShowRankTexts() {
     auto* manager = GameManager::Instance();
     shownRank = manager ? manager->myRank : 0;
-    if (Text* rank = textMyRank.Get()) rank->text = RankText(shownRank);
+    if (Text* rank = textMyRank.Get()) rank->text = RankText(PlayerRank());
     if (Text* best = textBestScore.Get()) best->text = std::to_string(GameData::BestScore());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/resources.h"
 #include "platform/system/paths.h"
 #include "screens/art/panel_art.h"
+#include "screens/common/rank_text.h"
 #include "screens/ranking/ranking_list.h"
 #include "shell/profile/game_data.h"
 
@@ -68,7 +69,8 @@ Sequence PanelRanking::LoadRankingScoreCo() {
 
 void PanelRanking::FillRows() {
     if (RankingList* mine = myRankingList.Get())
-        mine->SetList(kMyRank, GetLangFlag(kMyFlagCode), GameData::NickName(), GameData::BestScore(), GameData::Stars());
+        mine->SetList(PlayerRank(), GetLangFlag(kMyFlagCode), GameData::NickName(), GameData::BestScore(),
+                      GameData::Stars());
     const std::size_t shown = std::min(rankingDatas.size(), rankingLists.size());
     for (std::size_t i = 0; i < shown; ++i) {
         const RankingData& record = rankingDatas[i];

@@ -16,7 +16,6 @@ class RankingList;
 class PanelRanking final : public PanelBase {
 public:
     static constexpr int kRows = 100;
-    static constexpr int kMyRank = 999;
     static constexpr const char* kMyFlagCode = "kr";
 
     // A flag picture: its name is a lower-case country code (or "flag_default"), `art` the picture.

@@ -88,6 +88,12 @@ TEST_F(HomeTest, SetsUpTheProfileAndTheRankOnceItStarts) {
     GameManager::Instance()->myRank = 12;
     Step();
     EXPECT_EQ(home->textMyRank->text, "#12th");
+
+    // Without a best score there is no rank yet, as the ranking panel says too.
+    GameData::SetBestScore(0);
+    GameManager::Instance()->myRank = 1;
+    Step();
+    EXPECT_EQ(home->textMyRank->text, "-");
 }
 
 TEST_F(HomeTest, AsksForANicknameFirstAndKeepsTheHomeLayerBackUntilItIsGiven) {

@@ -9,6 +9,7 @@
 #include "screens/ranking/ranking_list.h"
 #include "screens/ranking/ranking_scroll.h"
 #include "shell/profile/game_data.h"
+#include "shell/services/game_manager.h"
 #include "shell/util/utility.h"
 #include "tests/screens/currency/panels_fixture.h"
 
@@ -111,10 +112,12 @@ TEST_F(PanelRankingTest, AFileOfMoreThanAHundredRecordsShowsTheFirstHundred) {
     EXPECT_EQ(ranking->rankingLists[99]->textName->text, "Player99");
 }
 
-TEST_F(PanelRankingTest, ThePlayersRowHasRank999AndTheKoreanFlagWhateverTheCountry) {
+// The row's rank is the one home shows: the leaderboard's, once there is a best score.
+TEST_F(PanelRankingTest, ThePlayersRowHasTheLeaderboardRankAndTheKoreanFlagWhateverTheCountry) {
     GameData::SetCountryCode("jp");
     GameData::SetNickName("<b>Mochi</b>");
     GameData::SetBestScore(0);
+    GameManager::Instance()->myRank = 1;  // what a leaderboard says of a score of 0
     WriteFile(1);
     Show();
     RankingList& mine = *ranking->myRankingList;
@@ -126,8 +129,9 @@ TEST_F(PanelRankingTest, ThePlayersRowHasRank999AndTheKoreanFlagWhateverTheCount
 
     GameData::SetBestScore(4200);
     GameData::SetStars(31);
+    GameManager::Instance()->myRank = 7;
     Show();
-    EXPECT_EQ(mine.textRank->text, "999");
+    EXPECT_EQ(mine.textRank->text, "7");
     EXPECT_EQ(mine.textScore->text, "4,200");
     EXPECT_EQ(mine.textTurn->text, "31");
 }
