@@ -1,5 +1,6 @@
 #include "games/countdown/count_down_effects.h"
 
+#include "platform/engine/reduced_motion.h"
 #include "platform/art/art_draw.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/resources.h"
@@ -48,14 +49,17 @@ GameObject* EffectRoot(GameObject* parent, const char* name) {
     return root;
 }
 
-// A burst of light and a star that pops up out of it and fades.
+// A burst of light (left out when the player reduces motion) and a star that pops up out of it and
+// fades.
 GameObject* BuildStarBurst(GameObject* parent) {
     GameObject* root = EffectRoot(parent, "StarVFX");
-    Image* flash = EffectImage(root, "Flash", "flash", 320);
-    flash->color = {1, 0.92f, 0.55f, 0.9f};
-    flash->gameObject().transform().localScale = {0.3f, 0.3f};
-    UiTween::Scale(&flash->gameObject(), 1.3f, 0.45f).SetEase(Ease::OutCubic);
-    UiTween::Fade(flash, 0, 0.45f).SetEase(Ease::InQuad);
+    if (!ReducedMotion::On()) {
+        Image* flash = EffectImage(root, "Flash", "flash", 320);
+        flash->color = {1, 0.92f, 0.55f, 0.9f};
+        flash->gameObject().transform().localScale = {0.3f, 0.3f};
+        UiTween::Scale(&flash->gameObject(), 1.3f, 0.45f).SetEase(Ease::OutCubic);
+        UiTween::Fade(flash, 0, 0.45f).SetEase(Ease::InQuad);
+    }
 
     Image* star = EffectImage(root, "Star", "star", 150);
     star->gameObject().transform().localScale = {0.2f, 0.2f};

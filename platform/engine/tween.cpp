@@ -1,5 +1,6 @@
 #include "platform/engine/tween.h"
 
+#include "platform/engine/reduced_motion.h"
 #include "platform/engine/world.h"
 
 namespace quillet {
@@ -101,6 +102,15 @@ void TweenService::Step(TweenState& t, float dt) {
     if (!t.started) {
         t.started = true;
         if (t.captureStart) t.captureStart();
+        if (ReducedMotion::On()) {
+            if (t.loops < 0) {
+                // Nothing repeats on its own: the value stays where the loop would start.
+                t.apply(Evaluate(t.ease, 0.0f, t.easeParams));
+                t.killed = true;
+                return;
+            }
+            t.duration *= ReducedMotion::kTimeScale;
+        }
     }
     if (t.duration <= 0) {
         t.apply(Evaluate(t.ease, 1.0f, t.easeParams));

@@ -4,7 +4,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
-#include "shell/profile/game_data.h"
 #include "shell/util/utility.h"
 
 namespace quillet {
@@ -15,12 +14,12 @@ void Switch::Start() {
 }
 
 void Switch::Flip() {
-    GameData::SetHapticOff(!GameData::HapticOff());
+    setOn(!isOn());
     Redraw();
 }
 
 void Switch::Redraw() {
-    const bool on = !GameData::HapticOff();
+    const bool on = isOn();
     GameObject* knob = stwitchButton.Get();
     if (knob) KillTweens(knob);
     if (Image* handle = imageHandle.Get()) {

@@ -152,7 +152,8 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     VolumeRow(sheet, "MusicRow", "icon_music", AudioBar::SliderType::Music, -150);
     VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -245);
 
-    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -340}, {900, 100});
+    // Vibration comes last of the switches: where the device has none, its row is left out.
+    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -440}, {900, 100});
     Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
     Label(haptic, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
@@ -160,7 +161,17 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     vibration->icon = haptic->Find("Icon")->GetComponent<Image>();
     home.settingObjHaptic = haptic;
 
-    constexpr float LinkRow = -420, LinkSide = 120;
+    // Reduce motion: no blinks or flashes, shorter fades and slides.
+    GameObject* motion = Box(sheet, "MotionRow", Top, {0, -340}, {900, 100});
+    Picture(motion, "Icon", "icon_motion", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
+    Label(motion, "Caption", "REDUCE MOTION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+          TextAnchor::MiddleLeft);
+    Switch* reduce = screen::SwitchTrack(motion, {1, 0.5f}, {-130, 0});
+    reduce->isOn = [] { return GameData::ReduceMotion(); };
+    reduce->setOn = [](bool on) { GameData::SetReduceMotion(on); };
+    reduce->spriteIcon = {"icon_motion", "icon_motion"};
+
+    constexpr float LinkRow = -570, LinkSide = 120;
     const struct {
         const char* name;
         const char* caption;

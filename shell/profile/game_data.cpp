@@ -1,5 +1,6 @@
 #include "shell/profile/game_data.h"
 
+#include "platform/engine/reduced_motion.h"
 #include "platform/prefs/prefs_store.h"
 
 #include <cstdint>
@@ -69,6 +70,11 @@ std::string GameData::NickName() { return PlayerPrefs::GetString(Key::NickName, 
 void GameData::SetNickName(std::string_view value) { PlayerPrefs::SetString(Key::NickName, value); }
 bool GameData::HapticOff() { return PlayerPrefs::GetBool(Key::HapticOff); }
 void GameData::SetHapticOff(bool value) { PlayerPrefs::SetBool(Key::HapticOff, value); }
+bool GameData::ReduceMotion() { return PlayerPrefs::GetBool(Key::ReduceMotion); }
+void GameData::SetReduceMotion(bool value) {
+    PlayerPrefs::SetBool(Key::ReduceMotion, value);
+    ReducedMotion::Set(value);
+}
 
 int GameData::Coin() { return PlayerPrefs::GetInt(Key::Coin, 0); }
 void GameData::SetCoin(int value) {

@@ -33,6 +33,7 @@ public:
         static constexpr std::string_view CountryCode = "CountryCode";
         static constexpr std::string_view NickName = "NickName";
         static constexpr std::string_view HapticOff = "HapticOff";
+        static constexpr std::string_view ReduceMotion = "ReduceMotion";
         static constexpr std::string_view Coin = "Coin";
         static constexpr std::string_view Gem = "Gem";
         static constexpr std::string_view SelectBallNum = "SelectBallNum";
@@ -96,6 +97,9 @@ public:
     static void SetNickName(std::string_view value);
     static bool HapticOff();
     static void SetHapticOff(bool value);
+    // The settings sheet's "reduce motion" switch; setting it also applies it (ReducedMotion).
+    static bool ReduceMotion();
+    static void SetReduceMotion(bool value);
 
     // Balances. Both setters write the key and then raise CoinTextRefresh, so the overlay's currency
     // display shows the stored coin balance again; callers that change gems refresh the gem text.

@@ -1,5 +1,6 @@
 #include "shell/services/game_manager.h"
 
+#include "platform/engine/reduced_motion.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
@@ -32,6 +33,7 @@ void GameManager::Initialized() {
     if (Time::targetFrameRate() != 60) Time::SetTargetFrameRate(60);
     Input::multiTouchEnabled = false;
     ScreenSaver::KeepScreenOn();
+    ReducedMotion::Set(GameData::ReduceMotion());
     std::string country = Data::GetSystemLanguageLetter();
     for (auto& c : country) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     GameData::SetCountryCode(country);

@@ -134,6 +134,15 @@ void Vibration(cairo_t* cr) {
     StrokePolyline(cr, right, 6, IconWhite);
 }
 
+// A ball with the streaks of its motion behind it (the "reduce motion" setting).
+void Motion(cairo_t* cr) {
+    CirclePath(cr, 64, 50, 20);
+    SetSource(cr, IconWhite);
+    cairo_fill(cr);
+    const std::array<std::array<ArtPoint, 2>, 3> streaks{{{{{14, 34}, {36, 34}}}, {{{8, 50}, {34, 50}}}, {{{14, 66}, {36, 66}}}}};
+    for (const auto& streak : streaks) StrokePolyline(cr, streak, 7, IconWhite);
+}
+
 void Settings(cairo_t* cr) {
     constexpr int Teeth = 8;
     for (int i = 0; i < Teeth; ++i) {
@@ -186,6 +195,7 @@ void RegisterControlIcons(ArtLibrary& library) {
     RegisterIcon(library, "icon_music", Music);
     RegisterIcon(library, "icon_music_off", MusicOff);
     RegisterIcon(library, "icon_vibration", Vibration);
+    RegisterIcon(library, "icon_motion", Motion);
     RegisterIcon(library, "icon_settings", Settings);
     RegisterIcon(library, "icon_restore", Restore);
     RegisterIcon(library, "icon_raise", Raise);

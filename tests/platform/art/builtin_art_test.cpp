@@ -42,7 +42,7 @@ TEST_F(BuiltinArtTest, RegistersEveryPictureTheScreensAskFor) {
         "toggle_off", "slider_knob", "banner_test", "ribbon", "flash", "logo", "app_icon", "title_art", "hand_cursor",
         "arrow_left", "arrow_right", "arrow_down", "icon_pause", "icon_play", "icon_home", "icon_replay",
         "icon_settings", "icon_palette", "icon_sound", "icon_sound_off", "icon_music", "icon_music_off",
-        "icon_vibration", "icon_trophy", "icon_shop", "icon_ranking", "icon_profile", "icon_ball",
+        "icon_vibration", "icon_motion", "icon_trophy", "icon_shop", "icon_ranking", "icon_profile", "icon_ball",
         "icon_close", "icon_check", "icon_lock", "icon_video", "icon_star", "icon_link", "icon_review",
         "icon_games", "icon_social", "icon_restore", "icon_leaderboard", "icon_raise", "icon_lower",
         "icon_exit", "icon_back",

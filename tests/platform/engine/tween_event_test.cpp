@@ -1,5 +1,6 @@
 // Tweens (owner lifetime, time scale, loops, easing ends) and events (changes while emitting).
 #include "platform/engine/event.h"
+#include "platform/engine/reduced_motion.h"
 #include "platform/engine/world.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,23 @@ TEST_F(TweenTest, ZeroDurationCompletesOnFirstStep) {
     Frames(1);
     EXPECT_FLOAT_EQ(value, 3.0f);
     EXPECT_TRUE(completed);
+}
+
+// With the player's "reduce motion" on, a blink does not blink and a fade or slide is over sooner.
+TEST_F(TweenTest, ReducedMotionHoldsEndlessLoopsAndShortensTheRest) {
+    ReducedMotion::Set(true);
+    value = 0.3f;
+    Start(1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    Frames(4);
+    EXPECT_FLOAT_EQ(value, 0.3f);  // held where it started
+    EXPECT_EQ(world.tweens().ActiveCount(), 0u);
+
+    value = 0;
+    Start(1.0f, 0.6f);
+    Frames(2);  // a third of 0.6 s is 0.2 s
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_TRUE(completed);
+    ReducedMotion::Set(false);
 }
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
