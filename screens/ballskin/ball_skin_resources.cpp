@@ -61,13 +61,14 @@ GameObject* BuildSlot(GameObject* parent) {
     row->textCost = price;
     row->objCost = cost;
 
-    GameObject* ads = Box(slot, "Ads", Centre, {0, -114}, {260, 96});
-    Picture(ads, "Well", "bar_bg", C(style::Well), Centre, {0, -36}, {230, 24});
-    Image* fill = Picture(ads, "Fill", "bar_fill", C(style::Pink), Centre, {0, -36}, {230, 24});
+    // An advert price: a pill like the coin and gem prices, its adverts watched filling it from the left.
+    GameObject* ads = Box(slot, "Ads", Centre, {0, -125}, {240, 62});
+    Picture(ads, "Well", "button", C(style::Well), Centre, {0, 0}, {240, 62});
+    Image* fill = Picture(ads, "Fill", "button", C(style::Pink).WithAlpha(0.3f), Centre, {0, 0}, {240, 62});
     fill->fillMethod = Image::FillMethod::Horizontal;
     row->sliderAds = fill;
-    Picture(ads, "Video", "icon_video", C(style::Pink), {0, 0.5f}, {44, 14}, {52, 52});
-    Text* free = Label(ads, "Text", "", 34, C(style::Pink), Centre, {26, 12}, {170, 70});
+    Picture(ads, "Video", "icon_video", C(style::Pink), {0, 0.5f}, {40, 2}, {46, 46});
+    Text* free = Label(ads, "Text", "", 30, C(style::TextLight), Centre, {20, 0}, {150, 60});
     free->bold = true;
     free->lineSpacing = 0.9f;
     row->textAdsFree = free;

@@ -94,14 +94,15 @@ GameObject* BuildPanelNickName(GameObject* parent) {
 }
 
 GameObject* BuildPopupExit(GameObject* parent) {
-    PopupParts parts = PopupShell(parent, "Popup_Exit", {820, 560});
-    Heading(parts.box, "QUIT", "Leave the game now?", 170);
-    Picture(parts.box, "Icon", "icon_exit", C(style::Pink), Centre, {0, -20}, {110, 110});
+    // The icon sits midway between the question and the buttons, with room to either side of it.
+    PopupParts parts = PopupShell(parent, "Popup_Exit", {820, 640});
+    Heading(parts.box, "QUIT", "Leave the game now?", 230);
+    Picture(parts.box, "Icon", "icon_exit", C(style::Pink), Centre, {0, 15}, {110, 110});
     auto* popup = parts.root->AddComponent<PopupExit>();
     popup->canvasGroup = parts.group;
     popup->popup = parts.box;
-    popup->buttonCancel = screen::TextButton(parts.box, "Cancel", "CANCEL", style::Blue, Centre, {-190, -160}, {330, 140});
-    popup->buttonOK = screen::TextButton(parts.box, "OK", "QUIT", style::Pink, Centre, {190, -160}, {330, 140});
+    popup->buttonCancel = screen::TextButton(parts.box, "Cancel", "CANCEL", style::Blue, Centre, {-190, -190}, {330, 140});
+    popup->buttonOK = screen::TextButton(parts.box, "OK", "QUIT", style::Pink, Centre, {190, -190}, {330, 140});
     parts.root->SetActive(true);
     return parts.root;
 }

@@ -15,11 +15,11 @@ class Text;
 class CommonUI final : public Component, public OverlayPort {
 public:
     static constexpr float kToastHidden = 200;
-    static constexpr float kToastShown = 0;
+    static constexpr float kToastShown = -170;  // clear of the top edge and of the counters under it
     static constexpr float kToastSeconds = 1.5f;
 
     Ref<Text> textToast;
-    // The toast's box; its anchored vertical position is 200 hidden and 0 shown.
+    // The toast's box, hanging from the top edge: anchored 200 above it when hidden, kToastShown shown.
     Ref<GameObject> toast;
     // The shop's counter and fly-ins (CoinGem, GetItem, GetStars, GetCoins_Game), set by their builder.
     Ref<Component> _GetItem;

@@ -45,7 +45,7 @@ GameObject* BuildCommonUI(GameObject* parent) {
     fade->transform().StretchToParent();
     fade->gameObject().SetActive(false);
 
-    // The toast hangs from the top edge: hidden 200 above it, shown against it.
+    // The toast hangs from the top edge: hidden above it, shown below the coin and gem counters.
     GameObject* box = screen::Box(root, "Toast", {0.5f, 1.0f}, {0, CommonUI::kToastHidden}, {920, 150});
     box->transform().pivot = {0.5f, 1.0f};
     Image* sheet = screen::Picture(box, "Sheet", "panel", style::Hex(style::Sheet), {0.5f, 0.5f}, {0, 0}, {920, 150});

@@ -28,11 +28,10 @@ void BuildScores(GameObject* root, CtrResult& result) {
     GameObject* ribbon = Box(root, "NewBestRibbon", Centre, {0, 600}, {700, 218});
     Picture(ribbon, "Ribbon", "ribbon", Color::White(), Centre, {0, 0}, {700, 218});
     Label(ribbon, "Text", "NEW BEST!", style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
-    // Flashes that pop around the ribbon while it is up.
-    for (int i = 0; i < 3; ++i) {
-        const float x = static_cast<float>(i - 1) * 300;
+    // A glow at each end of the ribbon, clear of the title above it.
+    for (int i = 0; i < 2; ++i) {
         Image* flash = Picture(ribbon, "Flash" + std::to_string(i), "flash", C(style::Gold).WithAlpha(0.8f), Centre,
-                               {x, i == 1 ? 110.0f : 40.0f}, {150, 150});
+                               {i == 0 ? -320.0f : 320.0f, 30}, {150, 150});
         flash->gameObject().SetAsFirstSibling();
     }
     ribbon->SetActive(false);
