@@ -1,15 +1,18 @@
 /* The floor of a start-up: SDL opens a 540 x 960 window, clears it once, presents that frame and
  * quits. The render driver is SDL's choice, or SDL_RENDER_DRIVER's. Prints when the frame reached the
- * screen ("first_frame_epoch_us N", wall clock), as the game's report does. */
+ * screen ("first_frame_epoch_us N", wall clock), as the game's report does.
+ *   bare_first_frame [controllers-first]
+ * controllers-first starts SDL's game-controller subsystem with the video one, before the window,
+ * to show what probing the controllers costs a start-up that waits for it. */
 #include <SDL.h>
 
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const int controllersFirst = argc > 1 && strcmp(argv[1], "controllers-first") == 0;
+    if (SDL_Init(SDL_INIT_VIDEO | (controllersFirst ? SDL_INIT_GAMECONTROLLER : 0)) != 0) {
         fprintf(stderr, "bare_first_frame: %s\n", SDL_GetError());
         return 1;
     }
