@@ -91,10 +91,10 @@ GameObject* BuildStarSpark(GameObject* parent, int index) {
     return root;
 }
 
-// A coin that jumps up from the brick, with a twinkle, and fades.
+// A token (the puzzle games' coin) that jumps up from the brick, with a twinkle, and fades.
 GameObject* BuildCoinPop(GameObject* parent) {
     GameObject* root = EffectRoot(parent, "CoinVFX");
-    Image* coin = EffectImage(root, "Coin", "coin", 110);
+    Image* coin = EffectImage(root, "Coin", "token", 110);
     coin->gameObject().transform().localScale = {0.4f, 0.4f};
     UiTween::Scale(&coin->gameObject(), 1.0f, 0.25f).SetEase(Ease::OutBack);
     UiTween::AnchorPosY(&coin->gameObject(), 150, 0.7f).SetEase(Ease::OutCubic);

@@ -64,7 +64,7 @@ void RegisterCurrencyPieces() {
     Resources::Register(std::string(kGemPiece), [](GameObject* parent) { return Piece(parent, "GemPiece", "gem"); });
     Resources::Register(std::string(kStarPiece), [](GameObject* parent) { return Piece(parent, "StarPiece", "star"); });
     Resources::Register(std::string(kGameCoinPiece),
-                        [](GameObject* parent) { return Piece(parent, "GameCoinPiece", "coin"); });
+                        [](GameObject* parent) { return Piece(parent, "GameCoinPiece", "token"); });
 }
 
 void BuildCurrencyOverlay(GameObject* overlayRoot, CommonUI& overlay) {

@@ -148,33 +148,38 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->textScore = score;
     Label(box, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Centre, {0, 70}, {600, 80})->bold = true;
 
-    Button* coins = screen::TextButton(box, "ContinueCoinsButton", "100", style::Gold, Centre, {0, -70}, {620, 160});
-    Picture(&coins->gameObject(), "CoinIcon", "coin", Color::White(), {0, 0.5f}, {90, 8}, {96, 96});
+    // A continue is paid in tokens, the puzzle games' money (not the shop's coins).
+    Button* coins = screen::TextButton(box, "ContinueCoinsButton", "100", style::Teal, Centre, {0, -70}, {620, 160});
+    Picture(&coins->gameObject(), "CoinIcon", "token", Color::White(), {0, 0.5f}, {90, 8}, {96, 96});
     if (Text* label = screen::ButtonLabel(coins)) label->transform().anchoredPosition.x = 40;
     screen::OnClick(coins, popup, [popup] { popup->Click_Continue_Coins(); });
     popup->buttonContinueCoins = &coins->gameObject();
 
-    GameObject* owned = Box(box, "CoinsOwned", Centre, {0, -180}, {500, 60});
-    Label(owned, "Caption", "YOU HAVE", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
+    GameObject* below = screen::Fill(box, "BelowCoins");
+    popup->belowCoins = below;
+    popup->coinsRowHeight = 110;
+    GameObject* owned = Box(below, "CoinsOwned", Centre, {0, -180}, {500, 60});
+    Label(owned, "Caption", "TOKENS", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
           TextAnchor::MiddleRight);
-    Picture(owned, "Icon", "coin", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
-    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, C(style::Gold), {0.5f, 0.5f}, {180, 0}, {180, 56},
+    Picture(owned, "Icon", "token", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
+    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, C(style::Teal), {0.5f, 0.5f}, {180, 0}, {180, 56},
                              TextAnchor::MiddleLeft);
     ownedValue->bold = true;
     popup->textCoinsOwned = ownedValue;
 
-    Button* ads = screen::TextButton(box, "ContinueAdButton", "WATCH", style::Pink, Centre, {0, -300}, {620, 160});
-    Image* adIcon = Picture(&ads->gameObject(), "AdIcon", "icon_video", Color::White(), {0, 0.5f}, {90, 8}, {92, 92});
+    Button* ads = screen::TextButton(below, "ContinueAdButton", "WATCH", style::Pink, Centre, {0, -300}, {620, 160});
+    Image* adIcon =
+        Picture(&ads->gameObject(), "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(ads)) label->transform().anchoredPosition.x = 40;
     screen::OnClick(ads, popup, [popup] { popup->Click_Continue(); });
     popup->buttonContinueAds = &ads->gameObject();
     popup->iconAds = &adIcon->gameObject();
 
-    Text* hint = Label(box, "NoContinueHint", "100 coins or a video buy a continue", style::CaptionSize,
+    Text* hint = Label(box, "NoContinueHint", "100 tokens or a video buy a continue", style::CaptionSize,
                        C(style::TextMuted), Centre, {0, -70}, {720, 50});
     popup->textNoContinue = hint;
 
-    Button* noThanks = screen::TextButton(box, "NoThanksButton", "NO THANKS", style::TextOff, Centre, {0, -480}, {440, 120});
+    Button* noThanks = screen::TextButton(below, "NoThanksButton", "NO THANKS", style::TextOff, Centre, {0, -480}, {440, 120});
     screen::OnClick(noThanks, popup, [popup] { popup->Click_NoThanks(); });
     popup->btnNoThanks = &noThanks->gameObject();
     root->SetActive(false);

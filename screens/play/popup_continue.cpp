@@ -75,6 +75,8 @@ void PopupContinue::Open() {
     }
     const int coins = UserProgress::Current().Coins();
     SetShown(buttonContinueCoins, coins >= ContinueCoins);
+    if (GameObject* rows = belowCoins.Get())
+        rows->transform().anchoredPosition.y = coins >= ContinueCoins ? 0 : coinsRowHeight;
     ShowHint();
     if (Text* owned = textCoinsOwned.Get()) owned->text = Utility::ChangeThousandsSeparator(coins);
 

@@ -31,6 +31,9 @@ public:
     Ref<GameObject> buttonContinueCoins;
     Ref<GameObject> buttonContinueAds;
     Ref<Text> textCoinsOwned;  // the puzzle coins the player has, beside the price
+    // The rows under the coins button, lifted by coinsRowHeight into its place while it is hidden.
+    Ref<GameObject> belowCoins;
+    float coinsRowHeight = 0;
     Ref<Text> textNoContinue;  // shown while neither continue is on offer
     bool isClick = false;
 

@@ -6,7 +6,7 @@ namespace quillet {
 
 // "brick", "brick_glow", "brick_overlay10", "badge_zero", "star_badge_2".."star_badge_6", "column_bg"
 void RegisterBrickArt(ArtLibrary& library);
-// "star", "coin", "gem", "ribbon", "flash"
+// "star", "coin", "token", "gem", "ribbon", "flash"
 void RegisterRewardArt(ArtLibrary& library);
 // panels, buttons, bars, toggles, spinner, the test banner
 void RegisterWidgetArt(ArtLibrary& library);

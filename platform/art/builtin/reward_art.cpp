@@ -1,5 +1,5 @@
-// Rewards and effects: star, coin, gem, the new-best ribbon and the white flash. Multi-colour, except
-// the flash, which is white so an image colour can tint it.
+// Rewards and effects: star, coin, token, gem, the new-best ribbon and the white flash. Multi-colour,
+// except the flash, which is white so an image colour can tint it.
 #include "platform/art/builtin/builtin_groups.h"
 #include "platform/art/builtin/motifs.h"
 
@@ -19,6 +19,24 @@ void DrawStar(cairo_t* cr, double w, double h) {
 }
 
 void DrawCoinRecipe(cairo_t* cr, double w, double h) { DrawCoin(cr, w / 2, h / 2, std::min(w, h) * 0.46); }
+
+// The puzzle games' own money, apart from the shop's gold coins: a mint token with a brick embossed
+// where the coin has its star.
+void DrawToken(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, radius = std::min(w, h) * 0.46;
+    const double edge = radius * 0.1, face = radius - edge, cy = h / 2 - edge / 2;
+    const ArtColor deep = ArtColor::Hex(0x12957C);
+    FillCircle(cr, cx, h / 2 + edge / 2, radius - edge / 2, ArtColor::Hex(0x0B6B59));
+    FillCircle(cr, cx, cy, face, deep);
+    CirclePath(cr, cx, cy, face * 0.9);
+    SetVerticalGradient(cr, cy - face, cy + face, ArtColor::Hex(0x8AF5DA), ArtColor::Hex(0x2CCFA8));
+    cairo_fill(cr);
+    FillRing(cr, cx, cy, face * 0.74, face * 0.66, deep.WithAlpha(0.7));
+    const double side = face * 0.6;
+    FillRoundedRect(cr, {cx - side / 2, cy - side / 2 + face * 0.05, side, side}, side * 0.22, deep);
+    FillRoundedRect(cr, {cx - side / 2, cy - side / 2, side, side}, side * 0.22, ArtColor::Hex(0xE2FFF6));
+    StrokeArc(cr, cx, cy, face * 0.8, Pi * 1.05, Pi * 1.4, face * 0.09, ArtColor::White(0.8));
+}
 
 void DrawGemRecipe(cairo_t* cr, double w, double h) { DrawGem(cr, w / 2, h / 2 - std::min(w, h) * 0.02, std::min(w, h) * 0.92); }
 
@@ -77,6 +95,7 @@ void DrawFlash(cairo_t* cr, double w, double h) {
 void RegisterRewardArt(ArtLibrary& library) {
     library.Register("star", {128, 128, DrawStar});
     library.Register("coin", {128, 128, DrawCoinRecipe});
+    library.Register("token", {128, 128, DrawToken});
     library.Register("gem", {128, 128, DrawGemRecipe});
     library.Register("ribbon", {640, 200, DrawRibbon});
     library.Register("flash", {256, 256, DrawFlash});

@@ -37,7 +37,7 @@ protected:
 TEST_F(BuiltinArtTest, RegistersEveryPictureTheScreensAskFor) {
     const char* names[] = {
         "brick", "brick_glow", "brick_overlay10", "badge_zero", "star", "star_badge_2", "star_badge_3",
-        "star_badge_4", "star_badge_5", "star_badge_6", "column_bg", "coin", "gem", "panel", "button",
+        "star_badge_4", "star_badge_5", "star_badge_6", "column_bg", "coin", "token", "gem", "panel", "button",
         "button_round", "popup_bg", "circle", "ring", "spinner", "bar_bg", "bar_fill", "toggle_on",
         "toggle_off", "slider_knob", "banner_test", "ribbon", "flash", "logo", "app_icon", "title_art", "hand_cursor",
         "arrow_left", "arrow_right", "arrow_down", "icon_pause", "icon_play", "icon_home", "icon_replay",
