@@ -21,12 +21,17 @@
 namespace quillet {
 
 namespace {
-constexpr Color Ink{0.22f, 0.2f, 0.26f, 1};
-constexpr Color PlayGreen{0.1f, 0.5f, 0.28f, 1};  // dark enough for its white label
-constexpr Color AdvertBlue{0.25f, 0.52f, 0.9f, 1};
-constexpr Color CoinOrange{0.95f, 0.6f, 0.18f, 1};
-constexpr Color CheckGreen{0.16f, 0.72f, 0.38f, 1};
+// The look of the app's other popups: a violet sheet with light type, bright buttons with dark labels.
+constexpr Color Sheet{0.204f, 0.169f, 0.341f, 1};
+constexpr Color TextLight{0.859f, 0.835f, 0.894f, 1};
+constexpr Color Ink{0.114f, 0.09f, 0.22f, 1};  // labels and icons on the bright buttons
+constexpr Color PlayGreen{0.18f, 0.82f, 0.56f, 1};
+constexpr Color AdvertBlue{0.37f, 0.61f, 1, 1};
+constexpr Color CoinTeal{0.16f, 0.82f, 0.69f, 1};  // a token price
+constexpr Color CheckGreen{0.18f, 0.82f, 0.56f, 1};
 constexpr int PickerSortingOrder = 30;
+constexpr Vector2 TileSize{420, 250};
+constexpr float TileSpacing = 36, TilesTop = 200, ButtonsArea = 270;
 
 // Places `object` at `position` from the anchor point `anchor` of its parent, sized `size`.
 void Place(GameObject& object, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -49,6 +54,12 @@ Button* WideButton(GameObject* parent, std::string name, std::string label, Vect
     Button* button = ui::MakeButton(parent, std::move(name), "button", std::move(label));
     Place(button->gameObject(), {0.5f, 0}, position, {460, 140});
     button->gameObject().GetComponent<Image>()->color = color;
+    if (GameObject* label = button->gameObject().Find("Text"))
+        if (auto* text = label->GetComponent<Text>()) {
+            text->color = Ink;
+            text->bold = true;
+            text->fontSize = 52;
+        }
     return button;
 }
 }  // namespace
@@ -57,25 +68,33 @@ GameObject* BuildThemePreview(GameObject* parent) {
     Image* face = ui::MakeImage(parent, std::string(ThemePreviewResource), "panel");
     GameObject* root = &face->gameObject();
     root->SetActive(false);
-    root->transform().sizeDelta = {420, 230};
+    root->transform().sizeDelta = TileSize;
     auto* button = root->AddComponent<Button>();
     button->targetGraphic = face;
 
     auto* tile = root->AddComponent<ThemePreview>();
     tile->button = button;
     tile->background.emplace_back(face);
+    Text* title = ui::MakeText(root, "Name", "", 40);
+    Place(title->gameObject(), {0.5f, 1}, {0, -14}, {300, 56});
+    title->bold = true;
+    title->alignment = TextAnchor::MiddleCenter;
+    tile->title = title;
+    Image* check = Picture(root, "Check", "icon_check", {1, 1}, {-16, -16}, {56, 56});
+    check->color = CheckGreen;
+    tile->checkMarks.emplace_back(&check->gameObject());
     for (int i = 0; i < 4; ++i)
         tile->bricks.emplace_back(Picture(root, "Brick" + std::to_string(i), "brick", {0.5f, 0.5f},
-                                          {-144.0f + 96.0f * static_cast<float>(i), 30}, {84, 84}));
+                                          {-144.0f + 96.0f * static_cast<float>(i), 4}, {84, 84}));
+    // The foot of a locked theme: a lock, what remains to pay and what it is paid in.
+    tile->lock = Picture(root, "Lock", "icon_lock", {0, 0}, {22, 14}, {52, 52});
     Text* price = ui::MakeText(root, "Price", "", 44);
-    Place(price->gameObject(), {0.5f, 0}, {-20, 12}, {240, 64});
+    Place(price->gameObject(), {0.5f, 0}, {40, 10}, {200, 60});
     price->bold = true;
     price->alignment = TextAnchor::MiddleRight;
     tile->price = price;
-    tile->ads = Picture(root, "Ads", "icon_video", {0.5f, 0}, {140, 12}, {60, 60});
-    Image* check = Picture(root, "Check", "icon_check", {0, 0}, {18, 12}, {60, 60});
-    check->color = CheckGreen;
-    tile->checkMarks.emplace_back(&check->gameObject());
+    tile->ads = Picture(root, "Ads", "icon_video", {0.5f, 0}, {170, 12}, {56, 56});
+    tile->token = Picture(root, "Token", "token", {0.5f, 0}, {170, 12}, {56, 56});
 
     root->SetActive(true);
     return root;
@@ -95,31 +114,36 @@ GameObject* BuildThemePanel(GameObject* parent) {
     Image* dim = ui::MakeImage(content, "Dim", "", Color{0, 0, 0, 0.55f});
     dim->transform().StretchToParent();  // catches every touch meant for the game below
 
-    Image* window = ui::MakeImage(content, "Window", "popup_bg");
-    Place(window->gameObject(), {0.5f, 0.5f}, {0, 0}, {980, 1560});
+    // Sized to its tiles: the title, a row of tiles per two themes and the buttons.
+    const int themes = std::max(1, static_cast<int>(ThemeController::Instance().GetThemes().size()));
+    const int rows = (themes + 1) / 2;
+    const float tilesHeight = static_cast<float>(rows) * TileSize.y + static_cast<float>(rows - 1) * TileSpacing;
+    Image* window = ui::MakeImage(content, "Window", "popup_bg", Sheet);
+    Place(window->gameObject(), {0.5f, 0.5f}, {0, 0}, {980, TilesTop + tilesHeight + ButtonsArea});
     GameObject* frame = &window->gameObject();
 
-    Text* title = ui::MakeText(frame, "Title", "THEMES", 72, Ink);
+    Text* title = ui::MakeText(frame, "Title", "THEMES", 72, TextLight);
     Place(title->gameObject(), {0.5f, 1}, {0, -60}, {700, 100});
     title->bold = true;
 
     Button* close = ui::MakeButton(frame, "Close", "button_round");
     Place(close->gameObject(), {1, 1}, {-36, -36}, {120, 120});
+    close->gameObject().GetComponent<Image>()->color = Color{1, 0.435f, 0.596f, 1};
     Picture(&close->gameObject(), "Icon", "icon_close", {0.5f, 0.5f}, {0, 0}, {70, 70})->color = Ink;
 
     GameObject* tiles = CreateObject("Tiles", frame);
-    Place(*tiles, {0.5f, 1}, {0, -200}, {880, 1030});
+    Place(*tiles, {0.5f, 1}, {0, -TilesTop}, {880, tilesHeight});
 
     Button* play = WideButton(frame, "Play", "PLAY", {0, 70}, PlayGreen);
 
     GameObject* unlock = CreateObject("Unlock", frame);
     Place(*unlock, {0.5f, 0}, {0, 70}, {460, 140});
-    Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0}, CoinOrange);
+    Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0}, CoinTeal);
     Button* watch = WideButton(unlock, "WatchAds", "WATCH AD", {0, 0}, AdvertBlue);
-    Button* coins = WideButton(unlock, "GetCoins", fmt::format("+{} COINS", MonetizeButton::AdsReward), {0, 0},
+    Button* coins = WideButton(unlock, "GetCoins", fmt::format("+{} TOKENS", MonetizeButton::AdsReward), {0, 0},
                                AdvertBlue);
     Image* loading = Picture(unlock, "Loading", "spinner", {0.5f, 0.5f}, {0, 0}, {110, 110});
-    loading->color = Ink;
+    loading->color = TextLight;
     auto* monetize = unlock->AddComponent<MonetizeButton>();
     monetize->buy = buy;
     monetize->watchAds = watch;
@@ -131,6 +155,7 @@ GameObject* BuildThemePanel(GameObject* parent) {
     picker->hideButtons = {close, play};  // playing on keeps the theme on screen
     picker->themePreviewTemplate = std::string(ThemePreviewResource);
     picker->themePreviewParent = tiles;
+    picker->tileSpacing = TileSpacing;
     picker->playButton = &play->gameObject();
     picker->monetizeButton = monetize;
 

@@ -32,8 +32,18 @@ void ThemePreview::Refresh() {
     for (auto& image : background)
         if (image) image->color = theme->fieldColor;
 
+    if (title) {
+        title->text = theme->name;
+        title->color = theme->text;
+    }
+
     auto& themes = ThemeController::Instance();
     const bool usable = themes.IsThemeUsable(*theme);
+    if (token) token->gameObject().SetActive(!usable && theme->price.type == PriceType::Coins);
+    if (lock) {
+        lock->color = theme->text;
+        lock->gameObject().SetActive(!usable);
+    }
     if (price) {
         price->color = theme->text;
         price->text = usable ? std::string()

@@ -1,7 +1,7 @@
 #pragma once
-// One tile of the theme picker: sample bricks in the theme's button colours on its field colour,
-// what remains to pay for a locked theme (with the ads icon for an ads price), and check marks on
-// the tile of the theme in force. Refreshes when it starts, when enabled, on every theme change or
+// One tile of the theme picker: the theme's name and sample bricks in its button colours on its field
+// colour; for a locked theme a lock and what remains to pay, beside the token of a token price or the
+// ads icon of an ads price; check marks on the tile of the theme in force. Refreshes when it starts, when enabled, on every theme change or
 // unlock, and when its theme is set.
 #include "core/themes/theme_controller.h"
 #include "platform/engine/component.h"
@@ -22,8 +22,11 @@ public:
     Ref<Button> button;
     std::vector<Ref<Image>> bricks;      // image i takes entry i of buttonColors
     std::vector<Ref<Image>> background;  // take fieldColor
+    Ref<Text> title;
     Ref<Text> price;
     Ref<Image> ads;
+    Ref<Image> token;
+    Ref<Image> lock;
     std::vector<Ref<GameObject>> checkMarks;
 
     // Raised with the tile when it is clicked.

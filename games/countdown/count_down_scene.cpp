@@ -7,6 +7,7 @@
 #include "core/input/standalone_input_controller.h"
 #include "core/input/tap_input_controller.h"
 #include "core/state/game_ids.h"
+#include "core/themes/set_theme_color.h"
 #include "games/countdown/count_down_column_button.h"
 #include "games/countdown/count_down_effects.h"
 #include "games/countdown/count_down_hud.h"
@@ -112,6 +113,9 @@ PlaySfx* AddSound(GameObject* parent, const char* name, std::string_view sound, 
     return sfx;
 }
 
+// The object's graphic takes the theme's colour of `type`, now and on every theme change.
+void Themed(GameObject& object, ColorType type) { object.AddComponent<SetThemeColor>()->colorType = type; }
+
 void BuildColumnButtons(GameObject* board, GameController_CountDown& game, const CountDownSceneDef& def,
                         float fieldLeft) {
     GameObject* row = Child(board, "ColumnButtons", {0, 0}, {BoardSize.x / 2, ButtonCentre}, {BoardSize.x, def.cellSize});
@@ -120,6 +124,7 @@ void BuildColumnButtons(GameObject* board, GameController_CountDown& game, const
         const float x = fieldLeft + def.cellSize * (static_cast<float>(i) + 0.5f);
         GameObject* object = Child(row, ("ColumnButton" + std::to_string(i)).c_str(), {0, 0.5f}, {x, 0}, {side, side});
         Image* plate = AddImage(object, "button_round", Color::White(), true);
+        Themed(*object, ColorType::Field);
         auto* button = object->AddComponent<Button>();
         button->targetGraphic = plate;
         auto* binding = object->AddComponent<CountDownColumnButton>();
@@ -127,8 +132,10 @@ void BuildColumnButtons(GameObject* board, GameController_CountDown& game, const
         binding->game = &game;
         GameObject* up = Child(object, "Up", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
         AddImage(up, "icon_raise", Color::White());
+        Themed(*up, ColorType::Text);
         GameObject* down = Child(object, "Down", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
         AddImage(down, "icon_lower", Color::White());
+        Themed(*down, ColorType::Text);
         down->SetActive(false);
         game.ButtoinUpImage[static_cast<std::size_t>(i)] = up;
         game.ButtoinDownImage[static_cast<std::size_t>(i)] = down;

@@ -70,12 +70,18 @@ TEST_F(ThemePreviewTest, LockedAdsThemeShowsWhatRemainsWithTheIconUntilUnlocked)
     EXPECT_FALSE(AdsShown());
 }
 
-TEST_F(ThemePreviewTest, CoinPriceShowsNoAdsIconAndFreeThemesShowNothing) {
+TEST_F(ThemePreviewTest, ATokenPriceShowsTheTokenAndTheLockAndFreeThemesShowNeither) {
     tile->SetTheme(Named("Candy"));
+    EXPECT_EQ(tile->title->text, "Candy");
     EXPECT_EQ(tile->price->text, "300");
     EXPECT_FALSE(AdsShown());
+    EXPECT_TRUE(tile->token->gameObject().activeSelf());
+    EXPECT_TRUE(tile->lock->gameObject().activeSelf());
     tile->SetTheme(Named("Midnight"));
+    EXPECT_EQ(tile->title->text, "Midnight");
     EXPECT_EQ(tile->price->text, "");
+    EXPECT_FALSE(tile->token->gameObject().activeSelf());
+    EXPECT_FALSE(tile->lock->gameObject().activeSelf());
 }
 
 TEST_F(ThemePreviewTest, SampleBricksTakeTheButtonColoursAndTheMarkFollowsTheCurrentTheme) {
