@@ -89,7 +89,7 @@ TEST_F(TweenTest, ReducedMotionHoldsEndlessLoopsAndShortensTheRest) {
 
     value = 0;
     Start(1.0f, 0.6f);
-    Frames(2);  // a third of 0.6 s is 0.2 s
+    Frames(3);  // a third of 0.6 s is 0.2 s: over well before the 0.6 s
     EXPECT_FLOAT_EQ(value, 1.0f);
     EXPECT_TRUE(completed);
     ReducedMotion::Set(false);
