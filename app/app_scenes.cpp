@@ -5,6 +5,8 @@
 #include "games/countdown/count_down_effects.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
+#include "platform/services/ads_facade.h"
+#include "shell/ads/placement_id.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
 #include "shell/util/hand_cursor.h"
@@ -28,6 +30,8 @@ void RegisterAppScenes(const AppOptions& options) {
     RegisterMainScreens();
     RegisterHomePanels();
     CreateServiceOverlays();
+    // Banners and interstitials ask the purchases: "no_ads" stops them for good.
+    AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);
     if (!options.headless) HandCursor::Create();
 }
 

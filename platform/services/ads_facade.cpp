@@ -21,13 +21,17 @@ void AdsFacade::GrantConsent() {
 }
 
 void AdsFacade::ShowBannerAtBottom() {
+    if (AdsRemoved()) {
+        network.HideBanner();
+        return;
+    }
     network.SetBannerPosition(BannerPosition::BottomCenter);
     network.ShowBanner(AdPlacement::Banner);
 }
 
 void AdsFacade::HideBanner() { network.HideBanner(); }
 
-bool AdsFacade::IsInterstitialReady() const { return network.IsReady(AdPlacement::Video); }
+bool AdsFacade::IsInterstitialReady() const { return !AdsRemoved() && network.IsReady(AdPlacement::Video); }
 
 bool AdsFacade::IsRewardedReady() const { return network.IsReady(AdPlacement::RewardedVideo); }
 
@@ -36,7 +40,7 @@ void AdsFacade::ShowInterstitial() {
         spdlog::warn("An advert asked through the facade is still showing; the interstitial is not shown.");
         return;
     }
-    if (network.Show(AdPlacement::Video)) {
+    if (!AdsRemoved() && network.Show(AdPlacement::Video)) {
         pending = Pending::Interstitial;
         return;
     }

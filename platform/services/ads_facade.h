@@ -4,9 +4,16 @@
 // show asked through the facade exactly one of RewardedCompleted (watched to the end) or
 // RewardedSkipped (closed early, or it could not be shown) is raised; InterstitialCompleted is
 // raised when an interstitial closes, or at once when it could not be shown.
+//
+// Once the player has bought the removal of adverts (the query set with SetAdsRemoved answers true)
+// no banner shows and no interstitial plays, at once and for good: the banner is taken down, an
+// interstitial is never ready and a show completes at once. Rewarded adverts stay: the player asks
+// for them.
 #include "platform/engine/event.h"
 #include "platform/services/ads_listener.h"
 #include "platform/services/ads_network.h"
+
+#include <functional>
 
 namespace quillet {
 
@@ -19,6 +26,9 @@ public:
 
     // The facade of the running game, on AdsNetwork::Instance().
     static AdsFacade& Instance();
+
+    // Asked before every banner and interstitial; set by the layer that knows the purchases.
+    void SetAdsRemoved(std::function<bool()> query) { adsRemoved = std::move(query); }
 
     void GrantConsent();
     void ShowBannerAtBottom();
@@ -35,9 +45,11 @@ public:
 private:
     enum class Pending { None, Interstitial, Rewarded };
     void OnAdFinished(std::string_view placement, ShowResult result) override;
+    bool AdsRemoved() const { return adsRemoved && adsRemoved(); }
 
     AdsNetwork& network;
     Pending pending = Pending::None;
+    std::function<bool()> adsRemoved;
     Connection listening;
 };
 

@@ -222,7 +222,8 @@ void CtrHome::SetData() {
     for (PanelBase* panel : {panelRanking.Get(), panelMyPage.Get(), panelBallSkin.Get(), panelShop.Get()})
         if (panel) panel->UIReset();
     if (PanelStart* start = panelStart.Get()) start->UIReset();
-    if (GameObject* haptic = settingObjHaptic.Get()) haptic->SetActive(false);
+    // The vibration row stays up: it is the only way to turn haptics off.
+    if (GameObject* haptic = settingObjHaptic.Get()) haptic->SetActive(true);
     if (!askedForName) SetMyInfoMyPage();
 }
 

@@ -213,7 +213,12 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
         Picture(&resumeObject, "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
 
-    Button* start = screen::TextButton(root, "StartButton", "NEW GAME", style::Green, Centre, {0, -250}, {620, 170});
+    Text* warning = Label(root, "ReplaceWarning", "This ends your unfinished game. Press again to go on.",
+                          style::CaptionSize, C(style::Pink), Centre, {0, -158}, {760, 46});
+    warning->gameObject().SetActive(false);
+
+    Button* start = screen::TextButton(root, "StartButton", PanelStart::NewGameLabel, style::Green, Centre, {0, -270},
+                                       {620, 170});
     Button* close = screen::IconButton(root, "StartCloseButton", "icon_close", style::TextOff, Centre, {375, 375}, 110);
 
     auto* panel = root->AddComponent<PanelStart>();
@@ -221,6 +226,8 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     panel->textTurnScore = turn;
     panel->replayLight = light;
     panel->iconAds = &adIcon->gameObject();
+    panel->textStart = screen::ButtonLabel(start);
+    panel->textReplaceWarning = warning;
     screen::OnClick(resume, panel, [panel] { panel->Click_Replay(); });
     screen::OnClick(start, panel, [panel] {
         if (!panel->isClick) panel->Click_Play();

@@ -1,5 +1,6 @@
 #include "screens/home/panel_start.h"
 
+#include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -16,6 +17,16 @@
 #include <fmt/format.h>
 
 namespace quillet {
+namespace {
+
+// The current game has a stored game that is not over: playing on restores it.
+bool HasUnfinishedGame() {
+    auto& progress = UserProgress::Current();
+    const auto state = progress.GetGameState<GameState>(progress.CurrentGameId());
+    return state && !state->IsGameOver() && !state->GetField().empty();
+}
+
+}  // namespace
 
 std::string PanelStart::TurnScoreText(int stars, int score) {
     return fmt::format("<size=18>STARS</size> {0} <size=18>SCORE</size> {1}", stars, score);
@@ -42,6 +53,9 @@ void PanelStart::SetPanelStart() {
     GameData::SetSave_Stars(GameData::Stars() / 2);
     GameData::SetSave_Score(GameData::Score() / 2);
     if (Text* text = textTurnScore.Get()) text->text = TurnScoreText(GameData::Save_Stars(), GameData::Save_Score());
+    if (Text* start = textStart.Get()) start->text = HasUnfinishedGame() ? ContinueLabel : NewGameLabel;
+    replaceConfirmed = false;
+    if (Text* warning = textReplaceWarning.Get()) warning->gameObject().SetActive(false);
 
     gameObject().SetActive(true);
     KillTweens(&gameObject());
@@ -60,6 +74,12 @@ void PanelStart::Click_Play() {
 
 void PanelStart::Click_Replay() {
     if (isClick) return;
+    if (!replaceConfirmed && HasUnfinishedGame()) {
+        replaceConfirmed = true;
+        if (Text* warning = textReplaceWarning.Get()) warning->gameObject().SetActive(true);
+        PlaySoundEffect(SoundList::sound_common_btn_in);
+        return;
+    }
     isClick = true;
     auto* ads = ADManager::Instance();
     if (!ads) {

@@ -1,7 +1,11 @@
 #pragma once
-// The start panel of the home screen. With fewer than 50 stored stars it starts a new game at once;
+// The start panel of the home screen. With fewer than 50 stored stars it starts a game at once;
 // otherwise it offers to resume the last game for a rewarded advert, and each opening of the offer
 // halves the stored stars and score (so the offer fades out once the stars fall below 50).
+//
+// The buttons say what they do: the start button reads CONTINUE while an unfinished game is stored
+// (the game picks it up) and NEW GAME otherwise. A resume starts a game from the stored stars and
+// score and ends an unfinished game: its first press then only says so, the second goes on.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/services/ads_types.h"
@@ -25,6 +29,8 @@ public:
     Ref<Text> textTurnScore;
     Ref<Image> replayLight;
     Ref<GameObject> iconAds;
+    Ref<Text> textStart;           // the start button's label
+    Ref<Text> textReplaceWarning;  // shown after a first resume press over an unfinished game
     bool isClick = false;
 
     // Opacity 0 and scale 0.9 at once.
@@ -32,9 +38,13 @@ public:
     void SetPanelStart();
     void Close();
     // The resume button: a rewarded advert, then a game that starts from the stored stars and score.
+    // Over an unfinished game the first press shows the warning instead.
     void Click_Replay();
-    // A new game.
+    // The play scene: the unfinished game if there is one, else a new game.
     void Click_Play();
+
+    static constexpr const char* ContinueLabel = "CONTINUE";
+    static constexpr const char* NewGameLabel = "NEW GAME";
 
     // The offer's text for these stars and score.
     static std::string TurnScoreText(int stars, int score);
@@ -42,6 +52,8 @@ public:
 
 private:
     void OnRewardedResult(ShowResult result);
+
+    bool replaceConfirmed = false;
 };
 
 }  // namespace quillet

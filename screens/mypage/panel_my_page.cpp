@@ -86,7 +86,10 @@ void PanelMyPage::Click_ChangeIcon() {
 void PanelMyPage::Click_EditName() {
     PlaySound(SoundList::sound_common_btn_in);
     GameObject* parent = gameObject().parent() ? gameObject().parent() : &gameObject();
-    if (GameObject* panel = Resources::Instantiate(PanelNickName::Resource, parent)) panel->SetAsLastSibling();
+    GameObject* panel = Resources::Instantiate(PanelNickName::Resource, parent);
+    if (!panel) return;
+    panel->SetAsLastSibling();
+    if (auto* popup = panel->GetComponent<PanelNickName>()) popup->Open();
 }
 
 void PanelMyPage::SetInfoGroup(bool value) {

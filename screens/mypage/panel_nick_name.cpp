@@ -1,7 +1,6 @@
 #include "screens/mypage/panel_nick_name.h"
 
 #include "platform/engine/game_object.h"
-#include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "screens/common/panel_base.h"
@@ -35,12 +34,9 @@ void PanelNickName::ClickOK() {
         if (MyInfo* info = home->_MyInfo.Get()) info->SetMyInfo();
         if (PanelBase* page = home->panelMyPage.Get()) page->OnProfileChanged();
     }
-    World::Current().Destroy(&gameObject());
+    Close();
 }
 
-void PanelNickName::ClosePanel() {
-    gameObject().SetActive(false);
-    World::Current().Destroy(&gameObject());
-}
+void PanelNickName::ClosePanel() { Close(); }
 
 }  // namespace quillet

@@ -78,13 +78,13 @@ GameObject* BuildPopupInputName(GameObject* parent) {
 }
 
 GameObject* BuildPanelNickName(GameObject* parent) {
-    GameObject* root = screen::Fill(parent, "PanelNickName");
-    root->SetActive(false);
-    screen::Dimmer(root, "Dim", 0.75f);
-    GameObject* box = Box(root, "Panel", Centre, {0, 0}, {820, 640});
-    screen::Sheet(box, "Sheet", {0, 0}, {820, 640});
+    PopupParts parts = PopupShell(parent, "PanelNickName", {820, 640});
+    GameObject* root = parts.root;
+    GameObject* box = parts.box;
     Heading(box, "CHANGE NAME", "3 to 12 letters or digits", 230);
     auto* panel = root->AddComponent<PanelNickName>();
+    panel->canvasGroup = parts.group;
+    panel->popup = box;
     panel->myPanel = box;
     panel->textNickInput = NicknameField(box, -10);
     panel->buttonClose = screen::TextButton(box, "Cancel", "CANCEL", style::Blue, Centre, {-190, -210}, {330, 140});

@@ -84,19 +84,18 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     auto* popup = root->AddComponent<PopupPause>();
     popup->canvasGroup = group;
     screen::Dimmer(root, "Dim", 0.75f);
-    screen::Sheet(root, "Sheet", {0, 0}, {860, 1180});
+    screen::Sheet(root, "Sheet", {0, 0}, {860, 1300});
 
-    Label(root, "Title", "PAUSED", style::TitleSize, C(style::TextLight), Centre, {0, 490}, {600, 100})->bold = true;
-    Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 385}, {500, 50});
-    Text* best = Label(root, "Best", "0", 90, C(style::Gold), Centre, {0, 310}, {600, 100});
+    Label(root, "Title", "PAUSED", style::TitleSize, C(style::TextLight), Centre, {0, 555}, {600, 100})->bold = true;
+    Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 450}, {500, 50});
+    Text* best = Label(root, "Best", "0", 90, C(style::Gold), Centre, {0, 375}, {600, 100});
     best->bold = true;
     popup->textBest = best;
 
-    VolumeRow(root, "MusicRow", "icon_music", AudioBar::SliderType::Music, 175)->_PopupPause = popup;
-    VolumeRow(root, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, 65);
+    VolumeRow(root, "MusicRow", "icon_music", AudioBar::SliderType::Music, 240)->_PopupPause = popup;
+    VolumeRow(root, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, 130);
 
-    // The track choice; the vibration row shares its slot and stays hidden in this popup.
-    GameObject* music = Box(root, "MusicChoice", Centre, {0, -55}, {640, 120});
+    GameObject* music = Box(root, "MusicChoice", Centre, {0, 10}, {640, 120});
     auto* musicGroup = music->AddComponent<CanvasGroup>();
     popup->musicGroup = musicGroup;
     popup->imageArrowL = ArrowButton(music, "MusicLeftButton", "arrow_left", -250, *popup, false);
@@ -106,15 +105,20 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     track->bold = true;
     popup->textMusic = track;
 
-    GameObject* hapticRow = Box(root, "VibrationRow", Centre, {0, -55}, {640, 120});
-    popup->buttonSwitch = screen::SwitchTrack(hapticRow, Centre, {0, 0});
+    // Vibration: icon, caption and the switch, as on the home settings sheet.
+    GameObject* hapticRow = Box(root, "VibrationRow", Centre, {0, -110}, {640, 110});
+    Image* hapticIcon = Picture(hapticRow, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {45, 0}, {90, 90});
+    Label(hapticRow, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {290, 0}, {330, 60},
+          TextAnchor::MiddleLeft);
+    popup->buttonSwitch = screen::SwitchTrack(hapticRow, {1, 0.5f}, {-90, 0});
+    popup->buttonSwitch->icon = hapticIcon;
     popup->switchRow = hapticRow;
 
-    Button* resume = screen::TextButton(root, "PauseResumeButton", "RESUME", style::Green, Centre, {0, -225}, {620, 160});
+    Button* resume = screen::TextButton(root, "PauseResumeButton", "RESUME", style::Green, Centre, {0, -285}, {620, 160});
     screen::OnClick(resume, popup, [popup] { popup->Close(); });
-    Button* again = screen::TextButton(root, "PauseAgainButton", "NEW GAME", style::Blue, Centre, {-180, -410}, {340, 140});
+    Button* again = screen::TextButton(root, "PauseAgainButton", "NEW GAME", style::Blue, Centre, {-180, -470}, {340, 140});
     screen::OnClick(again, popup, [popup] { popup->Click_Again(); });
-    Button* home = screen::TextButton(root, "PauseHomeButton", "HOME", style::Violet, Centre, {180, -410}, {340, 140});
+    Button* home = screen::TextButton(root, "PauseHomeButton", "HOME", style::Violet, Centre, {180, -470}, {340, 140});
     // The pair reads as one row: the same type size in both.
     for (Button* pair : {again, home})
         if (Text* label = screen::ButtonLabel(pair)) label->fontSize = label->resizeTextMaxSize = 44;

@@ -47,7 +47,6 @@ void PopupPause::UIReset() {
         KillTweens(group);
         group->alpha = 0;
     }
-    if (GameObject* row = switchRow.Get()) row->SetActive(false);
 }
 
 void PopupPause::Open() {

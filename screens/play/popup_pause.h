@@ -1,6 +1,6 @@
 #pragma once
-// The pause popup: stops game time, shows the best score, the volume bars and the choice of the play
-// track, and offers resume, again (a new game) and home. It never opens over the continue popup, and
+// The pause popup: stops game time, shows the best score, the volume bars, the choice of the play
+// track and the vibration switch, and offers resume, again (a new game) and home. It never opens over the continue popup, and
 // "home" from a game that is over goes through the result screen, as declining the continue does.
 #include "platform/engine/object.h"
 #include "screens/overlay/popup_base.h"
@@ -22,7 +22,7 @@ public:
 
     Ref<Text> textBest;
     Ref<Switch> buttonSwitch;
-    Ref<GameObject> switchRow;  // the row that holds buttonSwitch, hidden in this popup
+    Ref<GameObject> switchRow;  // the row that holds buttonSwitch
     bool isOn = false;
     Ref<Text> textMusic;
     Ref<Image> imageArrowR;

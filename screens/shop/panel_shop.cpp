@@ -60,7 +60,7 @@ void PanelShop::Update() {
 
 void PanelShop::SetFreeButton() {
     ADManager* ads = ADManager::Instance();
-    const bool ready = ads && ads->IsReady();
+    const bool ready = ads && ads->IsRewardedReady();
     for (const Ref<CanvasGroup>& free : freeList) {
         CanvasGroup* group = free.Get();
         if (!group) continue;

@@ -33,8 +33,16 @@ void ADManager::ShowInterstitialAd() {
     spdlog::info("Interstitial ad not ready at the moment! Please try again later!");
 }
 
+bool ADManager::IsRewardedReady() const { return PlatformLinks::Ads().IsReady(myPlacementId); }
+
 void ADManager::ShowRewardedVideo(ShowCallback callback) {
-    if (PlatformLinks::Ads().IsReady(myPlacementId)) {
+    // A request still waiting is answered before it is replaced: its caller must not wait for ever.
+    if (action) {
+        auto waiting = std::move(action);
+        action = nullptr;
+        waiting(ShowResult::Failed);
+    }
+    if (IsRewardedReady()) {
         action = std::move(callback);
         PlatformLinks::Ads().Show(myPlacementId);
         return;

@@ -21,6 +21,8 @@ public:
 
     // An advert is ready on the default placement.
     bool IsReady() const;
+    // Readiness of the placement ShowRewardedVideo asks for.
+    bool IsRewardedReady() const;
     void ShowInterstitialAd();
     void ShowRewardedVideo(ShowCallback callback);
 

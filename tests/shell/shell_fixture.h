@@ -15,6 +15,7 @@
 #include "platform/settings/settings.h"
 #include "platform/system/paths.h"
 #include "core/state/user_progress.h"
+#include "shell/ads/placement_id.h"
 #include "shell/flow/app_lifetime.h"
 #include "shell/loading_port.h"
 #include "shell/overlay_port.h"
@@ -124,6 +125,7 @@ protected:
     }
 
     static void UseServices(TestServices& s) {
+        s.facade.SetAdsRemoved(&IsNoAdsUnlocked);
         PlatformLinks::Use({&s.ads, &s.facade, &s.games, &s.events, &s.timed, &s.notifications});
     }
 

@@ -1,15 +1,23 @@
 // The home screen driven as a player drives it: the play button and its interstitial, the start
 // panel's resume offer and its halving, the settings sheet, the panels and the back key.
+#include "core/state/game_ids.h"
+#include "core/state/game_state_2048_bricks.h"
+#include "core/state/user_progress.h"
 #include "platform/engine/resources.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/common/panel_base.h"
+#include "screens/common/switch.h"
 #include "screens/home/ctr_home.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
+#include "screens/mypage/panel_my_page.h"
+#include "screens/mypage/panel_nick_name.h"
+#include "screens/panels/home_panels.h"
 #include "screens/overlay/popup_base.h"
+#include "shell/ads/placement_id.h"
 #include "shell/profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "tests/screens/common/screens_fixture.h"
@@ -79,7 +87,6 @@ TEST_F(HomeTest, SetsUpTheProfileAndTheRankOnceItStarts) {
     EXPECT_TRUE(home->_MyInfo->gameObject().activeSelf());
     EXPECT_EQ(home->_MyInfo->textName->text, "Tester");
     EXPECT_EQ(home->textBestScore->text, "12345");
-    EXPECT_FALSE(home->settingObjHaptic->activeSelf());
 
     // A rank that arrives later is shown on the next frame.
     GameManager::Instance()->myRank = 3;
@@ -333,6 +340,84 @@ TEST_F(HomeTest, TheBackKeyGoesToTheTopMostReceiverOnly) {
     Step();
     EXPECT_EQ(PopupCount(), 0);
     EXPECT_FALSE(Session().isPopupOn);
+}
+
+// Mended: the vibration switch was built and then hidden on the settings sheet.
+TEST_F(HomeTest, TheSettingsSheetShowsTheVibrationSwitchAndATapTurnsHapticsOff) {
+    Open();
+    home->Click_Settings();
+    StepFor(0.3f);
+    ASSERT_TRUE(home->settingObjHaptic->activeInHierarchy());
+    GameObject* knob = home->settingObjHaptic->Find("Switch/Knob");
+    ASSERT_TRUE(knob);
+    EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, Switch::KnobOnX);
+    ASSERT_TRUE(Click("Switch"));
+    EXPECT_TRUE(GameData::HapticOff());
+    StepFor(0.3f);
+    EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, Switch::KnobOffX);
+}
+
+// Mended: after "no_ads" was bought the banner still came back on every visit and Play still showed
+// interstitials.
+TEST_F(HomeTest, AfterRemoveAdsNoBannerAndNoInterstitial) {
+    UserProgress::Current().OnItemPurchased(std::string(kNoAdsItem));
+    PlayerPrefs::SetInt(GameData::Key::total_stars, 5);
+    AdsReady();
+    Open();
+    EXPECT_FALSE(services->ads.IsBannerShown());
+    ASSERT_TRUE(Click("PlayButton"));
+    EXPECT_FALSE(services->ads.IsShowing());
+    EXPECT_TRUE(Session().isLoadScene);
+}
+
+// Mended: the start panel's NEW GAME continued an unfinished game and RESUME threw it away without
+// a word.
+TEST_F(HomeTest, TheStartPanelSaysWhatItsButtonsDo) {
+    AdsReady();
+    GameData::SetSave_Stars(200);
+    GameData::SetSave_Score(800);
+    Open();
+    home->ClickPlay();
+    StepFor(0.3f);
+    EXPECT_EQ(Start().textStart->text, PanelStart::NewGameLabel);
+    ASSERT_TRUE(Click("StartCloseButton"));
+    StepFor(0.4f);
+
+    // An unfinished game is stored.
+    auto state = std::make_shared<GameState2048Bricks>();
+    state->SetField(std::vector<int>(40, 0));
+    UserProgress::Current().SetGameState(GameIds::CountDown, state);
+    UserProgress::Current().SetCurrentGameId(std::string(GameIds::CountDown));
+    home->ClickPlay();
+    StepFor(0.3f);
+    EXPECT_EQ(Start().textStart->text, PanelStart::ContinueLabel);
+    EXPECT_FALSE(Start().textReplaceWarning->gameObject().activeSelf());
+    ASSERT_TRUE(Click("ResumeButton"));
+    EXPECT_TRUE(Start().textReplaceWarning->gameObject().activeSelf());
+    EXPECT_FALSE(services->ads.IsShowing());
+    ASSERT_TRUE(Click("ResumeButton"));
+    EXPECT_TRUE(services->ads.IsShowing());
+}
+
+// Mended: with the nickname panel open the back key closed the profile page underneath it.
+TEST_F(HomeTest, TheBackKeyClosesTheNicknamePanelAloneOverTheProfilePage) {
+    RegisterHomePanels();  // the real profile page
+    Open();
+    home->Click_MyPage();
+    StepFor(0.6f);
+    auto* page = dynamic_cast<PanelMyPage*>(home->panelMyPage.Get());
+    ASSERT_TRUE(page);
+    page->Click_EditName();
+    StepFor(0.3f);
+    const Ref<PanelNickName> nickname = FindObjectOfType<PanelNickName>();
+    ASSERT_TRUE(nickname);
+    PressKey("Escape");
+    StepFor(0.6f);
+    EXPECT_FALSE(nickname);
+    EXPECT_TRUE(page->isOpen);
+    PressKey("Escape");
+    StepFor(0.6f);
+    EXPECT_FALSE(page->isOpen);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "screens/common/switch.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
@@ -72,7 +73,6 @@ TEST_F(PlayTest, PausingTwiceLeavesOnePopupAndResumingTwiceChangesNothing) {
     EXPECT_TRUE(Pause().isOn);
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FLOAT_EQ(Pause().canvasGroup->alpha, 1.0f);  // faded in on unscaled time
-    EXPECT_FALSE(Pause().switchRow->activeSelf());
 
     ASSERT_TRUE(Click("PauseResumeButton"));
     Pause().Close();
@@ -80,6 +80,20 @@ TEST_F(PlayTest, PausingTwiceLeavesOnePopupAndResumingTwiceChangesNothing) {
     EXPECT_FALSE(Pause().isOn);
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(Pause().gameObject().activeSelf());
+}
+
+// Mended: the vibration switch was built and then hidden, so haptics could never be turned off.
+TEST_F(PlayTest, ThePauseShowsTheVibrationSwitchAndATapTurnsHapticsOff) {
+    Open();
+    ui->Click_Pause();
+    StepFor(0.3f);
+    ASSERT_TRUE(Pause().switchRow->activeInHierarchy());
+    GameObject* knob = Pause().buttonSwitch->stwitchButton.Get();
+    EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, Switch::KnobOnX);
+    ASSERT_TRUE(Click("Switch"));
+    EXPECT_TRUE(GameData::HapticOff());
+    StepFor(0.3f);  // on unscaled time: the game is paused
+    EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, Switch::KnobOffX);
 }
 
 TEST_F(PlayTest, TheBackKeyTogglesThePauseAndALostFocusOrTheBackgroundOpensIt) {

@@ -1,12 +1,13 @@
 // The result screen: statistics and the stored game, the new best, awards and level-ups of
 // brick-breaker games, the buttons, and replays that wait for an interstitial.
+#include "core/state/user_progress.h"
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/game_services.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "screens/result/ctr_result.h"
-#include "core/state/user_progress.h"
+#include "shell/ads/placement_id.h"
 #include "shell/profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
@@ -165,6 +166,17 @@ TEST_F(ResultTest, AfterAPuzzleGameTheReplayStartsAFreshGameAndIsNotOffered) {
     StepFor(0.1f);
     EXPECT_EQ(Session().score, 0);
     EXPECT_EQ(UserProgress::Current().Stars(), 0);
+}
+
+// Mended: with "no_ads" bought, interstitials still played before a replay.
+TEST_F(ResultTest, AfterRemoveAdsAReplayShowsNoInterstitial) {
+    UserProgress::Current().OnItemPurchased(std::string(kNoAdsItem));
+    AdsReady();
+    Open(500, 1);
+    Finish();
+    result->ClickReplay();
+    EXPECT_FALSE(services->ads.IsShowing());
+    EXPECT_TRUE(Session().isLoadScene);
 }
 
 TEST_F(ResultTest, AReplayBehindAnInterstitialGoesOnWhenItClosesOrAfterAMinute) {

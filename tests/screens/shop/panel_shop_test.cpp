@@ -8,6 +8,7 @@
 #include "screens/shop/panel_shop.h"
 #include "screens/shop/popup_buy.h"
 #include "screens/shop/store_card.h"
+#include "shell/ads/ad_manager.h"
 #include "shell/ads/placement_id.h"
 #include "shell/profile/game_data.h"
 #include "tests/screens/currency/panels_fixture.h"
@@ -63,6 +64,18 @@ TEST_F(PanelShopTest, FreeButtonsAreDimmedAndClosedWhileNoAdvertIsReady) {
         EXPECT_EQ(free->alpha, PanelShop::DimmedAlpha);
         EXPECT_FALSE(free->interactable);
     }
+}
+
+// Mended: the free buttons lit up on the readiness of the default placement while the reward asked
+// another, which could then fail without a word.
+TEST_F(PanelShopTest, FreeButtonsFollowTheReadinessOfThePlacementTheRewardAsks) {
+    WaitForAdvert();
+    ADManager::Instance()->myPlacementId = "rewardedVideoElsewhere";  // never loaded
+    shop->SetFreeButton();
+    for (const auto& free : shop->freeList) EXPECT_FALSE(free->interactable);
+    ADManager::Instance()->myPlacementId = "rewardedVideo";
+    shop->SetFreeButton();
+    for (const auto& free : shop->freeList) EXPECT_TRUE(free->interactable);
 }
 
 TEST_F(PanelShopTest, CoinPackTwoNeedsAllOfItsHundredAndFortyGems) {

@@ -44,6 +44,19 @@ TEST_F(AdsTest, ARewardedVideoAnswersItsRequestOnceWithTheResult) {
     EXPECT_EQ(results.size(), 1u);
 }
 
+// Mended: a second request while one waited dropped the first one's callback, so its caller waited
+// for ever. The first is answered before it is replaced, and every request gets one answer.
+TEST_F(AdsTest, ASecondRequestAnswersTheWaitingOneFirst) {
+    LoadAdverts();
+    std::vector<ShowResult> first, second;
+    ADManager::Instance()->ShowRewardedVideo([&](ShowResult r) { first.push_back(r); });
+    ADManager::Instance()->ShowRewardedVideo([&](ShowResult r) { second.push_back(r); });
+    EXPECT_EQ(first, (std::vector<ShowResult>{ShowResult::Failed}));
+    ASSERT_TRUE(StepUntil([this] { return !Network().IsShowing(); }));
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(second.size(), 1u);
+}
+
 TEST_F(AdsTest, ASkippedRewardedVideoReportsSkippedAndLogsNothing) {
     LoadAdverts();
     std::vector<ShowResult> results;
