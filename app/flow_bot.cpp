@@ -35,6 +35,21 @@ bool Pressable(GameObject* object) {
     return !control || control->IsInteractable();
 }
 
+// `name` anywhere in the loaded scenes, switched on or not.
+GameObject* FindIncludingInactive(GameObject& root, std::string_view name) {
+    if (root.IsMarkedDestroyed()) return nullptr;
+    if (root.name() == name) return &root;
+    for (std::size_t i = 0; i < root.childCount(); ++i)
+        if (GameObject* found = FindIncludingInactive(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+GameObject* FindIncludingInactive(std::string_view name) {
+    for (const auto& root : World::Current().roots())
+        if (GameObject* found = FindIncludingInactive(*root, name)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void FlowBot::Launch() {
@@ -61,11 +76,25 @@ void FlowBot::Press(GameObject& target) {
     pending.push_back(down);
     pending.push_back(up);
     cooldown = kPause;
+    Rescan();  // the press may open a popup
+}
+
+void FlowBot::Rescan() {
+    rescanFrames = kRescanFrames;
+    held.clear();
+}
+
+GameObject* FlowBot::Control(const char* name) {
+    for (const Held& h : held)
+        if (std::string_view(h.name) == name) return h.object.Get();
+    GameObject* found = FindIncludingInactive(name);
+    held.push_back({name, found});
+    return found;
 }
 
 bool FlowBot::PressFirst(std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        GameObject* object = Find(name);
+        GameObject* object = Control(name);
         if (!Pressable(object)) continue;
         Press(*object);
         return true;
@@ -74,8 +103,8 @@ bool FlowBot::PressFirst(std::initializer_list<const char*> names) {
 }
 
 bool FlowBot::AnswerNickname() {
-    auto* field = FindObjectOfType<InputField>();
-    if (!field) return false;
+    InputField* field = nicknameField.Get();
+    if (!field || !field->gameObject().activeInHierarchy()) return false;
     if (field->text().size() < 3) {
         Press(field->gameObject());
         InputEvent typed;
@@ -88,7 +117,7 @@ bool FlowBot::AnswerNickname() {
 }
 
 void FlowBot::ActInPlay() {
-    const bool popupOpen = Pressable(Find("NoThanksButton")) || Pressable(Find("ContinueAdButton"));
+    const bool popupOpen = Pressable(Control("NoThanksButton")) || Pressable(Control("ContinueAdButton"));
     if (!popupOpen) {
         continuePopupWasOpen = false;
         return;
@@ -111,9 +140,20 @@ void FlowBot::ActInPlay() {
 }
 
 void FlowBot::Update() {
+    const std::string& scene = World::Current().scenes().activeSceneName();
+    if (scene != lastScene) {
+        lastScene = scene;
+        Rescan();
+    }
+    // Controls and the nickname field are looked up in the frames after a scene change or a press
+    // (a screen builds its popups in its first frame) and held from then on.
+    if (rescanFrames > 0) {
+        --rescanFrames;
+        held.clear();
+        if (!nicknameField) nicknameField = FindObjectOfType<InputField>(true);
+    }
     cooldown -= Time::unscaledDeltaTime();
     if (cooldown > 0 || AdsNetwork::Instance().IsShowing()) return;
-    const std::string& scene = World::Current().scenes().activeSceneName();
     if (AnswerNickname()) return;
     if (scene == "2_Home") {
         PressFirst({"StartButton", "PlayButton"});

@@ -3,12 +3,15 @@
 // continue (coins, then an advert) → no thanks → result → home → play again — by pressing the
 // buttons it finds on screen with pointer events, while a CountDownBot plays each game.
 #include "platform/engine/component.h"
+#include "platform/engine/object.h"
 #include "platform/input/input_event.h"
 
 #include <string>
 #include <vector>
 
 namespace quillet {
+
+class InputField;
 
 class FlowBot final : public Component {
 public:
@@ -29,7 +32,20 @@ private:
     void Press(GameObject& target);
     bool AnswerNickname();
     void ActInPlay();
+    // The control named `name`, found once and held; null when the scene has none.
+    GameObject* Control(const char* name);
+    // Looks the controls and the nickname field up again over the next frames.
+    void Rescan();
 
+    static constexpr int kRescanFrames = 3;
+    struct Held {
+        const char* name;
+        Ref<GameObject> object;
+    };
+    std::vector<Held> held;
+    Ref<InputField> nicknameField;
+    std::string lastScene;
+    int rescanFrames = 0;
     float cooldown = 0;
     int gameOvers = 0;
     bool continuePopupWasOpen = false;

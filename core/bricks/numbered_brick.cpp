@@ -1,5 +1,6 @@
 #include "core/bricks/numbered_brick.h"
 
+#include "core/bricks/digit_row.h"
 #include "core/motion/move_helper.h"
 #include "core/themes/theme_controller.h"
 #include "platform/engine/game_object.h"
@@ -46,6 +47,8 @@ void NumberedBrick::ShowStars(int count) {
 
 void NumberedBrick::UpdateColors(const ThemePreset& theme) {
     const bool textLabel = theme.label.labelType == LabelType::Text;
+    // Digit pictures write any number; other picture sets hold one picture per colour index.
+    const bool composed = !textLabel && theme.label.collection && theme.label.collection->digits;
     if (label) {
         SetShown(label, textLabel);
         label->color = theme.labelColors.At(colorIndex);
@@ -56,11 +59,17 @@ void NumberedBrick::UpdateColors(const ThemePreset& theme) {
             badgeColor = labelImage->color;
             badgeCaptured = true;
         }
-        SetShown(labelImage, !textLabel);
-        if (!textLabel && theme.label.collection) {
+        SetShown(labelImage, !textLabel && !composed);
+        if (!textLabel && !composed && theme.label.collection) {
             labelImage->sprite = theme.label.collection->At(colorIndex);
             labelImage->color = theme.labelColors.At(colorIndex);
         }
+    }
+    if (DigitRow* row = digitRow.Get()) {
+        if (composed && number >= 1)
+            row->Show(number, *theme.label.collection, theme.labelColors.At(colorIndex));
+        else
+            row->Hide();
     }
     const Color body = theme.spriteColors.At(colorIndex);
     if (sprite) {

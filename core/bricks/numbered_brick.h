@@ -13,6 +13,7 @@
 namespace quillet {
 
 class Animator;
+class DigitRow;
 class Text;
 
 class NumberedBrick : public Brick {
@@ -25,6 +26,7 @@ public:
     Ref<Image> Iamge10;      // overlay shown only for numbers of 10 and more
     Ref<Text> label;         // the number; may be absent
     Ref<Image> labelImage;   // picture label of sprite themes, and the badge of 0 and −1; may be absent
+    Ref<DigitRow> digitRow;  // the number in digit pictures, for themes whose pictures are digits
     Ref<GameObject> Stars2, Stars3, Stars4, Stars5, Stars6;
     Ref<Image> backImage;    // glow behind the brick while it merges
     Ref<Animator> animator;  // "Land", "Merge", "Blink", "Default"

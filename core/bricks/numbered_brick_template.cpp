@@ -1,5 +1,6 @@
 #include "core/bricks/numbered_brick_template.h"
 
+#include "core/bricks/digit_row.h"
 #include "core/bricks/numbered_brick.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -46,6 +47,10 @@ GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick) {
     Image* overlay = Layer(root, "Overlay10", "brick_overlay10", 0);
     Image* picture = Layer(root, "LabelImage", "badge_zero", Side * 0.16f);
     picture->preserveAspect = true;
+    GameObject* digits = CreateObject("Digits", root);
+    digits->transform().StretchToParent({Side * 0.12f, Side * 0.16f}, {Side * 0.12f, Side * 0.16f});
+    auto* digitRow = digits->AddComponent<DigitRow>();
+    digits->SetActive(false);
 
     Text* label = ui::MakeText(root, "Label", "", 84);
     label->bold = true;
@@ -70,6 +75,7 @@ GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick) {
     brick->Iamge10 = overlay;
     brick->label = label;
     brick->labelImage = picture;
+    brick->digitRow = digitRow;
     brick->Stars2 = stars[0];
     brick->Stars3 = stars[1];
     brick->Stars4 = stars[2];

@@ -108,15 +108,13 @@ void DigitPath(cairo_t* cr, int digit) {
     }
 }
 
-// The centre lines of `number`'s digits laid out side by side in the box (x, y, scale).
-void NumberPath(cairo_t* cr, const std::string& digits, double x, double y, double scale, double gap) {
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, x + i * (GlyphW + gap) * scale, y);
-        cairo_scale(cr, scale, scale);
-        DigitPath(cr, digits[i] - '0');
-        cairo_restore(cr);  // the path keeps the transform it was built with
-    }
+// The centre line of `digit` in the box (x, y, scale).
+void PlacedDigitPath(cairo_t* cr, int digit, double x, double y, double scale) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    DigitPath(cr, digit);
+    cairo_restore(cr);  // the path keeps the transform it was built with
 }
 
 // White chalk along the current design: a solid core, rough edges from jittered thinner passes,
@@ -157,15 +155,13 @@ void ChalkStroke(cairo_t* cr, const std::function<void()>& path, double width, s
     cairo_paint(cr);
 }
 
-void DrawChalkNumber(cairo_t* cr, double w, double h, int number) {
+// One digit; bricks set the digits of a number side by side (DigitRow), so any number can be written.
+void DrawChalkDigit(cairo_t* cr, double w, double h, int digit) {
     DesignSpace grid(cr, w, h, DigitSide);
-    const std::string digits = std::to_string(number);
-    constexpr double Gap = 12, AreaW = 100, AreaH = 86;
-    const double layoutW = digits.size() * GlyphW + (digits.size() - 1) * Gap;
-    const double scale = std::min(AreaW / layoutW, AreaH / GlyphH);
-    const double x = (DigitSide - layoutW * scale) / 2, y = (DigitSide - GlyphH * scale) / 2;
-    const double width = digits.size() > 1 ? 10.5 : 12.0;
-    ChalkStroke(cr, [&] { NumberPath(cr, digits, x, y, scale, Gap); }, width, 1000u + number);
+    constexpr double AreaH = 86;
+    const double scale = AreaH / GlyphH;
+    const double x = (DigitSide - GlyphW * scale) / 2, y = (DigitSide - GlyphH * scale) / 2;
+    ChalkStroke(cr, [&] { PlacedDigitPath(cr, digit, x, y, scale); }, 12.0, 1000u + digit);
 }
 
 // --- backgrounds -------------------------------------------------------------------------------------
@@ -298,9 +294,9 @@ ArtRecipe Background(void (*draw)(cairo_t*)) {
 }  // namespace
 
 void RegisterThemeArt(ArtLibrary& library) {
-    for (int number = 0; number < kChalkDigitCount; ++number)
-        library.Register("digit_chalk_" + std::to_string(number),
-                         {DigitSide, DigitSide, [number](cairo_t* cr, double w, double h) { DrawChalkNumber(cr, w, h, number); }});
+    for (int digit = 0; digit < kChalkDigitCount; ++digit)
+        library.Register("digit_chalk_" + std::to_string(digit),
+                         {DigitSide, DigitSide, [digit](cairo_t* cr, double w, double h) { DrawChalkDigit(cr, w, h, digit); }});
     library.Register("background_classic", Background(DrawClassic));
     library.Register("background_midnight", Background(DrawMidnight));
     library.Register("background_candy", Background(DrawCandy));

@@ -23,10 +23,12 @@ struct ColorList {
     bool operator==(const ColorList&) const = default;
 };
 
-// Pictures by brick colour index, clamped as for colour lists.
+// Pictures by brick colour index, clamped as for colour lists. With `digits` set the pictures are
+// the ten digits 0 to 9, and a number is written with them digit by digit.
 struct SpritesCollection {
     std::string name;
     std::vector<std::string> sprites;
+    bool digits = false;
 
     // The empty name for an empty collection.
     const std::string& At(int index) const;
@@ -35,6 +37,7 @@ struct SpritesCollection {
     static void Fields(Self& self, Visit& visit) {
         visit("name", self.name);
         visit("sprites", self.sprites);
+        visit("digits", self.digits);
     }
 };
 

@@ -1,5 +1,6 @@
 // NumberedBrick: the recolouring table, clamped colour indices, live recolouring on theme changes,
 // slides and paths, and completions that die with the brick.
+#include "core/bricks/digit_row.h"
 #include "core/bricks/numbered_brick.h"
 #include "core/bricks/numbered_brick_template.h"
 #include "tests/core/support/core_fixture.h"
@@ -137,6 +138,38 @@ TEST_F(NumberedBrickTest, SpriteThemeShowsTheNumberPictureAndPutsTheBadgeBackFor
     EXPECT_EQ(brick->labelImage->sprite, badge);
     Show(12, 7, ShortTheme(LabelType::Sprite));
     EXPECT_EQ(brick->labelImage->sprite, "digit_2");
+}
+
+// Mended: the chalk theme had pictures for 0 to 24 and clamped the index, so 25 and up showed 24.
+// A theme of digit pictures writes every number digit by digit.
+TEST_F(NumberedBrickTest, DigitPicturesWriteAnyNumber) {
+    ThemePreset digits = ShortTheme(LabelType::Sprite);
+    digits.label.collection = SpritesCollection{"Chalk", {}, true};
+    for (int d = 0; d < 10; ++d) digits.label.collection->sprites.push_back("glyph_" + std::to_string(d));
+    for (int number : {7, 25, 100, 1000, 12345}) {
+        SCOPED_TRACE(number);
+        Show(number, 2, digits);
+        EXPECT_FALSE(Shown(brick->labelImage));
+        ASSERT_TRUE(Shown(brick->digitRow));
+        const std::string text = std::to_string(number);
+        ASSERT_EQ(brick->digitRow->ShownCount(), static_cast<int>(text.size()));
+        float lastX = -1e9f;
+        for (int i = 0; i < brick->digitRow->ShownCount(); ++i) {
+            const Image* glyph = brick->digitRow->Glyph(i);
+            EXPECT_EQ(glyph->sprite, "glyph_" + std::string(1, text[static_cast<std::size_t>(i)]));
+            EXPECT_EQ(glyph->color, Ink2);
+            EXPECT_TRUE(glyph->gameObject().activeSelf());
+            EXPECT_GT(glyph->transform().anchoredPosition.x, lastX);  // left to right
+            lastX = glyph->transform().anchoredPosition.x;
+        }
+    }
+    Show(3, 2, digits);  // glyphs left over from a longer number go away
+    const GameObject* row = brick->digitRow->gameObject().Find("Digit1");
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->activeSelf());
+    Show(-1, 0, digits);  // a star brick shows its badge, not digits
+    EXPECT_FALSE(Shown(brick->digitRow));
+    EXPECT_TRUE(Shown(brick->labelImage));
 }
 
 TEST_F(NumberedBrickTest, SettingTheNumberWritesTheLabelButLeavesTheColours) {

@@ -164,7 +164,11 @@ TEST_F(ThemesCollectionTest, CountDownCollectionOffersEveryKindOfTheme) {
         if (theme->label.labelType == LabelType::Sprite) {
             ++sprites;
             ASSERT_TRUE(theme->label.collection.has_value());
-            EXPECT_GE(theme->label.collection->sprites.size(), 25u);
+            // Either the ten digits that write any number, or a picture for each of 0 to 24.
+            if (theme->label.collection->digits)
+                EXPECT_EQ(theme->label.collection->sprites.size(), 10u);
+            else
+                EXPECT_GE(theme->label.collection->sprites.size(), 25u);
         }
     }
     EXPECT_GE(free, 2);
