@@ -4,6 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <fstream>
+
 namespace quillet {
 
 bool InputReplay::Open(const std::string& path) {
@@ -26,13 +28,26 @@ void InputReplay::TakeFrame(unsigned long long frame, std::vector<InputEvent>& o
 }
 
 bool InputRecorder::Open(const std::string& path) {
-    out.open(path, std::ios::trunc);
-    if (!out) spdlog::error("Could not open the record file '{}'", path);
-    return out.is_open();
+    out = std::make_unique<FileReplacement>(path);
+    if (!out->Failed()) return true;
+    spdlog::error("Input cannot be recorded: {}", out->Error());
+    out.reset();
+    return false;
 }
 
 void InputRecorder::Write(const InputEvent& event) {
-    if (out.is_open()) InputEventWriter(out).Write(event);
+    if (!out || out->Failed()) return;
+    line = ToJsonLine(event);
+    line += '\n';
+    if (!out->Write(line)) spdlog::error("Input recording stopped: {}", out->Error());
+}
+
+bool InputRecorder::Finish() {
+    if (!out) return true;
+    const bool kept = out->Commit();
+    if (!kept) spdlog::error("The input recording is not kept: {}", out->Error());
+    out.reset();
+    return kept;
 }
 
 }  // namespace quillet

@@ -1,9 +1,10 @@
 #pragma once
 // Input recorded to, or replayed from, a JSON-lines file: one event a line, stamped with its frame.
 #include "platform/input/input_event.h"
+#include "platform/system/file_replacement.h"
 
 #include <deque>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,20 @@ private:
     std::deque<InputEvent> events;
 };
 
+// Records into "<file>.tmp", one line written through at a time, so a run that dies keeps everything
+// recorded so far there; Finish puts the recording in place of the file. A write that fails drops the
+// recording and leaves the file as it was.
 class InputRecorder {
 public:
     bool Open(const std::string& path);
     void Write(const InputEvent& event);
-    bool IsOpen() const { return out.is_open(); }
+    // False when the recording could not be kept (logged).
+    bool Finish();
+    bool IsOpen() const { return out != nullptr; }
 
 private:
-    std::ofstream out;
+    std::unique_ptr<FileReplacement> out;
+    std::string line;
 };
 
 }  // namespace quillet

@@ -1,12 +1,12 @@
 #include "app/run_report.h"
 
 #include "platform/engine/log.h"
+#include "platform/system/file_replacement.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <sys/resource.h>
 
 namespace quillet {
@@ -46,10 +46,9 @@ bool RunReport::Write(const std::string& path, const RunTotals& totals) const {
     j["peak_rss_kb"] = PeakRssKb();
     j["warnings"] = Log::WarningCount();
     j["errors"] = Log::ErrorCount();
-    std::ofstream out(path);
-    out << j.dump(2) << "\n";
-    if (!out) {
-        spdlog::error("Could not write the report to '{}'", path);
+    std::string error;
+    if (!ReplaceFile(path, j.dump(2) + "\n", error)) {
+        spdlog::error("The report cannot be written: {}", error);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "platform/render/sdl_renderer.h"
 
+#include "platform/system/file_replacement.h"
 #include "platform/window/window.h"
 
 #include <cairo.h>
@@ -24,21 +25,28 @@ bool LacksGpu() {
 #endif
 }
 
-// A frame is opaque: its ARGB8888 pixels are written as an RGB picture.
+cairo_status_t WriteToReplacement(void* closure, const unsigned char* data, unsigned int length) {
+    auto* replacement = static_cast<FileReplacement*>(closure);
+    return replacement->Write({reinterpret_cast<const char*>(data), length}) ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A frame is opaque: its ARGB8888 pixels are written as an RGB picture. The picture replaces the file
+// whole or not at all.
 bool WritePng(SDL_Surface& frame, const std::string& path) {
+    FileReplacement replacement(path);
     SDL_LockSurface(&frame);
     cairo_surface_t* image = cairo_image_surface_create_for_data(static_cast<unsigned char*>(frame.pixels),
                                                                  CAIRO_FORMAT_RGB24, frame.w, frame.h, frame.pitch);
     const cairo_status_t status = cairo_surface_status(image) == CAIRO_STATUS_SUCCESS
-                                      ? cairo_surface_write_to_png(image, path.c_str())
+                                      ? cairo_surface_write_to_png_stream(image, WriteToReplacement, &replacement)
                                       : cairo_surface_status(image);
     cairo_surface_destroy(image);
     SDL_UnlockSurface(&frame);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        spdlog::error("Screenshot '{}' cannot be written: {}", path, cairo_status_to_string(status));
-        return false;
-    }
-    return true;
+    if (status == CAIRO_STATUS_SUCCESS && replacement.Commit()) return true;
+    spdlog::error("Screenshot '{}' cannot be written: {}", path,
+                  replacement.Failed() ? replacement.Error() : cairo_status_to_string(status));
+    return false;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/services/local_notifications.h"
 
+#include "platform/system/file_replacement.h"
 #include "platform/system/paths.h"
 
 #include <fmt/format.h>
@@ -152,17 +153,9 @@ void LocalNotifications::Keep() {
     kept["delivered"] = Json::array();
     for (const auto& n : delivered) kept["delivered"].push_back(ToJson(n));
 
-    std::error_code error;
-    if (def.file.has_parent_path()) std::filesystem::create_directories(def.file.parent_path(), error);
-    auto temporary = def.file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kept.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
-        if (!out.good()) error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error) std::filesystem::rename(temporary, def.file, error);
-    if (error) spdlog::error("Cannot keep the notification schedule in {}: {}.", def.file.string(), error.message());
+    std::string error;
+    if (!ReplaceFile(def.file, kept.dump(2, ' ', false, Json::error_handler_t::replace) + '\n', error))
+        spdlog::error("Cannot keep the notification schedule: {}. The schedule kept before stays.", error);
 }
 
 void LocalNotifications::PrintSchedule(std::ostream& out, const std::filesystem::path& file, WallTime now) {

@@ -1,10 +1,12 @@
 // The reminder schedule: consent, scheduling, cancelling, delivery when due, and the kept file.
 #include "platform/engine/log.h"
 #include "platform/services/local_notifications.h"
+#include "platform/system/file_replacement.h"
 #include "tests/platform/prefs/scratch_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 
 namespace quillet {
@@ -94,6 +96,24 @@ TEST_F(LocalNotificationsTest, AnUnreadableFileStartsEmpty) {
         EXPECT_TRUE(service.Pending().empty()) << text;
         EXPECT_FALSE(service.HasConsent()) << text;
     }
+}
+
+// A full disk (injected: the writes of the new schedule fail). The schedule kept before stays whole; it
+// used to be replaced by a file that never got its text.
+TEST_F(LocalNotificationsTest, AFullDiskKeepsTheScheduleKeptBefore) {
+    auto service = Make();
+    service.GrantConsent();
+    service.Schedule("Quillet", "kept", "Challenge the highest score!", 3600);
+    const std::string before = testing::ReadAll(file);
+    ASSERT_NE(before.find("kept"), std::string::npos);
+
+    ReplacementFault::Set(ReplacementStep::Write, ENOSPC);
+    service.Schedule("Quillet", "lost", "Be the smartest person in the world.", 7200);
+    ReplacementFault::Clear();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(testing::ReadAll(file), before);
+    EXPECT_TRUE(Log::Contains("Cannot keep the notification schedule", spdlog::level::err));
+    EXPECT_EQ(service.Pending().size(), 2u);  // the running game still knows both
 }
 
 }  // namespace
