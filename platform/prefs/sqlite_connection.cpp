@@ -1,5 +1,8 @@
 #include "platform/prefs/sqlite_connection.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <utility>
 
 namespace quillet {
@@ -56,9 +59,25 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 SqliteConnection::~SqliteConnection() { Close(); }
 
 int SqliteConnection::Open(const std::filesystem::path& file, const std::string& vfs) {
+    return OpenWith(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
+}
+
+int SqliteConnection::OpenImmutable(const std::filesystem::path& file, const std::string& vfs) {
+    // The path goes into a URI: every byte but the unreserved ones and '/' is percent-encoded.
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    uri += "?immutable=1";
+    return OpenWith(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, vfs);
+}
+
+int SqliteConnection::OpenWith(const char* name, int flags, const std::string& vfs) {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str());
+    int rc = sqlite3_open_v2(name, &db, flags, vfs.empty() ? nullptr : vfs.c_str());
     if (rc != SQLITE_OK) {
         Close();
         return rc;

@@ -55,6 +55,9 @@ public:
     // Opens (creating when missing) for reading and writing, with defensive mode on so that no
     // statement can corrupt the file on purpose. `vfs` empty means SQLite's default.
     int Open(const std::filesystem::path& file, const std::string& vfs = {});
+    // Opens an existing file for reading only, as a file nobody changes meanwhile: no lock and no
+    // shared-memory file is needed, so this works where the folder or the disk takes no writes.
+    int OpenImmutable(const std::filesystem::path& file, const std::string& vfs = {});
     void Close();
     bool IsOpen() const { return db != nullptr; }
     sqlite3* Get() const { return db; }
@@ -67,8 +70,12 @@ public:
     std::int64_t QueryInt(const char* sql, std::int64_t fallback, int* rc);
     std::string ErrorMessage() const;
     bool InTransaction() const { return db && !sqlite3_get_autocommit(db); }
+    // True when the file could only be opened for reading (no write permission on it).
+    bool IsReadOnly() const { return db && sqlite3_db_readonly(db, "main") == 1; }
 
 private:
+    int OpenWith(const char* name, int flags, const std::string& vfs);
+
     sqlite3* db = nullptr;
 };
 

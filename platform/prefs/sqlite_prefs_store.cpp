@@ -47,7 +47,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 
 SqlitePrefsStore::SqlitePrefsStore(const SqlitePrefsStoreDef& def) : def(def) {
     dirtyEntries.reserve(64);
-    Open();
+    Open(/*atStart=*/true);
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenInDataDir() {
@@ -135,16 +135,30 @@ void SqlitePrefsStore::DeleteAll() {
 
 // ---- opening the file ----
 
-void SqlitePrefsStore::Open() {
+void SqlitePrefsStore::Open(bool atStart) {
     OpenOutcome outcome = TryOpen();
     if (outcome == OpenOutcome::Damaged) {
         CloseFile();
         MoveDamagedFileAside();
         outcome = TryOpen();
     }
-    if (outcome == OpenOutcome::Ready) return;
+    if (outcome == OpenOutcome::Ready) {
+        if (atStart && connection.IsReadOnly()) {
+            CloseFile();
+            KeepInMemoryOnly("is read-only");
+        }
+        return;
+    }
     const std::string reason = connection.IsOpen() ? connection.ErrorMessage() : "the file cannot be opened";
     CloseFile();
+    std::error_code error;
+    // A file whose presence cannot even be checked is taken to hold progress.
+    if (atStart && (std::filesystem::exists(def.file, error) || error)) {
+        const bool read = ReadWithoutWriting();
+        KeepInMemoryOnly(read ? fmt::format("cannot be opened for writing ({})", reason)
+                              : fmt::format("exists but cannot be read ({})", reason));
+        return;
+    }
     if (!failing)
         spdlog::error("Cannot open the preferences file {}: {}. The game goes on with its preferences in memory "
                       "and keeps trying to save them.",
@@ -273,6 +287,21 @@ SqlitePrefsStore::OpenOutcome SqlitePrefsStore::MakeWritable() {
     return OpenOutcome::Ready;
 }
 
+bool SqlitePrefsStore::ReadWithoutWriting() {
+    const bool read = connection.OpenImmutable(def.file, def.vfs) == SQLITE_OK && PrepareStatements() == OpenOutcome::Ready &&
+                      LoadRows() == OpenOutcome::Ready;
+    CloseFile();
+    return read;
+}
+
+void SqlitePrefsStore::KeepInMemoryOnly(const std::string& what) {
+    sessionOnly = true;
+    spdlog::error("The preferences file {} {}: this session's progress will not be kept. The game goes on, the "
+                  "stored progress is left as it is and the next start reads it again. To keep progress, free some "
+                  "disk space or make the file and its folder writable.",
+                  def.file.string(), what);
+}
+
 void SqlitePrefsStore::MoveDamagedFileAside() {
     const std::string base = def.file.string() + ".corrupt-" + UtcFileStamp(std::chrono::system_clock::now());
     std::error_code error;
@@ -305,17 +334,17 @@ void SqlitePrefsStore::CloseFile() {
 // ---- committing ----
 
 void SqlitePrefsStore::CommitIfDirty() {
-    if (!IsDirty()) return;
+    if (!IsDirty() || sessionOnly) return;
     if (!connection.IsOpen()) {
-        Open();
+        Open(/*atStart=*/false);
         if (!connection.IsOpen()) return;
     }
     if (!writable && MakeWritable() != OpenOutcome::Ready) {
-        NoteCommitFailure(SQLITE_READONLY, connection.ErrorMessage());
+        NoteCommitFailure(SQLITE_CANTOPEN, connection.ErrorMessage());
         return;
     }
     if (const int rc = WriteDirtyEntries(); rc != SQLITE_OK) {
-        NoteCommitFailure(rc, connection.ErrorMessage());
+        NoteCommitFailure(rc, commitError);
         return;
     }
     for (auto it : dirtyEntries) {
@@ -362,6 +391,8 @@ int SqlitePrefsStore::WriteDirtyEntries() {
         rc = run(upsert);
     }
     if (rc == SQLITE_OK) rc = run(commit);
+    // Taken before the rollback, which would replace it with "not an error".
+    if (rc != SQLITE_OK) commitError = connection.ErrorMessage();
     if (rc != SQLITE_OK && connection.InTransaction()) run(rollback);
     return rc;
 }
@@ -369,9 +400,15 @@ int SqlitePrefsStore::WriteDirtyEntries() {
 void SqlitePrefsStore::NoteCommitFailure(int rc, const std::string& message) {
     if (failing) return;
     failing = true;
-    spdlog::error("Cannot save the preferences to {}: {} ({}). The game goes on and keeps trying; nothing is "
-                  "lost while it runs.",
-                  def.file.string(), message, sqlite3_errstr(rc));
+    // SQLite's message for a read-only file reads "attempt to write a readonly database", and one taken
+    // after a later call that went well reads "not an error": say it plainly instead.
+    const bool readOnly = (rc & 0xff) == SQLITE_READONLY;
+    const std::string cause = readOnly                                       ? std::string("the file is read-only")
+                              : message.empty() || message == "not an error" ? std::string(sqlite3_errstr(rc))
+                                                                             : message;
+    spdlog::error("Cannot save the preferences to {}: {}. The game goes on and keeps trying; nothing is lost while "
+                  "it runs.",
+                  def.file.string(), cause);
 }
 
 }  // namespace quillet

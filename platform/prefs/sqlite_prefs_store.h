@@ -5,9 +5,14 @@
 // only the dirty keys in one transaction. Faults never stop the game:
 // - a file that is not a database, or fails its integrity check, is moved aside to
 //   "<file>.corrupt-<UTC time>" and the store starts empty (logged as an error);
-// - a disk that refuses writes (read-only, full) leaves the store running on memory: one error is
-//   logged, the changes stay pending and every later commit tries again, so nothing is lost once the
-//   disk takes writes again;
+// - a file that was there at the start but cannot be opened, or only for reading (a full disk that
+//   cannot take WAL mode's shared-memory file, a read-only file or folder), is never written by this
+//   session: what can be read of it is read, the session goes on in memory and one error says that
+//   its progress will not be kept. Writing a blank start over the player's progress would lose it;
+//   the next start reads the file again;
+// - a disk that refuses writes (read-only, full) after the file was opened leaves the store running on
+//   memory: one error is logged, the changes stay pending and every later commit tries again, so
+//   nothing is lost once the disk takes writes again;
 // - a value that cannot be read is logged once and reads as its default.
 #include "platform/prefs/prefs_store.h"
 #include "platform/prefs/sqlite_connection.h"
@@ -52,7 +57,9 @@ public:
     void CommitIfDirty() override;
 
     // True while the file is open for writing and the last commit reached it.
-    bool IsOnDisk() const { return connection.IsOpen() && writable && !failing; }
+    bool IsOnDisk() const { return connection.IsOpen() && writable && !failing && !sessionOnly; }
+    // False when this session's changes are kept in memory only (see above).
+    bool KeepsProgress() const { return !sessionOnly; }
     const std::filesystem::path& File() const { return def.file; }
 
 private:
@@ -71,7 +78,10 @@ private:
     void MarkDirty(Entries::iterator entry);
     const Entry* Find(std::string_view key) const;
 
-    void Open();
+    // `atStart`: the file is opened for the first time in this session.
+    void Open(bool atStart);
+    bool ReadWithoutWriting();
+    void KeepInMemoryOnly(const std::string& what);
     OpenOutcome TryOpen();
     OpenOutcome PrepareStatements();
     OpenOutcome LoadRows();
@@ -86,6 +96,8 @@ private:
     SqliteStatement selectAll, upsert, deleteOne, deleteEvery, begin, commit, rollback;
     bool writable = false;
     bool failing = false;
+    bool sessionOnly = false;
+    std::string commitError;
 
     Entries entries;
     // Map iterators stay valid while other keys come and go, so the list names each dirty entry once.

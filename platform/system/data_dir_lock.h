@@ -22,16 +22,21 @@ public:
     DataDirLock& operator=(const DataDirLock&) = delete;
     ~DataDirLock();
 
-    bool Held() const { return fd >= 0; }
+    // True also for a folder that cannot be written (ReadOnly()): the game may start on it.
+    bool Held() const { return fd >= 0 || readOnly; }
+    // The folder takes no writes: the game reads what is there and keeps nothing of this session.
+    bool ReadOnly() const { return readOnly; }
     const std::string& Message() const { return message; }
     // Gives the lock up before the object dies.
     void Release();
 
 private:
-    DataDirLock(int fd, std::string message) : fd(fd), message(std::move(message)) {}
+    DataDirLock(int fd, std::string message, bool readOnly)
+        : fd(fd), message(std::move(message)), readOnly(readOnly) {}
 
     int fd = -1;
     std::string message;
+    bool readOnly = false;
 };
 
 }  // namespace quillet

@@ -6,6 +6,8 @@ namespace quillet::testing {
 namespace {
 
 std::atomic<int> failure{SQLITE_OK};
+std::atomic<bool> readOnlyFiles{false};
+std::atomic<bool> unreadableFiles{false};
 sqlite3_vfs* baseVfs = nullptr;
 sqlite3_vfs faultVfs;
 
@@ -18,6 +20,7 @@ sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<FaultFile*>(fil
 
 int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
+    if (unreadableFiles) return SQLITE_IOERR_READ;
     return Real(f)->pMethods->xRead(Real(f), data, amount, offset);
 }
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
@@ -62,6 +65,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     fault->base.pMethods = nullptr;
     fault->real = reinterpret_cast<sqlite3_file*>(fault + 1);
     if (failure != SQLITE_OK && (flags & SQLITE_OPEN_CREATE)) return SQLITE_CANTOPEN;
+    if (readOnlyFiles && (flags & SQLITE_OPEN_MAIN_DB)) {
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     const int rc = baseVfs->xOpen(baseVfs, name, fault->real, flags, outFlags);
     if (fault->real->pMethods) fault->base.pMethods = &kMethods;
     return rc;
@@ -80,5 +86,7 @@ void FaultVfs::Register() {
 }
 
 void FaultVfs::SetFailure(int errorCode) { failure = errorCode; }
+void FaultVfs::SetReadOnly(bool readOnly) { readOnlyFiles = readOnly; }
+void FaultVfs::SetUnreadable(bool unreadable) { unreadableFiles = unreadable; }
 
 }  // namespace quillet::testing

@@ -12,6 +12,10 @@ public:
     static void Register();
     // SQLITE_OK ends the failure; e.g. SQLITE_IOERR_WRITE (read-only) or SQLITE_FULL (disk full).
     static void SetFailure(int errorCode);
+    // While on, files open for reading only, as files the user may not write.
+    static void SetReadOnly(bool readOnly);
+    // While on, every read fails, as a disk that cannot be read.
+    static void SetUnreadable(bool unreadable);
 };
 
 }  // namespace quillet::testing

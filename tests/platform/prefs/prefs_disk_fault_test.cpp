@@ -1,5 +1,6 @@
 // A disk that refuses writes (read-only or full) and then takes them again: the game runs on,
-// one error is logged, and every change reaches the file once the disk is back.
+// one error is logged, and every change reaches the file once the disk is back. A stored file that
+// cannot be opened at the start is never written by that session.
 #include "platform/engine/log.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "tests/platform/prefs/fault_vfs.h"
@@ -18,14 +19,18 @@ struct Fault {
     int error;
 };
 
-class PrefsDiskFaultTest : public ::testing::TestWithParam<Fault> {
+class PrefsFaultFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::Init(spdlog::level::off);
         Log::ClearRecent();
         testing::FaultVfs::Register();
     }
-    void TearDown() override { testing::FaultVfs::SetFailure(SQLITE_OK); }
+    void TearDown() override {
+        testing::FaultVfs::SetFailure(SQLITE_OK);
+        testing::FaultVfs::SetReadOnly(false);
+        testing::FaultVfs::SetUnreadable(false);
+    }
 
     std::unique_ptr<SqlitePrefsStore> Open(bool throughFaults = true) {
         return std::make_unique<SqlitePrefsStore>(
@@ -37,9 +42,38 @@ protected:
                              [](const LogLine& line) { return line.level >= spdlog::level::err; });
     }
 
+    // The player's progress from an earlier run.
+    void StoreEarlierProgress() {
+        auto earlier = Open(false);
+        earlier->SetInt("Coin", 41);
+        earlier->SetString("UserProgress", "resumable game");
+    }
+    // What the next start finds: the earlier progress, untouched.
+    void ExpectEarlierProgressKept() {
+        auto next = Open(false);
+        EXPECT_TRUE(next->KeepsProgress());
+        EXPECT_EQ(next->GetInt("Coin"), 41);
+        EXPECT_EQ(next->GetString("UserProgress"), "resumable game");
+    }
+    // What the session does once space comes free: without the fix a blank profile went over the file.
+    static void PlayOnAfterTheFaultClears(SqlitePrefsStore& store) {
+        store.SetInt("Coin", 18);
+        store.DeleteKey("UserProgress");
+        store.CommitIfDirty();
+        testing::FaultVfs::SetFailure(SQLITE_OK);
+        testing::FaultVfs::SetReadOnly(false);
+        testing::FaultVfs::SetUnreadable(false);
+        for (int frame = 0; frame < 3; ++frame) store.CommitIfDirty();
+        store.Save();
+        EXPECT_EQ(store.GetInt("Coin"), 18);  // the session itself plays on with its own values
+        EXPECT_FALSE(store.IsOnDisk());
+    }
+
     testing::ScratchDir dir;
     std::filesystem::path file = dir / SqlitePrefsStore::kFileName;
 };
+
+class PrefsDiskFaultTest : public PrefsFaultFixture, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(PrefsDiskFaultTest, ChangesMadeWhileTheDiskRefusesAreWrittenWhenItIsBack) {
     auto store = Open();
@@ -77,12 +111,11 @@ TEST_P(PrefsDiskFaultTest, ChangesMadeWhileTheDiskRefusesAreWrittenWhenItIsBack)
     EXPECT_EQ(ErrorLines(), 1u);
 }
 
-TEST_P(PrefsDiskFaultTest, AStoreThatCannotOpenItsFileRunsOnMemoryAndKeepsTheFileValues) {
-    Open(false)->SetInt("BestScore", 900);  // a file from an earlier run
-
+TEST_P(PrefsDiskFaultTest, AStoreWithoutAFileRunsOnMemoryAndWritesOnceTheDiskIsBack) {
     testing::FaultVfs::SetFailure(GetParam().error);
     auto store = Open();
     EXPECT_FALSE(store->IsOnDisk());
+    EXPECT_TRUE(store->KeepsProgress());
     store->SetInt("Coin", 5);
     store->CommitIfDirty();
     store->CommitIfDirty();
@@ -91,18 +124,53 @@ TEST_P(PrefsDiskFaultTest, AStoreThatCannotOpenItsFileRunsOnMemoryAndKeepsTheFil
     testing::FaultVfs::SetFailure(SQLITE_OK);
     store->CommitIfDirty();
     EXPECT_TRUE(store->IsOnDisk());
-    // Values of the file that this run did not change are read once the file opens.
-    EXPECT_EQ(store->GetInt("BestScore"), 900);
     store.reset();
+    EXPECT_EQ(Open(false)->GetInt("Coin"), 5);
+}
 
-    auto reopened = Open(false);
-    EXPECT_EQ(reopened->GetInt("Coin"), 5);
-    EXPECT_EQ(reopened->GetInt("BestScore"), 900);
+TEST_P(PrefsDiskFaultTest, AStoredFileThatCannotBeOpenedIsReadButNeverWrittenThatSession) {
+    StoreEarlierProgress();
+    testing::FaultVfs::SetFailure(GetParam().error);
+    auto store = Open();
+    EXPECT_FALSE(store->KeepsProgress());
+    EXPECT_EQ(store->GetInt("Coin"), 41);  // read without opening it for writing
+    PlayOnAfterTheFaultClears(*store);
+    store.reset();
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_TRUE(Log::Contains("this session's progress will not be kept", spdlog::level::err));
+    ExpectEarlierProgressKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, PrefsDiskFaultTest,
                          ::testing::Values(Fault{"ReadOnly", SQLITE_IOERR_WRITE}, Fault{"Full", SQLITE_FULL}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsFaultFixture, AStoredFileThatCannotBeReadStartsFreshAndIsLeftForTheNextStart) {
+    StoreEarlierProgress();
+    testing::FaultVfs::SetUnreadable(true);
+    auto store = Open();
+    EXPECT_FALSE(store->KeepsProgress());
+    EXPECT_FALSE(store->HasKey("Coin"));
+    PlayOnAfterTheFaultClears(*store);
+    store.reset();
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_TRUE(Log::Contains("exists but cannot be read", spdlog::level::err));
+    ExpectEarlierProgressKept();
+}
+
+TEST_F(PrefsFaultFixture, AReadOnlyStoreIsReadAndSaysPlainlyThatProgressWillNotBeKept) {
+    StoreEarlierProgress();
+    testing::FaultVfs::SetReadOnly(true);
+    auto store = Open();
+    EXPECT_FALSE(store->KeepsProgress());
+    EXPECT_EQ(store->GetString("UserProgress"), "resumable game");
+    PlayOnAfterTheFaultClears(*store);
+    store.reset();
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_TRUE(Log::Contains("is read-only: this session's progress will not be kept", spdlog::level::err));
+    EXPECT_FALSE(Log::Contains("not an error", spdlog::level::err));
+    ExpectEarlierProgressKept();
+}
 
 }  // namespace
 }  // namespace quillet

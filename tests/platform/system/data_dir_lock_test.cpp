@@ -67,5 +67,19 @@ TEST(DataDirLockTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_NE(lock.Message().find("Cannot create the data folder"), std::string::npos) << lock.Message();
 }
 
+// A folder the player may not write is started on, like a read-only store file: nothing of the session
+// is kept, so no second copy can overwrite anything.
+TEST(DataDirLockTest, AReadOnlyFolderIsStartedOn) {
+    testing::ScratchDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(data.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write any folder (root)";
+    auto lock = DataDirLock::Acquire(data);
+    EXPECT_TRUE(lock.Held()) << lock.Message();
+    EXPECT_TRUE(lock.ReadOnly());
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 }  // namespace quillet
