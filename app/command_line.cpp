@@ -1,20 +1,56 @@
 #include "app/command_line.h"
 
+#include "app/command_line_numbers.h"
+
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
+#include <limits>
 
 namespace quillet {
+namespace {
+
+constexpr std::uint64_t kMaxSeed = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kMaxFrames = std::numeric_limits<std::int64_t>::max();
+constexpr float kMaxFixedDt = 1.0f;
+
+std::string Expected(const std::string& text, const char* wanted) {
+    return "'" + text + "' is not " + wanted + " (plain decimal digits)";
+}
+
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     CLI::App cli{"Quillet: a count-down number-brick puzzle", "quillet"};
     cli.set_version_flag("--version", QUILLET_VERSION);
     cli.add_flag("--headless", o.headless, "No window and no sound (with --screenshot, draws the last frame)");
     cli.add_option("--data-dir", o.dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/quillet)");
-    cli.add_option("--seed", o.seed, "Seed of the random source, for repeatable runs");
-    cli.add_option("--fixed-dt", o.fixedDt, "Advance every frame by exactly this many seconds")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--frames", o.frames, "Quit after this many frames");
+    cli.add_option_function<std::string>(
+           "--seed",
+           [&o](const std::string& text) {
+               o.seed = ParseWholeNumber(text, 0, kMaxSeed);
+               if (!o.seed) throw CLI::ValidationError("--seed", Expected(text, "a whole number from 0 to 2^64 - 1"));
+           },
+           "Seed of the random source, for repeatable runs (0 to 2^64 - 1)")
+        ->type_name("N");
+    cli.add_option_function<std::string>(
+           "--fixed-dt",
+           [&o](const std::string& text) {
+               o.fixedDt = ParseSeconds(text, kMaxFixedDt);
+               if (!o.fixedDt)
+                   throw CLI::ValidationError("--fixed-dt", Expected(text, "a number of seconds above 0 and at most 1"));
+           },
+           "Advance every frame by exactly this many seconds (above 0, at most 1)")
+        ->type_name("SECONDS");
+    cli.add_option_function<std::string>(
+           "--frames",
+           [&o](const std::string& text) {
+               o.frames = ParseWholeNumber(text, 1, kMaxFrames);
+               if (!o.frames) throw CLI::ValidationError("--frames", Expected(text, "a whole number from 1 to 2^63 - 1"));
+           },
+           "Quit after this many frames (1 to 2^63 - 1)")
+        ->type_name("N");
     cli.add_option("--scene", o.scene, "Start in this scene instead of 0_Splash");
     cli.add_flag("--bot", o.bot, "The game plays itself through the whole scene flow");
     cli.add_option("--replay", o.replayFile, "Replay input from a JSON-lines file")->check(CLI::ExistingFile);

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of quillet.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,9 +9,9 @@ namespace quillet {
 struct AppOptions {
     bool headless = false;
     std::string dataDir;
-    std::optional<unsigned> seed;
-    std::optional<float> fixedDt;
-    std::optional<unsigned long long> frames;
+    std::optional<std::uint64_t> seed;
+    std::optional<float> fixedDt;  // above 0, at most 1 s
+    std::optional<std::uint64_t> frames;  // 1 to 2^63 - 1
     std::string scene = "0_Splash";
     bool bot = false;
     std::string replayFile;
