@@ -4,7 +4,7 @@
 #include "platform/engine/world.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/mypage/nickname_rules.h"
+#include "shell/profile/nickname_rules.h"
 #include "screens/panels/panel_frame.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
@@ -23,7 +23,7 @@ void Toast(std::string_view text) {
 void NicknameForm::Attach(InputField* input, GameObject* formBox) {
     field = input;
     box = formBox;
-    if (input) input->characterLimit = kNicknameMaxLength;
+    if (input) input->characterLimit = kNicknameInputLimit;
 }
 
 void NicknameForm::Filter() {

@@ -9,7 +9,7 @@
 #include "platform/ui/text.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
-#include "screens/mypage/nickname_rules.h"
+#include "shell/profile/nickname_rules.h"
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/mypage/popup_exit.h"
 #include "screens/mypage/popup_input_name.h"
@@ -37,7 +37,7 @@ InputField* NicknameField(GameObject* parent, float y) {
                        Centre, {0, 4}, {620, 80});
     field->textComponent = text;
     field->placeholder = hint;
-    field->characterLimit = kNicknameMaxLength;
+    field->characterLimit = kNicknameInputLimit;
     return field;
 }
 

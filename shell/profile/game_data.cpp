@@ -1,7 +1,9 @@
 #include "shell/profile/game_data.h"
 
+#include "core/state/counter_limits.h"
 #include "platform/engine/reduced_motion.h"
 #include "platform/prefs/prefs_store.h"
+#include "shell/profile/nickname_rules.h"
 
 #include <cstdint>
 
@@ -39,9 +41,10 @@ float GameData::PlayerMaxExp() {
 int GameData::PlayerLevel() { return PlayerPrefs::GetInt(Key::PlayerLevel, 1); }
 void GameData::SetPlayerLevel(int value) { PlayerPrefs::SetInt(Key::PlayerLevel, value); }
 
-int GameData::Save_Score() { return PlayerPrefs::GetInt(Key::Save_Score, 0); }
+// The last game's score and stars start the next one: held to the ranges play reaches.
+int GameData::Save_Score() { return ClampToRange(PlayerPrefs::GetInt(Key::Save_Score, 0), 0, kMaxCounter); }
 void GameData::SetSave_Score(int value) { PlayerPrefs::SetInt(Key::Save_Score, value); }
-int GameData::Save_Stars() { return PlayerPrefs::GetInt(Key::Save_Stars, 0); }
+int GameData::Save_Stars() { return ClampToRange(PlayerPrefs::GetInt(Key::Save_Stars, 0), 0, kMaxStars); }
 void GameData::SetSave_Stars(int value) { PlayerPrefs::SetInt(Key::Save_Stars, value); }
 
 int GameData::Select_Icon() { return PlayerPrefs::GetInt(Key::Select_Icon, 0); }
@@ -66,7 +69,8 @@ int GameData::BgmCount() { return PlayerPrefs::GetInt(Key::BgmCount, 0); }
 void GameData::SetBgmCount(int value) { PlayerPrefs::SetInt(Key::BgmCount, value); }
 std::string GameData::CountryCode() { return PlayerPrefs::GetString(Key::CountryCode, "us"); }
 void GameData::SetCountryCode(std::string_view value) { PlayerPrefs::SetString(Key::CountryCode, value); }
-std::string GameData::NickName() { return PlayerPrefs::GetString(Key::NickName, ""); }
+// Filtered and cut on the way out too: a stored name may be anything (500 characters, several lines).
+std::string GameData::NickName() { return FilterNickname(PlayerPrefs::GetString(Key::NickName, "")); }
 void GameData::SetNickName(std::string_view value) { PlayerPrefs::SetString(Key::NickName, value); }
 bool GameData::HapticOff() { return PlayerPrefs::GetBool(Key::HapticOff); }
 void GameData::SetHapticOff(bool value) { PlayerPrefs::SetBool(Key::HapticOff, value); }

@@ -92,7 +92,7 @@ public:
     static void SetBgmCount(int value);
     static std::string CountryCode();
     static void SetCountryCode(std::string_view value);
-    // Empty until the player chose one.
+    // Empty until the player chose one; held to the nickname rules whatever the store holds.
     static std::string NickName();
     static void SetNickName(std::string_view value);
     static bool HapticOff();

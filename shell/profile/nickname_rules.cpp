@@ -1,12 +1,14 @@
-#include "screens/mypage/nickname_rules.h"
+#include "shell/profile/nickname_rules.h"
 
 namespace quillet {
 
 std::string FilterNickname(std::string_view text) {
     std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
+    kept.reserve(static_cast<std::size_t>(kNicknameMaxLength));
+    for (char c : text) {
+        if (kept.size() == static_cast<std::size_t>(kNicknameMaxLength)) break;
         if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) kept += c;
+    }
     return kept;
 }
 

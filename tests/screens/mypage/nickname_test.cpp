@@ -1,12 +1,13 @@
 // Nicknames: the character filter as the player types, the length rule at OK, the popup that stays
 // until a name is accepted, the panel that changes the name, and the exit popup.
+#include "platform/prefs/prefs_store.h"
 #include "platform/system/quit_request.h"
 #include "platform/ui/input_field.h"
-#include "screens/mypage/nickname_rules.h"
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/mypage/popup_exit.h"
 #include "screens/mypage/popup_input_name.h"
 #include "shell/profile/game_data.h"
+#include "shell/profile/nickname_rules.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 namespace quillet::testing {
@@ -16,8 +17,10 @@ TEST(NicknameRules, KeepOnlyAsciiLettersAndDigits) {
     struct Case {
         const char *typed, *kept;
     };
+    // Filtered first, then cut to twelve.
     for (const Case& c : {Case{"ab_c d!", "abcd"}, Case{"Zoë42", "Zo42"}, Case{"<b>x</b>", "bxb"}, Case{"", ""},
-                          Case{"\n\tA1", "A1"}}) {
+                          Case{"\n\tA1", "A1"}, Case{"Ünïcödé_Name_2024", "ncdName2024"},
+                          Case{"a_b_c_d_e_f_g_h_i_j_k_l_m_n", "abcdefghijkl"}}) {
         EXPECT_EQ(FilterNickname(c.typed), c.kept) << c.typed;
     }
     EXPECT_FALSE(IsNicknameLongEnough("ab"));
@@ -54,6 +57,30 @@ TEST_F(NicknameTest, ThePopupFiltersWhatIsTypedAndAcceptsOnlyNamesLongerThanTwo)
     EXPECT_EQ(GameData::NickName(), "abc");
     EXPECT_FALSE(alive);
     EXPECT_FALSE(PlayManager::Instance()->isPopupOn);
+}
+
+TEST_F(NicknameTest, APastedNameKeepsItsLettersAndDigitsUpToTwelve) {
+    auto* popup = Make<PopupInputName>("Popup/Popup_InputName");
+    ASSERT_NE(popup, nullptr);
+    popup->Open();
+    InputField& field = *popup->textNickInput;
+    Type(field, "Ünïcödé_Name_2024");
+    EXPECT_EQ(field.text(), "ncdName2024");
+    Type(field, "_XYZ");
+    EXPECT_EQ(field.text(), "ncdName2024X");
+    popup->ClickOK();
+    EXPECT_EQ(GameData::NickName(), "ncdName2024X");
+}
+
+TEST(NicknameRules, AStoredNameIsFilteredAndCutBeforeItIsShown) {
+    PlayerPrefs::Use(nullptr);
+    for (const auto& [stored, shown] : {std::pair<std::string, std::string>{std::string(500, 'W'), std::string(12, 'W')},
+                                        {"Ann\nBob\nCarl", "AnnBobCarl"},
+                                        {"<color=red>x</color>", "colorredxcol"}}) {
+        PlayerPrefs::SetString("NickName", stored);
+        EXPECT_EQ(GameData::NickName(), shown) << stored;
+    }
+    PlayerPrefs::Use(nullptr);
 }
 
 TEST_F(NicknameTest, ANameSetWithoutTypingIsFilteredBeforeItIsStored) {

@@ -51,7 +51,7 @@ protected:
     PanelMyPageScroll* scroll = nullptr;
 };
 
-TEST_F(PanelMyPageTest, TheStatisticsShowInGroupedFormAndTheNameAsWritten) {
+TEST_F(PanelMyPageTest, TheStatisticsShowInGroupedFormAndTheNameHeldToTheNicknameRules) {
     GameData::SetNickName("<color=#ff0000>Red</color>");
     GameData::SetBestScore(1234567);
     GameData::SetBestStars(42);
@@ -60,7 +60,7 @@ TEST_F(PanelMyPageTest, TheStatisticsShowInGroupedFormAndTheNameAsWritten) {
     GameData::SetPlayerLevel(2);
     GameData::SetPlayerExp(GameData::PlayerMaxExp() / 2);
     page->SetMyPage();
-    EXPECT_EQ(page->textName->text, "<color=#ff0000>Red</color>");
+    EXPECT_EQ(page->textName->text, "colorff0000R");  // a stored name is filtered and cut, never markup
     EXPECT_FALSE(page->textName->richText);
     EXPECT_EQ(page->textBestScore->text, "1,234,567");
     EXPECT_EQ(page->textTurn->text, "STARS 42");

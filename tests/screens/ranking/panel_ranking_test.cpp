@@ -124,7 +124,7 @@ TEST_F(PanelRankingTest, ThePlayersRowHasTheLeaderboardRankAndTheKoreanFlagWhate
     EXPECT_TRUE(mine.gameObject().activeSelf());
     EXPECT_EQ(mine.imageFlag->sprite, "flag_kr");
     EXPECT_EQ(mine.textRank->text, "-");  // no best score yet
-    EXPECT_EQ(mine.textName->text, "<b>Mochi</b>");
+    EXPECT_EQ(mine.textName->text, "bMochib");  // held to the nickname rules
     EXPECT_FALSE(mine.textName->richText);  // a name is never markup
 
     GameData::SetBestScore(4200);
