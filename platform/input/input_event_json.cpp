@@ -1,6 +1,7 @@
 #include "platform/input/input_event_json.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json_records.h"
+
 #include <spdlog/spdlog.h>
 
 #include <charconv>
@@ -10,7 +11,7 @@
 namespace quillet {
 namespace {
 
-using Json = nlohmann::json;
+using Json = OrderedJson;
 using Type = InputEvent::Type;
 
 constexpr int kMaxPointerId = 63;
@@ -89,11 +90,13 @@ std::string ToJsonLine(const InputEvent& event) {
 }
 
 std::optional<InputEvent> ParseInputEventLine(std::string_view line, std::string& error) {
-    Json object = Json::parse(line, nullptr, false);
-    if (object.is_discarded()) {
-        error = "not valid JSON";
+    if (line.size() > kMaxInputLineBytes) {
+        error = fmt::format("longer than {} bytes", kMaxInputLineBytes);
         return std::nullopt;
     }
+    auto parsed = ParseJsonWithin(line, JsonLimits{}, error);
+    if (!parsed) return std::nullopt;
+    const Json& object = *parsed;
     if (!object.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
@@ -152,8 +155,27 @@ std::optional<InputEvent> ParseInputEventLine(std::string_view line, std::string
     return event;
 }
 
+namespace {
+
+// Reads one line into `buffer`, keeping at most `limit` bytes of it plus one (enough to tell that it
+// was longer): the rest is read and dropped, so one huge line costs no memory. False at the end.
+bool ReadBoundedLine(std::istream& in, std::string& buffer, std::size_t limit) {
+    buffer.clear();
+    std::streambuf* source = in.rdbuf();
+    bool any = false;
+    for (int c = source->sbumpc(); c != std::char_traits<char>::eof(); c = source->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        if (buffer.size() <= limit) buffer.push_back(static_cast<char>(c));
+    }
+    in.setstate(std::ios::eofbit);
+    return any;
+}
+
+}  // namespace
+
 bool InputEventReader::Next(InputEvent& out) {
-    while (std::getline(in, buffer)) {
+    while (ReadBoundedLine(in, buffer, kMaxInputLineBytes)) {
         ++line;
         if (!buffer.empty() && buffer.back() == '\r') buffer.pop_back();
         if (buffer.find_first_not_of(" \t") == std::string::npos) continue;

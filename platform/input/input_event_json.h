@@ -18,6 +18,10 @@ namespace quillet {
 
 std::string ToJsonLine(const InputEvent& event);
 
+// A line longer than this is not an event of ours (the longest are text events): it is rejected
+// unread. Lines are also held to the nesting limit of stored values.
+inline constexpr std::size_t kMaxInputLineBytes = 64 * 1024;
+
 // The event of one line, or nullopt with the reason in `error`.
 std::optional<InputEvent> ParseInputEventLine(std::string_view line, std::string& error);
 

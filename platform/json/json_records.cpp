@@ -6,7 +6,7 @@
 
 namespace quillet {
 
-std::optional<OrderedJson> ParseJson(std::string_view text, std::string_view key, const JsonLimits& limits) {
+std::optional<OrderedJson> ParseJsonWithin(std::string_view text, const JsonLimits& limits, std::string& error) {
     bool tooDeep = false;
     // The callback sees the depth outside the container being opened; discarding a too-deep container
     // right away keeps hostile text from building a huge tree before it is rejected.
@@ -21,13 +21,20 @@ std::optional<OrderedJson> ParseJson(std::string_view text, std::string_view key
     };
     OrderedJson parsed = OrderedJson::parse(text.begin(), text.end(), limitDepth, /*allow_exceptions=*/false);
     if (tooDeep) {
-        spdlog::warn("Stored value '{}' is nested deeper than {} levels; treated as missing", key, limits.maxDepth);
+        error = fmt::format("nested deeper than {} levels", limits.maxDepth);
         return std::nullopt;
     }
     if (parsed.is_discarded()) {
-        spdlog::warn("Stored value '{}' is not valid JSON; treated as missing", key);
+        error = "not valid JSON";
         return std::nullopt;
     }
+    return parsed;
+}
+
+std::optional<OrderedJson> ParseJson(std::string_view text, std::string_view key, const JsonLimits& limits) {
+    std::string error;
+    auto parsed = ParseJsonWithin(text, limits, error);
+    if (!parsed) spdlog::warn("Stored value '{}' is {}; treated as missing", key, error);
     return parsed;
 }
 

@@ -39,6 +39,9 @@ struct JsonLimits {
     int maxDepth = 8;
 };
 
+// Parses `text`; nullopt with the reason in `error` ("not valid JSON", "nested deeper than 8 levels").
+std::optional<OrderedJson> ParseJsonWithin(std::string_view text, const JsonLimits& limits, std::string& error);
+
 // Parses `text`; nullopt (with a warning naming `key`) when it is not valid JSON or nested too deep.
 std::optional<OrderedJson> ParseJson(std::string_view text, std::string_view key, const JsonLimits& limits = {});
 

@@ -95,6 +95,29 @@ TEST(InputEventJsonTest, ReaderSkipsAndReportsBrokenLinesByNumber) {
     EXPECT_FALSE(Log::Contains("Input line 3 ", spdlog::level::warn));  // an empty line is not an error
 }
 
+// A line far longer than any event, or nested deeper than stored values may be, is rejected by number
+// before it is parsed into a tree (a 10 MB line of '[' used to cost 800 MB).
+TEST(InputEventJsonTest, ReaderRejectsHugeAndDeeplyNestedLines) {
+    Log::Init(spdlog::level::off);
+    Log::ClearRecent();
+    const std::string deep = std::string(9, '[') + "1" + std::string(9, ']');
+    std::istringstream file(R"({"frame":1,"type":"key","key":"Left"})" "\n" +
+                            std::string(kMaxInputLineBytes + 1, '[') + "\n" +
+                            R"({"frame":3,"type":"key","key":"Up","note":)" + deep + "}\n" +
+                            R"({"frame":4,"type":"text","text":")" + std::string(kMaxInputLineBytes - 64, 'a') + "\"}\n" +
+                            R"({"frame":5,"type":"key","key":"Right"})");
+    InputEventReader reader(file);
+    std::vector<InputEvent> good;
+    InputEvent e;
+    while (reader.Next(e)) good.push_back(e);
+    ASSERT_EQ(good.size(), 3u);
+    EXPECT_EQ(good[1].text.size(), kMaxInputLineBytes - 64);  // long text within the limit still reads
+    EXPECT_EQ(good[2].key, "Right");
+    EXPECT_EQ(reader.brokenLines(), 2u);
+    EXPECT_TRUE(Log::Contains("Input line 2 is broken and was skipped: longer than", spdlog::level::warn));
+    EXPECT_TRUE(Log::Contains("Input line 3 is broken and was skipped: nested deeper than 8", spdlog::level::warn));
+}
+
 TEST(InputEventJsonTest, WriterProducesOneLineEach) {
     std::ostringstream out;
     InputEventWriter writer(out);
