@@ -86,6 +86,7 @@ public:
 
     World& worldRef() { return world; }
     RunReport& runReport() { return report; }
+    bool FinishRecording() { return recorder.Finish(); }
 
 private:
     bool ShouldStop() const {
@@ -151,7 +152,8 @@ int RunApp(const AppOptions& options) {
     }
     PlayerPrefs::Use(SqlitePrefsStore::OpenInDataDir());
     Settings::Use(Settings::Load());
-    if (options.seed) Random::InitState(*options.seed);
+    // The random source keeps 32 bits: a longer seed is folded in, and seeds below 2^32 stay as they were.
+    if (options.seed) Random::InitState(static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32)));
 
     std::string error;
     auto display = Display::Open(options, Settings::Current(), error);
@@ -169,6 +171,7 @@ int RunApp(const AppOptions& options) {
             status = 2;
         } else {
             loop.Run();
+            if (!loop.FinishRecording()) status = 1;
             if (!options.screenshotFile.empty() && !display->SaveScreenshot(loop.worldRef(), options.screenshotFile))
                 status = 1;
             if (!options.reportFile.empty() && !loop.runReport().Write(options.reportFile, CollectRunTotals()))

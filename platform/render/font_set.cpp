@@ -16,6 +16,16 @@ bool IsFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// Why `p` is not a font file, in words.
+std::string WhatIsAt(const fs::path& p) {
+    std::error_code ec;
+    const auto status = fs::status(p, ec);
+    if (status.type() == fs::file_type::not_found) return "does not exist";
+    if (ec) return fmt::format("cannot be looked at ({})", ec.message());
+    if (status.type() == fs::file_type::directory) return "is a folder, not a font file";
+    return "is not a font file but a device or other special file";
+}
+
 std::string Search(const std::vector<fs::path>& folders, const char* fileName) {
     for (const auto& folder : folders)
         if (IsFile(folder / fileName)) return (folder / fileName).string();
@@ -41,10 +51,9 @@ std::optional<FontFiles> FontSet::Locate(const RenderSettings& settings, const s
     FontFiles found;
     if (!settings.fontPath.empty()) {
         if (!IsFile(settings.fontPath)) {
-            error = fmt::format(
-                "The font '{}' (setting [font] path) does not exist: fix the setting, or clear it to use "
-                "DejaVu Sans from the package fonts-dejavu-core",
-                settings.fontPath);
+            error = fmt::format("The font '{}' (setting [font] path) {}: fix the setting, or clear it to use "
+                                "DejaVu Sans from the package fonts-dejavu-core",
+                                settings.fontPath, WhatIsAt(settings.fontPath));
             return std::nullopt;
         }
         found.regular = settings.fontPath;

@@ -105,8 +105,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 void OverlayFile(Settings& settings, const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    const auto type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) {
         spdlog::debug("No settings file at {}", file.string());
+        return;
+    }
+    // Reading a folder gives no text and no error: without this it would be ignored without a word.
+    if (type == std::filesystem::file_type::directory) {
+        spdlog::warn("Settings file {} is a folder, not a file; it is ignored and the values below it are kept.",
+                     file.string());
         return;
     }
     const auto text = ReadFile(file);

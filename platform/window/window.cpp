@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace quillet {
@@ -26,11 +28,26 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
     return k.keysym.sym == SDLK_F11 || (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT));
 }
 
+constexpr const char* kNoDisplayAdvice =
+    "Run with --headless (add --screenshot FILE to see the last frame), or under a virtual display: "
+    "xvfb-run -a quillet";
+
+bool IsDriverWithoutDisplay(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = fmt::format("The video system cannot start: {}", SDL_GetError());
+        error = fmt::format("The video system cannot start: {}. {}", SDL_GetError(), kNoDisplayAdvice);
+        return nullptr;
+    }
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen, never
+    // stop and hold the data folder. Chosen on purpose through SDL_VIDEODRIVER, such a driver is fine.
+    if (IsDriverWithoutDisplay(SDL_GetCurrentVideoDriver()) && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = fmt::format("No display to open a window on. {}", kNoDisplayAdvice);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

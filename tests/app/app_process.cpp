@@ -14,9 +14,11 @@ namespace quillet::testing {
 std::filesystem::path QuilletBinary() { return std::filesystem::path(QUILLET_BINARY_DIR) / "app" / "quillet"; }
 
 namespace {
-[[noreturn]] void ExecQuillet(const std::vector<std::string>& args, int timeoutSeconds) {
+[[noreturn]] void ExecQuillet(const std::vector<std::string>& args, int timeoutSeconds,
+                              const EnvironmentChanges& environment = {}) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [name, value] : environment) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     alarm(static_cast<unsigned>(timeoutSeconds));
     const std::string binary = QuilletBinary().string();
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
@@ -38,7 +40,7 @@ int StartQuillet(const std::vector<std::string>& args) {
     return pid;
 }
 
-ProcessResult RunQuillet(const std::vector<std::string>& args, int timeoutSeconds) {
+ProcessResult RunQuillet(const std::vector<std::string>& args, int timeoutSeconds, const EnvironmentChanges& environment) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     const pid_t pid = fork();
@@ -47,7 +49,7 @@ ProcessResult RunQuillet(const std::vector<std::string>& args, int timeoutSecond
         dup2(pipeFds[1], STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        ExecQuillet(args, timeoutSeconds);
+        ExecQuillet(args, timeoutSeconds, environment);
     }
     close(pipeFds[1]);
     ProcessResult result;

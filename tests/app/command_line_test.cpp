@@ -62,6 +62,40 @@ TEST(App, MissingFontNamesThePackageAndExitsWithOne) {
     EXPECT_NE(result.output.find("fonts-dejavu-core"), std::string::npos) << result.output;
 }
 
+// No display, no --headless and no SDL_VIDEODRIVER: one line on how to run, and exit status 1 instead
+// of a game nobody sees that holds the data folder.
+TEST(App, WithoutADisplaySaysHowToRunAndExitsWithOne) {
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().starts_with("card")) GTEST_SKIP() << "a console display may be opened";
+    auto dir = FreshDir("nodisplay");
+    auto result = RunQuillet({"--data-dir", (dir / "data").string(), "--frames", "3"}, 60,
+                             {{"SDL_VIDEODRIVER", std::nullopt}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    EXPECT_NE(result.output.find("--headless"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("xvfb-run"), std::string::npos) << result.output;
+}
+
+// Outputs that cannot be written at exit (a folder stands where each one's temporary goes): the files
+// of an earlier run stay whole and the exit status says that something was not written.
+TEST(App, OutputsThatCannotBeWrittenKeepTheEarlierFilesAndExitWithOne) {
+    auto dir = FreshDir("unwritable");
+    std::vector<std::filesystem::path> outputs{dir / "r.json", dir / "s.png"};
+    for (const auto& file : outputs) {
+        std::ofstream(file) << "earlier run";
+        std::filesystem::create_directories(file.string() + ".tmp/in-the-way");
+    }
+    auto result = RunQuillet({"--headless", "--data-dir", (dir / "data").string(), "--frames", "30", "--report",
+                              outputs[0].string(), "--screenshot", outputs[1].string()});
+    EXPECT_EQ(result.exitStatus, 1) << result.output;
+    for (const auto& file : outputs) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) << file;
+        EXPECT_EQ(ReadFile(file), "earlier run") << file;
+    }
+    for (const char* says : {"report cannot be written", "Screenshot"})
+        EXPECT_NE(result.output.find(says), std::string::npos) << result.output;
+}
+
 TEST(App, HeadlessRunWritesAParsableReportAndAScreenshot) {
     auto dir = FreshDir("headless");
     auto result = RunQuillet({"--headless", "--data-dir", (dir / "data").string(), "--fixed-dt", "0.0166667",

@@ -148,9 +148,21 @@ TEST(FontSetTest, MissingFontNamesTheSettingOrThePackage) {
     RenderSettings settings;
     EXPECT_FALSE(FontSet::Locate(settings, {"/nonexistent-font-folder"}, error));
     EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
-    settings.fontPath = "/nonexistent/font.ttf";
-    EXPECT_FALSE(FontSet::Locate(settings, FontSet::DefaultFolders(), error));
-    EXPECT_NE(error.find("[font] path"), std::string::npos) << error;
+    // A font path that is not a font file says what is there instead.
+    const struct {
+        const char* path;
+        const char* says;
+    } cases[] = {
+        {"/nonexistent/font.ttf", "does not exist"},
+        {"/tmp", "is a folder, not a font file"},
+        {"/dev/null", "device or other special file"},
+    };
+    for (const auto& c : cases) {
+        settings.fontPath = c.path;
+        EXPECT_FALSE(FontSet::Locate(settings, FontSet::DefaultFolders(), error)) << c.path;
+        EXPECT_NE(error.find("[font] path"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
 }
 
 // ---- software backend ----

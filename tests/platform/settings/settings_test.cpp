@@ -102,6 +102,14 @@ TEST_F(SettingsTest, ARejectedKeyIsNotShownInTheWarning) {
     }
 }
 
+TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsNamedAndIgnored) {
+    testing::WriteAll(defaults, "[window]\nwidth = 700\n");
+    std::filesystem::create_directories(overlay);
+    const auto settings = Settings::LoadFiles(defaults, overlay);
+    EXPECT_EQ(settings.window.width, 700);
+    EXPECT_TRUE(Log::Contains("is a folder, not a file", spdlog::level::warn));
+}
+
 TEST_F(SettingsTest, MissingFilesGiveTheBuiltInDefaults) {
     const auto settings = Settings::LoadFiles(dir / "none.toml", dir / "none-either.toml");
     EXPECT_EQ(settings.window.width, 540);
