@@ -1,6 +1,7 @@
 // The progress record and a game's state as the game loads them: through UserProgress from the
 // preferences store, whose values may hold anything. Loading must never crash; the record saved
 // back must load to the same record.
+#include "core/state/counter_limits.h"
 #include "core/state/game_ids.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "core/state/user_progress.h"
@@ -38,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlayerPrefs::SetString(GameIds::CountDown, text);
 
     auto& progress = UserProgress::Current();
+    // Restored counters are within what play reaches, and adding to them saturates.
+    FUZZ_CHECK(progress.Coins() >= 0 && progress.Stars() >= 0 && progress.Stars() <= kMaxStars);
+    FUZZ_CHECK(SaturatingAdd(progress.Coins(), kMaxCounter) == kMaxCounter);
     if (!progress.CurrentGameId().empty()) PlayerPrefs::SetString(progress.CurrentGameId(), text);
     (void)progress.CurrentThemeId();
     (void)progress.GetItemPurchaseProgress("fuzz");

@@ -1,5 +1,7 @@
 #include "core/state/game_state.h"
 
+#include "core/state/counter_limits.h"
+
 namespace quillet {
 
 void GameState::SetScore(int value) {
@@ -7,6 +9,8 @@ void GameState::SetScore(int value) {
     if (score > topScore) topScore = score;
     StateUpdate.Emit();
 }
+
+void GameState::AddScore(int points) { SetScore(SaturatingAdd(score, points)); }
 
 std::string GameState::ToJson() const {
     std::string text;
@@ -27,6 +31,8 @@ bool GameState::FromJson(std::string_view text, std::string_view key) {
     if (!ParseObject(text, key, object)) return false;
     JsonReader reader(object, key);
     ReadFields(reader);
+    score = ClampToRange(score, 0, kMaxCounter);
+    topScore = ClampToRange(topScore, 0, kMaxCounter);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/state/user_progress.h"
 
+#include "core/state/counter_limits.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ UserProgress& UserProgress::Current() {
         spdlog::info("UserProgress : {}", text);
         current = std::make_unique<UserProgress>();
         ReadRecord(text, *current, PrefsKey);
+        current->coins = ClampToRange(current->coins, 0, kMaxCounter);
+        current->stars = ClampToRange(current->stars, 0, kMaxStars);
     }
     return *current;
 }
@@ -35,6 +39,9 @@ void UserProgress::SetStars(int value) {
     stars = value;
     Changed();
 }
+
+void UserProgress::AddCoins(int gained) { SetCoins(SaturatingAdd(coins, gained)); }
+void UserProgress::AddStars(int gained) { SetStars(SaturatingAdd(stars, gained, kMaxStars)); }
 
 void UserProgress::SetCurrentGameId(std::string value) {
     currentGameId = std::move(value);

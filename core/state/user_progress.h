@@ -39,6 +39,9 @@ public:
     void SetCoins(int value);
     int Stars() const { return stars; }
     void SetStars(int value);
+    // Add to (or, negative, take from) the counters, held within their ranges instead of wrapping.
+    void AddCoins(int gained);
+    void AddStars(int gained);
     const std::string& CurrentGameId() const { return currentGameId; }
     void SetCurrentGameId(std::string value);
 

@@ -1,5 +1,8 @@
 #include "games/countdown/restored_count_down.h"
 
+#include "core/state/counter_limits.h"
+
+#include <algorithm>
 #include <cstddef>
 
 namespace quillet {
@@ -23,9 +26,8 @@ RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vecto
     if (field.empty() || field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
         return restored;
     // Floors and star bricks are not restored: a star brick was waiting to be collected, a floor is
-    // rebuilt below.
-    for (int& number : field)
-        if (number < 1) number = 0;
+    // rebuilt below. Numbers beyond what play reaches are brought down to it.
+    for (int& number : field) number = number < 1 ? 0 : std::min(number, kMaxBrickNumber);
 
     const int rows = bricksCount.y;
     restored.currentBrick = state.CurrentBrick();
@@ -35,7 +37,7 @@ RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vecto
         restored.spawnCurrent = true;
     }
 
-    restored.nextNumber = state.NextBrick();
+    restored.nextNumber = std::min(state.NextBrick(), kMaxBrickNumber);
     restored.drawNextNumber = restored.nextNumber < 1;
 
     // A raised column keeps its bricks one row up, so an empty bottom cell under a resting brick means a

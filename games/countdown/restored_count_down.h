@@ -2,6 +2,7 @@
 // Checks a stored count-down game before the controller uses it. A stored state is never trusted:
 // the falling brick must sit on a brick of the field, the next number must be a real number, and the
 // column floors (stored as empty cells) are worked out again from the bricks resting above them.
+// Numbers are held to what play reaches (kMaxBrickNumber).
 #include "core/state/game_state_2048_bricks.h"
 #include "platform/engine/math.h"
 

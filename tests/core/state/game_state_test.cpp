@@ -1,4 +1,5 @@
 #include "core/state/game_state.h"
+#include "core/state/counter_limits.h"
 #include "core/state/game_state_1010.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "core/state/game_state_merged.h"
@@ -141,6 +142,18 @@ TEST(GameState, ReadingKeepsWhatTheTextLacksAndRejectsBadText) {
     EXPECT_FALSE(state.FromJson(R"([{"score":1}])", "GameController_CountDown"));
     EXPECT_EQ(state.Score(), 2);
     EXPECT_TRUE(Log::Contains("'GameController_CountDown'", spdlog::level::warn));
+}
+
+TEST(GameState, StoredScoresAreClampedAndPointsSaturate) {
+    Log::Init(spdlog::level::off);
+    GameState2048Bricks state;
+    ASSERT_TRUE(state.FromJson(R"({"score":-7,"topScore":-1})", "id"));
+    EXPECT_EQ(state.Score(), 0);
+    EXPECT_EQ(state.TopScore(), 0);
+    ASSERT_TRUE(state.FromJson(R"({"score":2147483600,"topScore":2147483647})", "id"));
+    state.AddScore(1000);
+    EXPECT_EQ(state.Score(), kMaxCounter);
+    EXPECT_EQ(state.TopScore(), kMaxCounter);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/state/user_progress.h"
 
+#include "core/state/counter_limits.h"
 #include "core/state/game_ids.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "core/state/game_state_merged.h"
@@ -40,6 +41,35 @@ protected:
 
     MemoryPrefsStore* store = nullptr;
 };
+
+// Stored counters beyond what play reaches are brought into range, and adding to them saturates: a
+// count near the 32-bit limit used to wrap (or halt the sanitizer build) at the next gain.
+TEST_F(UserProgressTest, StoredCountersAreClampedAndGainsSaturate) {
+    const struct {
+        const char* stored;
+        int coins, stars;
+    } cases[] = {
+        {R"({"coins":2147483647,"stars":2147483647})", kMaxCounter, kMaxStars},
+        {R"({"coins":-5,"stars":-2147483648})", 0, 0},
+        {R"({"coins":41,"stars":10})", 41, 10},
+    };
+    for (const auto& c : cases) {
+        store->SetString(UserProgress::PrefsKey, c.stored);
+        auto& progress = Restart();
+        EXPECT_EQ(progress.Coins(), c.coins) << c.stored;
+        EXPECT_EQ(progress.Stars(), c.stars) << c.stored;
+    }
+    auto& progress = Restart();
+    progress.SetCoins(kMaxCounter - 1);
+    progress.AddCoins(5);
+    EXPECT_EQ(progress.Coins(), kMaxCounter);
+    progress.SetCoins(3);
+    progress.AddCoins(-10);
+    EXPECT_EQ(progress.Coins(), 0);
+    progress.SetStars(kMaxStars - 2);
+    progress.AddStars(6);
+    EXPECT_EQ(progress.Stars(), kMaxStars);
+}
 
 TEST_F(UserProgressTest, FirstUseOfAnEmptyStoreGivesAnEmptyRecordAndLogsTheText) {
     auto& progress = UserProgress::Current();
