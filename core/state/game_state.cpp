@@ -5,7 +5,8 @@
 namespace quillet {
 
 void GameState::SetScore(int value) {
-    score = value;
+    // Also where a new game starts from a stored score (the last game's, on a replay).
+    score = std::max(value, 0);
     if (score > topScore) topScore = score;
     StateUpdate.Emit();
 }

@@ -31,12 +31,13 @@ UserProgress& UserProgress::Current() {
 void UserProgress::Unload() { Instance().reset(); }
 
 void UserProgress::SetCoins(int value) {
-    coins = value;
+    coins = std::max(value, 0);
     Changed();
 }
 
 void UserProgress::SetStars(int value) {
-    stars = value;
+    // Also where a new game starts from a stored star count (the last game's, on a replay).
+    stars = ClampToRange(value, 0, kMaxStars);
     Changed();
 }
 

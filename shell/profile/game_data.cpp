@@ -1,6 +1,5 @@
 #include "shell/profile/game_data.h"
 
-#include "core/state/counter_limits.h"
 #include "platform/engine/reduced_motion.h"
 #include "platform/prefs/prefs_store.h"
 #include "shell/profile/nickname_rules.h"
@@ -41,10 +40,9 @@ float GameData::PlayerMaxExp() {
 int GameData::PlayerLevel() { return PlayerPrefs::GetInt(Key::PlayerLevel, 1); }
 void GameData::SetPlayerLevel(int value) { PlayerPrefs::SetInt(Key::PlayerLevel, value); }
 
-// The last game's score and stars start the next one: held to the ranges play reaches.
-int GameData::Save_Score() { return ClampToRange(PlayerPrefs::GetInt(Key::Save_Score, 0), 0, kMaxCounter); }
+int GameData::Save_Score() { return PlayerPrefs::GetInt(Key::Save_Score, 0); }
 void GameData::SetSave_Score(int value) { PlayerPrefs::SetInt(Key::Save_Score, value); }
-int GameData::Save_Stars() { return ClampToRange(PlayerPrefs::GetInt(Key::Save_Stars, 0), 0, kMaxStars); }
+int GameData::Save_Stars() { return PlayerPrefs::GetInt(Key::Save_Stars, 0); }
 void GameData::SetSave_Stars(int value) { PlayerPrefs::SetInt(Key::Save_Stars, value); }
 
 int GameData::Select_Icon() { return PlayerPrefs::GetInt(Key::Select_Icon, 0); }
