@@ -5,13 +5,10 @@
 namespace quillet {
 
 void GameState::SetScore(int value) {
-    // Also where a new game starts from a stored score (the last game's, on a replay).
-    score = std::max(value, 0);
+    score = value;
     if (score > topScore) topScore = score;
     StateUpdate.Emit();
 }
-
-void GameState::AddScore(int points) { SetScore(SaturatingAdd(score, points)); }
 
 std::string GameState::ToJson() const {
     std::string text;

@@ -25,8 +25,6 @@ public:
     int Score() const { return score; }
     // Raises the best score when the new score is higher (it never goes down), then StateUpdate.
     void SetScore(int value);
-    // Adds points, stopping at the top of the range instead of wrapping.
-    void AddScore(int points);
     int TopScore() const { return topScore; }
     bool IsGameOver() const { return isGameOver; }
     void SetIsGameOver(bool value) { isGameOver = value; }

@@ -31,12 +31,13 @@ UserProgress& UserProgress::Current() {
 void UserProgress::Unload() { Instance().reset(); }
 
 void UserProgress::SetCoins(int value) {
-    coins = std::max(value, 0);
+    coins = value;
     Changed();
 }
 
 void UserProgress::SetStars(int value) {
-    // Also where a new game starts from a stored star count (the last game's, on a replay).
+    // Also where a new game starts from a stored star count (the last game's, on a replay): new brick
+    // numbers are worked out from it.
     stars = ClampToRange(value, 0, kMaxStars);
     Changed();
 }

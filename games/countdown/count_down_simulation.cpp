@@ -1,6 +1,7 @@
 #include "games/countdown/count_down_simulation.h"
 
 #include "core/search/wave_algorithm.h"
+#include "core/state/counter_limits.h"
 #include "games/countdown/count_down_rules.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ CountDownSimulation::Outcome CountDownSimulation::Resolve(Vector2Int landed) {
         for (const Target& target : targets) {
             const int merged = CountDownRules::MergedNumber(At(target.cell), target.areaSize);
             Set(target.cell, merged);
-            outcome.score += CountDownRules::MergeScore(merged, target.areaSize);
+            outcome.score = SaturatingAdd(outcome.score, CountDownRules::MergeScore(merged, target.areaSize));
             ++outcome.merges;
         }
         Fall(newCoords);

@@ -229,7 +229,7 @@ void GameController_CountDown::CommitResolution() {
     if (gameState->Score() != resolutionScore) gameState->SetScore(resolutionScore);
     if (resolutionCoins > 0) {
         auto& progress = UserProgress::Current();
-        progress.SetCoins(progress.Coins() + resolutionCoins);
+        progress.AddCoins(resolutionCoins);
         resolutionCoins = 0;
     }
     SaveGame();

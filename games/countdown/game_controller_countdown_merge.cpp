@@ -2,6 +2,7 @@
 // down, and the falls between passes.
 #include "core/bricks/numbered_brick.h"
 #include "core/search/wave_algorithm.h"
+#include "core/state/counter_limits.h"
 #include "games/countdown/count_down_hud.h"
 #include "games/countdown/count_down_rules.h"
 #include "games/countdown/game_controller_countdown.h"
@@ -114,7 +115,7 @@ void GameController_CountDown::CompleteArea(const std::shared_ptr<MergePass>& pa
         self->FinishArea(pass);
     });
     // The state takes the score when the resolution ends, with the field it belongs to.
-    resolutionScore += CountDownRules::MergeScore(merged, areaSize);
+    resolutionScore = SaturatingAdd(resolutionScore, CountDownRules::MergeScore(merged, areaSize));
     if (sessionManager) sessionManager->score = resolutionScore;
     if (hud) hud->ShowScore(resolutionScore);
 }

@@ -81,7 +81,7 @@ Sequence GameController_CountDown::StarAward(int getStars) {
 
 void GameController_CountDown::AddStars(int getStars) {
     auto& progress = UserProgress::Current();
-    progress.SetStars(progress.Stars() + getStars);
+    progress.AddStars(getStars);
     if (progress.Stars() > 5) CountDownRules::RecordsStars(progress.Stars());
 }
 

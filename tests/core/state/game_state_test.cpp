@@ -144,16 +144,15 @@ TEST(GameState, ReadingKeepsWhatTheTextLacksAndRejectsBadText) {
     EXPECT_TRUE(Log::Contains("'GameController_CountDown'", spdlog::level::warn));
 }
 
-TEST(GameState, StoredScoresAreClampedAndPointsSaturate) {
+TEST(GameState, StoredScoresAreClampedToWhatPlayReaches) {
     Log::Init(spdlog::level::off);
     GameState2048Bricks state;
     ASSERT_TRUE(state.FromJson(R"({"score":-7,"topScore":-1})", "id"));
     EXPECT_EQ(state.Score(), 0);
     EXPECT_EQ(state.TopScore(), 0);
-    ASSERT_TRUE(state.FromJson(R"({"score":2147483600,"topScore":2147483647})", "id"));
-    state.AddScore(1000);
+    ASSERT_TRUE(state.FromJson(R"({"score":2147483647,"topScore":-2147483648})", "id"));
     EXPECT_EQ(state.Score(), kMaxCounter);
-    EXPECT_EQ(state.TopScore(), kMaxCounter);
+    EXPECT_EQ(state.TopScore(), 0);
 }
 
 }  // namespace
