@@ -5,6 +5,7 @@
 #include "app/flow_bot.h"
 #include "app/input_script.h"
 #include "app/run_report.h"
+#include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -162,7 +163,10 @@ int RunApp(const AppOptions& options) {
         return 1;
     }
     // Silent until the first frame is on the screen: opening the device loads the mixer library.
+    // Headless never opens it, so nothing is synthesised for nobody to hear.
     AudioSystem::Init(/*headless=*/true);
+    AudioClips::SetSilentRun(options.headless);
+    if (!options.headless) AudioClips::UseMusicCache(Paths::CacheDir() / "music");
 
     int status = 0;
     {

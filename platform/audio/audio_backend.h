@@ -26,6 +26,12 @@ inline int PitchStep(float pitch) {
 }
 inline float PitchOfStep(int step) { return static_cast<float>(step) / 100.0f; }
 
+// A voice's gain as the mixer's channel volume (0..128), where the sum is made.
+inline constexpr int kMixerMaxVolume = 128;
+inline int MixerVolume(float gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * kMixerMaxVolume));
+}
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -41,7 +47,8 @@ public:
 // Plays nothing.
 std::unique_ptr<AudioBackend> MakeNullAudioBackend();
 
-// Opens the audio device through SDL_mixer; nullptr with the reason in `error` when it cannot.
+// Opens the audio device through SDL_mixer; nullptr with the reason in `error` when it cannot. Its
+// output passes through a SoftLimiter, and looping voices start with a StartFade.
 std::unique_ptr<AudioBackend> OpenMixerAudioBackend(std::string& error);
 
 }  // namespace quillet

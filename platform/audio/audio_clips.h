@@ -5,6 +5,7 @@
 // Both calls belong to the main thread; the worker only renders samples.
 #include "platform/audio/audio_clip.h"
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,13 @@ public:
     // Starts making the clip on a worker thread, so a later Load finds it made, or waits only for
     // the rest. Unknown names, clips already made and clips being made are left alone.
     static void Prefetch(std::string_view resourceName);
+
+    // For a run that never opens a device (headless): clips are not synthesised but made silent,
+    // with their real lengths, so the sources keep the same time. Call before the first Load.
+    static void SetSilentRun(bool silent);
+    // Keeps made music in `folder` and reads it from there in later runs; an empty path keeps
+    // nothing (the default, so tests never touch the user's files). Call before the first Load.
+    static void UseMusicCache(std::filesystem::path folder);
 
     // Every sound name that Load resolves (without the folder).
     static std::vector<std::string_view> Names();

@@ -25,16 +25,30 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
-    Voice* slot = &oneShots[0];
+    std::size_t copies = 0;
+    Voice* oldestCopy = nullptr;
     for (Voice& voice : oneShots) {
-        if (!voice.active) {
-            slot = &voice;
-            break;
+        if (!voice.active || voice.clip->id() != oneShot->id()) continue;
+        if (voice.position < kMergeSeconds * voice.rate) return;  // just started: heard as one
+        ++copies;
+        if (!oldestCopy || voice.position > oldestCopy->position) oldestCopy = &voice;
+    }
+    Voice* slot = &oneShots[0];
+    if (copies >= kMaxCopies) {
+        slot = oldestCopy;
+        --copies;
+    } else {
+        for (Voice& voice : oneShots) {
+            if (!voice.active) {
+                slot = &voice;
+                break;
+            }
+            if (voice.position > slot->position) slot = &voice;
         }
-        if (voice.position > slot->position) slot = &voice;
     }
     StopVoice(*slot);
-    StartVoice(*slot, oneShot, false, std::max(0.0f, volumeScale));
+    const float duck = std::pow(kCopyDuck, static_cast<float>(copies));
+    StartVoice(*slot, oneShot, false, std::max(0.0f, volumeScale) * duck);
 }
 
 void AudioSource::Pause() {
@@ -94,7 +108,8 @@ void AudioSource::StopVoice(Voice& voice) {
 
 float AudioSource::GainOf(const Voice& voice) const {
     if (mute) return 0.0f;
-    const float gain = std::clamp(volume, 0.0f, 1.0f) * voice.scale * AudioSystem::GroupGain(group);
+    const float gain =
+        std::clamp(volume, 0.0f, 1.0f) * voice.scale * AudioSystem::GroupGain(group) * GroupHeadroom(group);
     return std::clamp(gain, 0.0f, 1.0f);
 }
 
@@ -128,6 +143,9 @@ void AudioSource::ApplyGains() {
 }
 
 void AudioSource::CarryLoopToDevice() {
+    // Handles of the old backend mean nothing to the new one.
+    for (Voice& voice : oneShots) voice.handle = {};
+    main.handle = {};
     if (!main.active || !main.looping) return;
     main.handle = AudioSystem::Backend().Start(main.clip, PitchStep(pitch), true, main.appliedGain);
     if (main.paused) AudioSystem::Backend().Pause(main.handle);

@@ -29,7 +29,9 @@ public:
     // Starts the clip from the beginning (a paused clip resumes instead). Without a clip it stops.
     void Play();
     // Plays `oneShot` once on top of whatever plays, at volume × volumeScale; at most kMaxOneShots
-    // overlap, a further one replaces the oldest.
+    // overlap, a further one replaces the oldest. Copies of one clip are kept from piling up: a copy
+    // within kMergeSeconds of the last one is merged into it (not started), each copy still playing
+    // lowers a new one by kCopyDuck, and past kMaxCopies the new copy replaces the oldest.
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     void Pause();
     void UnPause();
@@ -42,6 +44,9 @@ public:
     float time() const;
 
     static constexpr std::size_t kMaxOneShots = 8;
+    static constexpr std::size_t kMaxCopies = 3;
+    static constexpr float kMergeSeconds = 0.04f;
+    static constexpr float kCopyDuck = 0.7f;
 
 private:
     friend class AudioSystem;
@@ -68,8 +73,8 @@ private:
     void ApplyGains();
     // Stops every voice on the current backend (before the backend is replaced).
     void StopAll();
-    // The device opened after this source started: its loop (music) starts again there, so it is
-    // heard; one-shots started before are left silent.
+    // Another backend (the device) took over after this source started: its loop (music) starts
+    // again there, so it is heard; one-shots started before are left silent.
     void CarryLoopToDevice();
 
     Voice main;

@@ -41,8 +41,13 @@ void AudioSystem::OpenDevice() {
         spdlog::warn("No audio device ({}); the game goes on silent", error);
         return;
     }
-    state.backend = std::move(device);
     spdlog::info("Audio device open: {} Hz, 16-bit stereo", AudioClip::kFrequency);
+    UseBackend(std::move(device));
+}
+
+void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
+    AudioState& state = State();
+    state.backend = std::move(backend);  // voices of the old backend end with it
     for (AudioSource* source : state.sources) source->CarryLoopToDevice();
 }
 

@@ -3,6 +3,7 @@
 // frame and applies the mixer snapshots' group gains.
 #include "platform/audio/audio_group.h"
 
+#include <memory>
 #include <string_view>
 
 namespace quillet {
@@ -19,6 +20,9 @@ public:
     // silent (Init(true)) and open the device once its first frame is on the screen. Loops already
     // playing start again on the device.
     static void OpenDevice();
+    // Plays through `backend` from now on, as OpenDevice would through the device: an offline
+    // mixer renders the game's sound without one.
+    static void UseBackend(std::unique_ptr<AudioBackend> backend);
     // Stops every source and closes the device; sources made afterwards play silently.
     static void Shutdown();
     // Once a frame, with the frame's real (unscaled) time.

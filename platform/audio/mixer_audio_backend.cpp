@@ -1,6 +1,8 @@
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/mixer_library.h"
 #include "platform/audio/pcm_convert.h"
+#include "platform/audio/soft_limiter.h"
+#include "platform/audio/start_fade.h"
 
 #include <SDL.h>
 
@@ -24,8 +26,9 @@ struct DeviceChunk {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    explicit MixerAudioBackend(const MixerLibrary& mix) : mix(mix) {}
+    explicit MixerAudioBackend(const MixerLibrary& mix) : mix(mix) { mix.SetPostMix(&LimitOutput, &limiter); }
     ~MixerAudioBackend() override {
+        mix.SetPostMix(nullptr, nullptr);
         mix.HaltChannel(-1);
         for (auto& [key, entry] : chunks) mix.FreeChunk(entry.chunk);
         mix.CloseAudio();
@@ -37,14 +40,23 @@ public:
         if (!chunk) return {};
         const int channel = FreeChannel();
         if (channel < 0) return {};
-        // Volume first: the device thread may mix the first block before this call returns.
-        mix.Volume(channel, ToMixerVolume(gain));
-        if (mix.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return {};
+        // Volume and fade first: the device thread may mix the first block before this call returns.
+        // The channel is idle, so the device thread does not touch its fade meanwhile.
+        mix.Volume(channel, MixerVolume(gain));
+        const auto index = static_cast<std::size_t>(channel);
+        if (loop) {
+            fades[index].Restart();
+            mix.RegisterEffect(channel, &FadeChannel, nullptr, &fades[index]);
+        }
+        if (mix.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+            mix.UnregisterAllEffects(channel);
+            return {};
+        }
         return {channel, ++generations[static_cast<std::size_t>(channel)]};
     }
 
     void SetGain(VoiceHandle voice, float gain) override {
-        if (Owns(voice)) mix.Volume(voice.channel, ToMixerVolume(gain));
+        if (Owns(voice)) mix.Volume(voice.channel, MixerVolume(gain));
     }
     void Pause(VoiceHandle voice) override {
         if (Owns(voice)) mix.Pause(voice.channel);
@@ -58,8 +70,14 @@ public:
     bool IsSilent() const override { return false; }
 
 private:
-    static int ToMixerVolume(float gain) {
-        return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    // Both run on the device thread; SDL_mixer removes a channel's effect when the channel stops.
+    static void SDLCALL LimitOutput(void* limiter, Uint8* stream, int bytes) {
+        static_cast<SoftLimiter*>(limiter)->Process(
+            {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+    }
+    static void SDLCALL FadeChannel(int, void* stream, int bytes, void* fade) {
+        static_cast<StartFade*>(fade)->Apply(
+            {static_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
     }
 
     // A voice's channel may since have been taken by a later voice; only the latest owns it.
@@ -78,20 +96,12 @@ private:
         const std::uint64_t key = (clip->id() << 16) | static_cast<std::uint64_t>(pitchStep);
         if (auto found = chunks.find(key); found != chunks.end()) return found->second.chunk;
         DeviceChunk entry;
-        Uint8* bytes;
-        std::size_t size;
-        if (clip->channels() == 2 && pitchStep == 100) {
-            entry.clip = clip;
-            bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples().data()));
-            size = clip->samples().size() * sizeof(std::int16_t);
-        } else {
-            entry.converted = ToStereoAtRate(*clip, PitchOfStep(pitchStep));
-            bytes = reinterpret_cast<Uint8*>(entry.converted.data());
-            size = entry.converted.size() * sizeof(std::int16_t);
-        }
-        size -= size % (2 * sizeof(std::int16_t));  // whole stereo frames only
-        if (size == 0) return nullptr;
-        entry.chunk = mix.QuickLoad_RAW(bytes, static_cast<Uint32>(size));
+        const std::span<const std::int16_t> samples = DeviceSamples(*clip, pitchStep, entry.converted);
+        if (entry.converted.empty()) entry.clip = clip;
+        if (samples.empty()) return nullptr;
+        auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
+        const auto size = static_cast<Uint32>(samples.size_bytes());
+        entry.chunk = mix.QuickLoad_RAW(bytes, size);
         if (!entry.chunk) return nullptr;
         return chunks.emplace(key, std::move(entry)).first->second.chunk;
     }
@@ -99,6 +109,8 @@ private:
     const MixerLibrary& mix;
     std::unordered_map<std::uint64_t, DeviceChunk> chunks;
     std::array<std::uint32_t, kChannels> generations{};
+    std::array<StartFade, kChannels> fades{};
+    SoftLimiter limiter;
 };
 
 }  // namespace

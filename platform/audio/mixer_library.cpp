@@ -38,7 +38,10 @@ const MixerLibrary* MixerLibrary::Load(std::string& error) {
                          Bind(handle, "Mix_Volume", l.Volume, missing) &&
                          Bind(handle, "Mix_Pause", l.Pause, missing) &&
                          Bind(handle, "Mix_Resume", l.Resume, missing) &&
-                         Bind(handle, "Mix_Playing", l.Playing, missing);
+                         Bind(handle, "Mix_Playing", l.Playing, missing) &&
+                         Bind(handle, "Mix_SetPostMix", l.SetPostMix, missing) &&
+                         Bind(handle, "Mix_RegisterEffect", l.RegisterEffect, missing) &&
+                         Bind(handle, "Mix_UnregisterAllEffects", l.UnregisterAllEffects, missing);
         if (!all) failure = fmt::format("{} has no {}", kSoname, missing);
         return all;
     }();

@@ -19,6 +19,9 @@ struct MixerLibrary {
     decltype(&Mix_Pause) Pause = nullptr;
     decltype(&Mix_Resume) Resume = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_SetPostMix) SetPostMix = nullptr;
+    decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
 
     // The loaded library (kept for the rest of the process), or null with the reason in `error`.
     static const MixerLibrary* Load(std::string& error);

@@ -1,13 +1,15 @@
 #include "platform/audio/pcm_convert.h"
 
+#include "platform/audio/audio_backend.h"
+
 #include <cmath>
 
 namespace quillet {
 
 std::vector<std::int16_t> ToStereoAtRate(const AudioClip& clip, float rate) {
-    const std::size_t frames = clip.frames();
     const std::span<const std::int16_t> in = clip.samples();
     const int channels = clip.channels();
+    const std::size_t frames = in.size() / static_cast<std::size_t>(channels);  // none in a silent clip
     if (frames == 0 || !(rate > 0.0f)) return {};
     const auto outFrames = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(frames) / rate));
     std::vector<std::int16_t> out(outFrames * 2);
@@ -26,6 +28,15 @@ std::vector<std::int16_t> ToStereoAtRate(const AudioClip& clip, float rate) {
         }
     }
     return out;
+}
+
+std::span<const std::int16_t> DeviceSamples(const AudioClip& clip, int pitchStep, std::vector<std::int16_t>& converted) {
+    std::span<const std::int16_t> samples = clip.samples();
+    if (clip.channels() != 2 || pitchStep != 100) {
+        converted = ToStereoAtRate(clip, PitchOfStep(pitchStep));
+        samples = converted;
+    }
+    return samples.first(samples.size() - samples.size() % 2);
 }
 
 }  // namespace quillet

@@ -77,6 +77,8 @@ std::filesystem::path Paths::ConfigDir() {
     return XdgDir("XDG_CONFIG_HOME", ".config");
 }
 
+std::filesystem::path Paths::CacheDir() { return XdgDir("XDG_CACHE_HOME", ".cache"); }
+
 std::filesystem::path Paths::AssetsDir() {
     const char* value = std::getenv("QUILLET_ASSETS");
     if (value && *value) return value;

@@ -1,7 +1,7 @@
 #pragma once
 // Where the game keeps its files: the user data folder (preferences, leaderboard, analytics,
-// notifications, the data-folder lock), the user configuration folder (settings overlay) and the
-// read-only assets folder.
+// notifications, the data-folder lock), the user configuration folder (settings overlay), the cache
+// folder and the read-only assets folder.
 #include <filesystem>
 
 namespace quillet {
@@ -19,6 +19,9 @@ public:
     static void SetConfigDir(const std::filesystem::path& dir);
     // $XDG_CONFIG_HOME/quillet, or ~/.config/quillet.
     static std::filesystem::path ConfigDir();
+
+    // $XDG_CACHE_HOME/quillet, or ~/.cache/quillet: files the game can make again (made music).
+    static std::filesystem::path CacheDir();
 
     // $QUILLET_ASSETS when set, else <prefix>/share/quillet when the program runs from <prefix>/bin,
     // else the assets folder the build was configured with.

@@ -22,7 +22,7 @@ void SoundManager::Awake() {
 
 void SoundManager::Start() {
     activeBGM.volume = Data::VolumeMusic();
-    activeEffect.volume = Data::VolumeEffect();
+    SetEffectVolume();
     PrepareSceneMusic(Data::scene_home);  // the first track most starts lead to
     PlaySceneMusic(World::Current().scenes().activeSceneName());
 }
@@ -94,7 +94,10 @@ void SoundManager::ResumeBGM() {
 }
 
 void SoundManager::SetBgmVolume() { activeBGM.volume = Data::VolumeMusic(); }
-void SoundManager::SetEffectVolume() { activeEffect.volume = Data::VolumeEffect(); }
+void SoundManager::SetEffectVolume() {
+    activeEffect.volume = Data::VolumeEffect();
+    activeEffectLoop.volume = Data::VolumeEffect();
+}
 
 void PlaySoundEffect(std::string_view effect) {
     if (auto* sound = SoundManager::Instance()) sound->PlayEffect(effect);

@@ -2,6 +2,7 @@
 // A headless world for the shell's tests: a fresh in-memory preferences store, outside services of
 // their own in a temporary folder, a stand-in overlay and spinner registered under the resource
 // names the shell instantiates, and a frame step that also runs the services.
+#include "platform/audio/audio_clips.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -96,6 +97,7 @@ protected:
     ShellFixture() : dir(FreshTempDir()), services(std::make_unique<TestServices>(dir)) {
         Log::Init(spdlog::level::off);
         Log::ClearRecent();
+        AudioClips::SetSilentRun(true);  // nobody hears a test: clips keep time, nothing is synthesised
         Paths::SetDataDir(dir);
         PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
         Settings settings;

@@ -1,5 +1,7 @@
 #include "platform/audio/synth/effect_synth.h"
 
+#include "platform/audio/loudness_meter.h"
+#include "platform/audio/synth/clip_level.h"
 #include "platform/audio/synth/note_renderer.h"
 #include "platform/audio/synth/sample_buffer.h"
 
@@ -11,8 +13,6 @@
 namespace quillet::synth {
 namespace {
 
-constexpr float kEffectRms = 0.2f;
-constexpr float kEffectPeak = 0.8f;
 
 struct Hit {
     const Patch* patch;
@@ -74,28 +74,48 @@ std::vector<Hit> Hits(const EffectRecipe& recipe) {
     return hits;
 }
 
+constexpr int kEchoTaps = 3;
+
+std::size_t StartFrame(const Hit& hit) { return static_cast<std::size_t>(std::llround(hit.start * kSampleRate)); }
+
+std::size_t EchoFrames(const EffectRecipe& recipe) { return static_cast<std::size_t>(recipe.echoSeconds * kSampleRate); }
+
+// A loop lasts its loop time; a one-shot until its last note and echo die away.
+std::size_t EffectLength(const EffectRecipe& recipe, std::size_t lastNoteEnd) {
+    if (recipe.loopSeconds > 0.0f) return static_cast<std::size_t>(std::llround(recipe.loopSeconds * kSampleRate));
+    return lastNoteEnd + EchoFrames(recipe) * kEchoTaps;
+}
+
 }  // namespace
+
+std::size_t EffectFrames(const EffectRecipe& recipe) {
+    std::size_t end = 0;
+    for (const Hit& hit : Hits(recipe))
+        end = std::max(end, StartFrame(hit) + static_cast<std::size_t>(NoteFrames(*hit.patch, hit.note)));
+    return EffectLength(recipe, end);
+}
 
 std::vector<std::int16_t> RenderEffect(const EffectRecipe& recipe) {
     const std::vector<Hit> hits = Hits(recipe);
     std::vector<std::vector<float>> rendered(hits.size());
-    std::size_t frames = 0;
+    std::size_t end = 0;
     for (std::size_t i = 0; i < hits.size(); ++i) {
         RenderNote(*hits[i].patch, hits[i].note, rendered[i]);
-        const auto start = static_cast<std::size_t>(std::llround(hits[i].start * kSampleRate));
-        frames = std::max(frames, start + rendered[i].size());
+        end = std::max(end, StartFrame(hits[i]) + rendered[i].size());
     }
     const bool loop = recipe.loopSeconds > 0.0f;
-    const auto echoFrames = static_cast<std::size_t>(recipe.echoSeconds * kSampleRate);
-    constexpr int kEchoTaps = 3;
-    if (loop) frames = static_cast<std::size_t>(std::llround(recipe.loopSeconds * kSampleRate));
-    else frames += echoFrames * kEchoTaps;
-
-    SampleBuffer buffer(1, frames, loop);
+    const std::size_t echoFrames = EchoFrames(recipe);
+    SampleBuffer buffer(1, EffectLength(recipe, end), loop);
     for (std::size_t i = 0; i < hits.size(); ++i)
         buffer.Mix(rendered[i], std::llround(hits[i].start * kSampleRate), hits[i].gain, hits[i].gain);
     if (echoFrames > 0) buffer.Add(buffer.EchoOf(echoFrames, recipe.echoFeedback, kEchoTaps), 1.0f);
-    return buffer.ToPcm(kEffectRms * recipe.loudness, kEffectPeak * std::min(1.0f, recipe.loudness));
+    LoudnessMeter meter(1);
+    meter.Add(buffer.samples());
+    // The mono clip plays on both sides, which reads 3 LU louder than the one channel measured here.
+    constexpr double kBothSides = 3.0103;
+    const double target = ClipLoudness(kEffectLoudness, AudioGroup::Sfx) - kBothSides +
+                          20.0 * std::log10(std::max(1e-3f, recipe.loudness));
+    return buffer.ToPcm(LevelGain(buffer.samples(), meter.MaxMomentary(), target, kEffectPeak * std::min(1.0f, recipe.loudness)));
 }
 
 const EffectRecipe* FindEffectRecipe(std::string_view name) {

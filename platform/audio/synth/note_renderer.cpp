@@ -184,10 +184,14 @@ void RenderNoise(const Control& c, std::vector<float>& out) {
     }
 }
 
+int HoldFrames(const Note& note) { return std::max(1, static_cast<int>(note.seconds * kSampleRate)); }
+
 }  // namespace
 
+int NoteFrames(const Patch& patch, const Note& note) { return EnvelopeState(patch.env, HoldFrames(note)).TotalFrames(); }
+
 void RenderNote(const Patch& patch, const Note& note, std::vector<float>& out) {
-    const int hold = std::max(1, static_cast<int>(note.seconds * kSampleRate));
+    const int hold = HoldFrames(note);
     EnvelopeState env(patch.env, hold, patch.gain * note.velocity);
     // Every model writes every sample, so the buffer needs no clearing.
     out.resize(static_cast<std::size_t>(env.TotalFrames()));

@@ -15,6 +15,9 @@ struct Note {
     std::uint32_t seed = 1;   // noise seed (noise, plucks)
 };
 
+// The length of a note in frames, release included.
+int NoteFrames(const Patch& patch, const Note& note);
+
 // Fills `out` (resized to the note's length including its release) with the note's samples.
 void RenderNote(const Patch& patch, const Note& note, std::vector<float>& out);
 

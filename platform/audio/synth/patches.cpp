@@ -96,8 +96,11 @@ const std::array kPatches = {
           .filterDecay = 0.1f, .vibratoRate = 5.0f, .vibratoDepth = 0.08f, .vibratoDelay = 0.15f},
     Patch{.name = "riser", .model = Analog, .env = {0.05f, 0.5f, 0.8f, 0.15f}, .gain = 0.35f,
           .wave = Saw, .detuneCents = 15.0f, .filter = LowPass, .cutoff = 3.0f},
-    Patch{.name = "sparkle", .model = Fm, .env = {0.001f, 0.22f, 0.0f, 0.18f}, .gain = 0.5f,
-          .ratio = 3.0f, .index = 1.2f, .indexDecay = 0.08f},
+    // The effects that come often or in runs are kept mellow: a harmonic ratio, a low index, short tails.
+    Patch{.name = "sparkle", .model = Fm, .env = {0.001f, 0.13f, 0.0f, 0.09f}, .gain = 0.5f,
+          .ratio = 2.0f, .index = 0.6f, .indexDecay = 0.05f},
+    Patch{.name = "soft_bell", .model = Fm, .env = {0.002f, 0.35f, 0.0f, 0.2f}, .gain = 0.6f,
+          .ratio = 2.0f, .index = 0.9f, .indexDecay = 0.12f},
     Patch{.name = "whoosh", .model = Noise, .env = {0.06f, 0.2f, 0.7f, 0.12f}, .gain = 0.8f,
           .filter = BandPass, .cutoff = 1.0f, .resonance = 1.2f},
     Patch{.name = "shutter", .model = Noise, .env = {0.0005f, 0.018f, 0.0f, 0.02f}, .gain = 0.9f,

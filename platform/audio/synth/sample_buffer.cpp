@@ -78,21 +78,23 @@ SampleBuffer SampleBuffer::EchoOf(std::size_t delayFrames, float feedback, int t
     return wet;
 }
 
-std::vector<std::int16_t> SampleBuffer::ToPcm(float targetRms, float peakLimit) const {
-    double sumSquares = 0.0;
-    float peak = 0.0f;
-    for (float s : data) {
-        sumSquares += static_cast<double>(s) * s;
-        peak = std::max(peak, std::abs(s));
+void SampleBuffer::RemoveDc() {
+    const auto channels = static_cast<std::size_t>(channelCount);
+    if (frameCount == 0) return;
+    for (std::size_t c = 0; c < channels; ++c) {
+        double sum = 0.0;
+        for (std::size_t i = c; i < data.size(); i += channels) sum += data[i];
+        const auto mean = static_cast<float>(sum / static_cast<double>(frameCount));
+        for (std::size_t i = c; i < data.size(); i += channels) data[i] -= mean;
     }
+}
+
+std::vector<std::int16_t> SampleBuffer::ToPcm(float gain) const {
     std::vector<std::int16_t> pcm(data.size(), 0);
-    if (peak <= 0.0f) return pcm;
-    const float rms = static_cast<float>(std::sqrt(sumSquares / static_cast<double>(data.size())));
-    const float scale = std::min(targetRms / std::max(rms, 1e-9f), peakLimit / peak);
     for (std::size_t i = 0; i < data.size(); ++i)
         // Rounds to nearest through an offset, which is much cheaper than lround per sample.
         pcm[i] = static_cast<std::int16_t>(
-            static_cast<int>(std::clamp(data[i] * scale, -1.0f, 1.0f) * 32767.0f + 32768.5f) - 32768);
+            static_cast<int>(std::clamp(data[i] * gain, -1.0f, 1.0f) * 32767.0f + 32768.5f) - 32768);
     return pcm;
 }
 

@@ -26,9 +26,14 @@ public:
     // `feedback` times the last; stereo buffers alternate the repeats between the sides.
     SampleBuffer EchoOf(std::size_t delayFrames, float feedback, int taps) const;
 
-    // Scales to reach `targetRms` without the peak passing `peakLimit`, then converts to 16-bit PCM
-    // (interleaved). A buffer of silence stays silent.
-    std::vector<std::int16_t> ToPcm(float targetRms, float peakLimit) const;
+    // Takes each channel's mean away, so the clip carries no offset. A loop stays seamless.
+    void RemoveDc();
+
+    // Interleaved.
+    std::span<const float> samples() const { return data; }
+
+    // Times `gain`, as 16-bit PCM (interleaved); anything past full scale is held there.
+    std::vector<std::int16_t> ToPcm(float gain) const;
 
 private:
     int channelCount;

@@ -10,6 +10,10 @@
 //   octave up, with the same octave marks.
 // - Chords: `x` strikes the whole chord.
 // - Drum: `x` a hit, `o` a soft hit.
+//
+// A song is a loop of sections in the order of its form ("A A B A"): section A plays each track's
+// pattern over the song's chords, section B (the contrast) each track's bridge pattern over the
+// bridge chords. A track without a bridge plays its pattern in both; "." leaves it silent there.
 #include "platform/audio/synth/music_theory.h"
 
 #include <string_view>
@@ -29,6 +33,7 @@ struct Track {
     int stepsPerBar = 8;     // 1, 2, 4, 8 or 16
     float echo = 0.0f;       // share of the track sent to the echo
     std::string_view drumNote = "C2";  // Drum: the pitch of a hit
+    std::string_view bridge = {};      // the pattern of section B; empty: `pattern` again
 };
 
 struct Song {
@@ -36,8 +41,10 @@ struct Song {
     std::string_view tonic = {};  // note of degree 1 in the middle octave, e.g. "F4"
     Scale scale = Scale::Major;
     float bpm = 120.0f;
-    int bars = 8;            // of 4 beats
+    int bars = 8;            // of 4 beats, in each section
     std::string_view chords = {}; // roman numerals, `chordsPerBar` a bar
+    std::string_view form = "A";  // sections A and B, in order
+    std::string_view bridgeChords = {};  // the chords of section B; empty: `chords` again
     std::vector<Track> tracks = {};
     int chordsPerBar = 1;
     float swing = 0.0f;      // share of a step that every second step comes late
@@ -52,5 +59,7 @@ const Song* FindSong(std::string_view name);
 // Frames of a sixteenth note (the tempo is kept to whole frames), and of one pass of the loop.
 std::int64_t TickFrames(const Song& song);
 std::size_t SongFrames(const Song& song);
+// Bars of one pass: the bars of a section times the sections of the form.
+int SongBars(const Song& song);
 
 }  // namespace quillet::synth

@@ -1,5 +1,7 @@
 #include "platform/audio/synth/song_synth.h"
 
+#include "platform/audio/loudness_meter.h"
+#include "platform/audio/synth/clip_level.h"
 #include "platform/audio/synth/note_renderer.h"
 #include "platform/audio/synth/sample_buffer.h"
 
@@ -12,11 +14,9 @@
 namespace quillet::synth {
 namespace {
 
-constexpr float kMusicRms = 0.16f;
 // Notes start on a grid of whole frames, a sixteenth note apart, so a loop is a whole number of
 // steps long and the same step always lands on the same frame of the loop.
 constexpr int kTicksPerBar = 16;
-constexpr float kMusicPeak = 0.85f;
 
 // Bar lines separate like spaces.
 bool IsSeparator(char c) { return c == '|' || std::isspace(static_cast<unsigned char>(c)); }
@@ -89,18 +89,24 @@ public:
         key.tonic = NoteNumber(s.tonic).value_or(60);
         key.scale = s.scale;
         if (!NoteNumber(s.tonic)) spdlog::error("Song {}: bad tonic \"{}\"", s.name, s.tonic);
-        for (std::string_view token : Tokens(s.chords)) {
-            if (auto chord = ParseChord(token)) chords.push_back(*chord);
-            else spdlog::error("Song {}: bad chord \"{}\"", s.name, token);
+        chords = ParseChords(s.chords);
+        bridgeChords = s.bridgeChords.empty() ? chords : ParseChords(s.bridgeChords);
+        for (std::string_view letter : Tokens(s.form)) {
+            if (letter != "A" && letter != "B") spdlog::error("Song {}: bad section \"{}\"", s.name, letter);
+            bridgeSections.push_back(letter == "B");
         }
-        if (chords.empty()) chords.push_back(Chord{});
+        if (bridgeSections.empty()) bridgeSections.push_back(false);
     }
 
     std::vector<std::int16_t> Render() {
+        if (song.bars <= 0) return {};
         for (std::size_t i = 0; i < song.tracks.size(); ++i) RenderTrack(song.tracks[i], static_cast<std::uint32_t>(i));
         const auto echoFrames = static_cast<std::size_t>(song.echoBeats * 60.0 / song.bpm * kSampleRate);
         main.Add(send.EchoOf(echoFrames, song.echoFeedback, 4), 1.0f);
-        return main.ToPcm(kMusicRms, kMusicPeak);
+        main.RemoveDc();
+        LoudnessMeter meter(2);
+        meter.Add(main.samples());
+        return main.ToPcm(LevelGain(main.samples(), meter.Integrated(), ClipLoudness(kMusicLoudness, AudioGroup::Music), kMusicPeak));
     }
 
 private:
@@ -112,23 +118,29 @@ private:
         }
         const std::vector<std::string_view> tokens = Tokens(track.pattern);
         if (tokens.empty()) return;
+        const std::vector<std::string_view> bridgeTokens = track.bridge.empty() ? tokens : Tokens(track.bridge);
+        if (bridgeTokens.empty()) return;
         if (track.stepsPerBar <= 0 || kTicksPerBar % track.stepsPerBar != 0) {
             spdlog::error("Song {}: {} steps a bar do not divide a bar of {}", song.name, track.stepsPerBar, kTicksPerBar);
             return;
         }
-        const int totalSteps = song.bars * track.stepsPerBar;
+        const int sectionSteps = song.bars * track.stepsPerBar;
+        const int totalSteps = sectionSteps * static_cast<int>(bridgeSections.size());
         const std::int64_t stepFrames = tick * (kTicksPerBar / track.stepsPerBar);
         PanGains(track.pan, left, right);
         int noteStart = -1;
         std::string_view noteToken;
         auto close = [&](int endStep) {
-            if (noteStart >= 0)
+            if (noteStart >= 0) {
+                const std::size_t length = IsBridge(noteStart, sectionSteps) ? bridgeTokens.size() : tokens.size();
                 Emit(track, *patch, noteToken, noteStart, endStep - noteStart, stepFrames,
-                     NoteSeed(trackIndex, noteStart, tokens.size(), track.stepsPerBar));
+                     NoteSeed(trackIndex, noteStart, sectionSteps, length, track.stepsPerBar));
+            }
             noteStart = -1;
         };
         for (int step = 0; step < totalSteps; ++step) {
-            const std::string_view token = tokens[static_cast<std::size_t>(step) % tokens.size()];
+            const auto& pattern = IsBridge(step, sectionSteps) ? bridgeTokens : tokens;
+            const std::string_view token = pattern[static_cast<std::size_t>(step % sectionSteps) % pattern.size()];
             if (token == "-") continue;
             close(step);
             if (token == ".") continue;
@@ -138,12 +150,38 @@ private:
         close(totalSteps);
     }
 
-    // Depends only on where the note falls in its pattern and in the progression, so a song of twice
-    // the bars plays the same notes twice over.
-    std::uint32_t NoteSeed(std::uint32_t trackIndex, int step, std::size_t patternLength, int stepsPerBar) const {
-        const auto inPattern = static_cast<std::uint32_t>(static_cast<std::size_t>(step) % patternLength);
-        const auto chord = static_cast<std::uint32_t>(static_cast<std::size_t>(step * song.chordsPerBar / stepsPerBar) % chords.size());
-        return Hash(trackIndex + 1, inPattern + 4096u * chord);
+    std::vector<Chord> ParseChords(std::string_view text) const {
+        std::vector<Chord> parsed;
+        for (std::string_view token : Tokens(text)) {
+            if (auto chord = ParseChord(token)) parsed.push_back(*chord);
+            else spdlog::error("Song {}: bad chord \"{}\"", song.name, token);
+        }
+        if (parsed.empty()) parsed.push_back(Chord{});
+        return parsed;
+    }
+
+    bool IsBridge(int step, int sectionSteps) const {
+        return bridgeSections[static_cast<std::size_t>(step / sectionSteps) % bridgeSections.size()];
+    }
+
+    // The chord under a step, from the progression of the step's section.
+    const Chord& ChordAt(int step, int stepsPerBar) const {
+        const int sectionSteps = song.bars * stepsPerBar;
+        const std::vector<Chord>& progression = IsBridge(step, sectionSteps) ? bridgeChords : chords;
+        const int inSection = step % sectionSteps;
+        return progression[static_cast<std::size_t>(inSection * song.chordsPerBar / stepsPerBar) % progression.size()];
+    }
+
+    // Depends only on where the note falls in its section's pattern and progression, so a song of
+    // twice the form plays the same notes twice over.
+    std::uint32_t NoteSeed(std::uint32_t trackIndex, int step, int sectionSteps, std::size_t patternLength,
+                           int stepsPerBar) const {
+        const int inSection = step % sectionSteps;
+        const auto inPattern = static_cast<std::uint32_t>(static_cast<std::size_t>(inSection) % patternLength);
+        const bool bridge = IsBridge(step, sectionSteps);
+        const std::size_t progression = (bridge ? bridgeChords : chords).size();
+        const auto chord = static_cast<std::uint32_t>(static_cast<std::size_t>(inSection * song.chordsPerBar / stepsPerBar) % progression);
+        return Hash(trackIndex + 1, inPattern + 4096u * chord + (bridge ? 1u << 24 : 0u));
     }
 
     void Emit(const Track& track, const Patch& patch, std::string_view token, int step, int holdSteps,
@@ -158,7 +196,7 @@ private:
         const std::int64_t ticks = start / tick;
         start += static_cast<std::int64_t>(song.swing * static_cast<float>(tick) *
                                            static_cast<float>(kSwingTicks[static_cast<std::size_t>(ticks % 4)]));
-        const Chord& chord = chords[static_cast<std::size_t>(step * song.chordsPerBar / track.stepsPerBar) % chords.size()];
+        const Chord& chord = ChordAt(step, track.stepsPerBar);
         const int center = key.tonic + 12 * track.octave;
 
         Note note;
@@ -231,7 +269,8 @@ private:
     std::int64_t tick;
     std::size_t frames;
     Key key;
-    std::vector<Chord> chords;
+    std::vector<Chord> chords, bridgeChords;
+    std::vector<bool> bridgeSections;  // one per section of the form
     SampleBuffer main, send;
     std::vector<float> scratch;
     float left = 0.7f, right = 0.7f;
@@ -243,8 +282,13 @@ std::int64_t TickFrames(const Song& song) {
     return std::max<std::int64_t>(1, std::llround(4.0 * 60.0 / song.bpm * kSampleRate / kTicksPerBar));
 }
 
+int SongBars(const Song& song) {
+    const auto sections = static_cast<int>(Tokens(song.form).size());
+    return std::max(0, song.bars) * std::max(1, sections);
+}
+
 std::size_t SongFrames(const Song& song) {
-    return static_cast<std::size_t>(std::max(0, song.bars) * kTicksPerBar * TickFrames(song));
+    return static_cast<std::size_t>(SongBars(song) * kTicksPerBar * TickFrames(song));
 }
 
 const Song* FindSong(std::string_view name) {

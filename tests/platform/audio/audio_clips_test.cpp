@@ -1,4 +1,5 @@
 #include "platform/audio/audio_clips.h"
+#include "platform/audio/synth/effect_synth.h"
 #include "platform/audio/synth/song_synth.h"
 
 #include "platform/engine/log.h"
@@ -74,26 +75,47 @@ TEST(AudioClips, EveryEffectIsAShortAudibleMonoClip) {
     EXPECT_EQ(Log::ErrorCount(), 0u);
 }
 
-TEST(AudioClips, EveryMusicTrackIsAnAudibleStereoLoopOf8To20Seconds) {
-    Log::Init();
-    Log::ClearRecent();
+// The tracks' sound itself (level, offset) is measured through the mix, one test per track.
+TEST(AudioClips, EveryMusicTrackIsALoopOf16To32BarsWithAContrastingSection) {
     for (const char* name : kMusicNames) {
         SCOPED_TRACE(name);
-        const auto clip = LoadSound(name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->channels(), 2);
-        EXPECT_GE(clip->length(), 8.0f);
-        EXPECT_LE(clip->length(), 20.0f);
-        EXPECT_GT(Rms(*clip), 0.05f);
-        EXPECT_LT(Peak(*clip), 1.0f);
+        const synth::Song* song = synth::FindSong(name);
+        ASSERT_NE(song, nullptr);
+        EXPECT_GE(synth::SongBars(*song), 16);
+        EXPECT_LE(synth::SongBars(*song), 32);
+        EXPECT_NE(song->form.find('B'), std::string_view::npos);
+        EXPECT_FALSE(song->bridgeChords.empty());
+        EXPECT_TRUE(std::any_of(song->tracks.begin(), song->tracks.end(), [](const synth::Track& t) {
+            return t.role == synth::Role::Melody && !t.bridge.empty();
+        }));
     }
-    EXPECT_EQ(Log::ErrorCount(), 0u);
 }
 
-TEST(AudioClips, NoTwoSoundsAreTheSame) {
+// Headless runs make no sound; their clips still last as long, so the sources keep the same time.
+// In a fresh process: clips made silent stay in the process's clip table.
+TEST(AudioClips, ASilentRunMakesClipsOfTheRightLengthWithoutSynthesis) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AudioClips::SetSilentRun(true);
+            bool right = true;
+            for (std::string_view name : AudioClips::Names()) {
+                const auto clip = LoadSound(std::string(name));
+                std::size_t frames = 0;
+                if (const synth::Song* song = synth::FindSong(name)) frames = synth::SongFrames(*song);
+                else frames = synth::RenderEffect(*synth::FindEffectRecipe(name)).size();
+                right = right && clip && clip->samples().empty() && clip->frames() == frames;
+            }
+            std::exit(right ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Tracks differ by their recipes (each has a key of its own, see the music cache tests).
+TEST(AudioClips, NoTwoEffectsAreTheSame) {
     std::set<std::vector<std::int16_t>> seen;
-    for (std::string_view name : AudioClips::Names()) {
-        const auto clip = LoadSound(std::string(name));
+    for (const char* name : kEffectNames) {
+        const auto clip = LoadSound(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_TRUE(seen.emplace(clip->samples().begin(), clip->samples().end()).second) << name << " repeats another";
     }

@@ -93,6 +93,11 @@ TEST_F(SoundTest, EffectsPlayByNameAndAMissingNamePlaysNothing) {
     Sound();
     Step();  // the service starts with the stored volumes
     EXPECT_FLOAT_EQ(Sound().activeEffect.volume, 0.5f);
+    EXPECT_FLOAT_EQ(Sound().activeEffectLoop.volume, 0.5f);  // the looping effect follows the slider too
+    Data::SetVolumeEffect(0.25f);
+    Sound().SetEffectVolume();
+    EXPECT_FLOAT_EQ(Sound().activeEffect.volume, 0.25f);
+    EXPECT_FLOAT_EQ(Sound().activeEffectLoop.volume, 0.25f);
     Sound().PlayEffect(SoundList::sound_common_btn_in);
     EXPECT_TRUE(Sound().activeEffect.isPlaying());
     Sound().PlayEffectLoop(SoundList::sound_result_sfx_score);

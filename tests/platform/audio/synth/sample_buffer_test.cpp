@@ -5,7 +5,7 @@
 namespace quillet::synth {
 namespace {
 
-std::vector<std::int16_t> Pcm(const SampleBuffer& buffer) { return buffer.ToPcm(10.0f, 1.0f); }
+std::vector<std::int16_t> Pcm(const SampleBuffer& buffer, float gain = 1.0f) { return buffer.ToPcm(gain); }
 
 TEST(SampleBuffer, ACircularBufferWrapsWhatRunsPastItsEndToTheStart) {
     struct Case {
@@ -18,7 +18,7 @@ TEST(SampleBuffer, ACircularBufferWrapsWhatRunsPastItsEndToTheStart) {
         {true, 3, {16384, 8192, 0, 32767}},   // the tail continues at the start
         {false, 3, {0, 0, 0, 32767}},         // the tail is dropped
         {true, -1, {16384, 8192, 0, 32767}},  // a note starting before the loop ends in it
-        {false, -1, {32767, 16384, 0, 0}},     // the head is dropped (and the rest scaled up to the peak)
+        {false, -1, {16384, 8192, 0, 0}},      // the head is dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "circular " << c.circular << " start " << c.start);
@@ -36,16 +36,22 @@ TEST(SampleBuffer, StereoMixUsesAGainPerSideAndEchoesAlternateSides) {
     // The first repeat comes a frame later on the other side at half, the second a frame after that
     // on the first side at a quarter; the echo holds no dry signal.
     const SampleBuffer echoed = buffer.EchoOf(1, 0.5f, 2);
-    EXPECT_EQ(Pcm(echoed), (std::vector<std::int16_t>{0, 0, 16384, 32767, 16384, 8192, 0, 0}));
+    EXPECT_EQ(Pcm(echoed, 2.0f), (std::vector<std::int16_t>{0, 0, 16384, 32767, 16384, 8192, 0, 0}));
 }
 
-TEST(SampleBuffer, SilenceStaysSilentAndLoudSignalsStayBelowThePeakLimit) {
+TEST(SampleBuffer, PcmHoldsFullScaleAndRemoveDcTakesEachChannelsOffsetAway) {
     const SampleBuffer silent(1, 8, false);
-    EXPECT_EQ(silent.ToPcm(0.2f, 0.8f), std::vector<std::int16_t>(8, 0));
+    EXPECT_EQ(silent.ToPcm(3.0f), std::vector<std::int16_t>(8, 0));
 
     SampleBuffer loud(1, 2, false);
     loud.Mix(std::vector<float>{4.0f, -2.0f}, 0, 1.0f, 1.0f);
-    EXPECT_EQ(loud.ToPcm(10.0f, 0.5f), (std::vector<std::int16_t>{16384, -8192}));
+    EXPECT_EQ(loud.ToPcm(1.0f), (std::vector<std::int16_t>{32767, -32767}));
+
+    // Left sits 0.25 up, right 0.125 down.
+    SampleBuffer offset(2, 4, true);
+    offset.Mix(std::vector<float>{1.0f, 0.0f, 0.0f, 0.0f}, 0, 1.0f, -0.5f);
+    offset.RemoveDc();
+    EXPECT_EQ(offset.ToPcm(1.0f), (std::vector<std::int16_t>{24575, -12288, -8192, 4096, -8192, 4096, -8192, 4096}));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The level every clip is made at. The targets hold at the output with the volume slider at 1;
+// a clip is made louder by its group's headroom, which the mix takes off again, so the 16-bit
+// samples keep their resolution.
+#include "platform/audio/audio_group.h"
+
+#include <span>
+
+namespace quillet::synth {
+
+inline constexpr double kMusicLoudness = -20.0;   // LUFS, integrated over the loop
+inline constexpr double kEffectLoudness = -18.0;  // LUFS, the effect's loudest 400 ms
+// The highest a clip's peak may be made; a clip that would pass it is made quieter instead.
+inline constexpr float kMusicPeak = 0.89f;
+inline constexpr float kEffectPeak = 0.7f;
+
+// The loudness a clip of `group` is made at so the output reaches `outputTarget`.
+double ClipLoudness(double outputTarget, AudioGroup group);
+
+// The gain that moves `samples`, measured at `measured` LUFS, to `target`, unless that would take
+// their peak past `peakLimit`. Silence stays at gain 1.
+float LevelGain(std::span<const float> samples, double measured, double target, float peakLimit);
+
+}  // namespace quillet::synth

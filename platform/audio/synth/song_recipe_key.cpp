@@ -1,0 +1,80 @@
+#include "platform/audio/synth/patch.h"
+#include "platform/audio/synth/song_synth.h"
+
+#include <bit>
+#include <type_traits>
+
+namespace quillet::synth {
+namespace {
+
+// FNV-1a over the fields, one at a time (never over a struct's bytes, whose padding is undefined).
+class KeyHasher {
+public:
+    void Add(std::string_view text) {
+        Add(static_cast<std::uint64_t>(text.size()));
+        for (char c : text) Byte(static_cast<unsigned char>(c));
+    }
+    template <class T>
+        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    void Add(T value) {
+        std::uint64_t bits;
+        if constexpr (std::is_same_v<T, float>) bits = std::bit_cast<std::uint32_t>(value);
+        else if constexpr (std::is_same_v<T, double>) bits = std::bit_cast<std::uint64_t>(value);
+        else bits = static_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(bits >> (8 * i)));
+    }
+    std::uint64_t Value() const { return hash; }
+
+private:
+    void Byte(unsigned char b) {
+        hash ^= b;
+        hash *= 1099511628211ull;
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+void AddPatch(KeyHasher& h, const Patch& p) {
+    h.Add(p.model);
+    for (float v : {p.env.attack, p.env.decay, p.env.sustain, p.env.release, p.gain, p.ratio, p.index,
+                    p.indexDecay, p.indexSustain, p.pulseWidth, p.detuneCents, p.cutoff, p.cutoffBoost,
+                    p.filterDecay, p.resonance, p.pitchDrop, p.pitchDecay, p.vibratoRate, p.vibratoDepth,
+                    p.vibratoDelay, p.damping, p.brightness, p.body})
+        h.Add(v);
+    h.Add(p.wave);
+    h.Add(p.filter);
+}
+
+}  // namespace
+
+std::uint64_t SongRecipeKey(const Song& song) {
+    KeyHasher h;
+    h.Add(kSynthesiserVersion);
+    h.Add(song.name);
+    h.Add(song.tonic);
+    h.Add(song.scale);
+    h.Add(song.bpm);
+    h.Add(song.bars);
+    h.Add(song.chords);
+    h.Add(song.form);
+    h.Add(song.bridgeChords);
+    h.Add(song.chordsPerBar);
+    h.Add(song.swing);
+    h.Add(song.echoBeats);
+    h.Add(song.echoFeedback);
+    for (const Track& track : song.tracks) {
+        h.Add(track.role);
+        h.Add(track.patch);
+        h.Add(track.pattern);
+        h.Add(track.bridge);
+        h.Add(track.octave);
+        h.Add(track.gain);
+        h.Add(track.pan);
+        h.Add(track.stepsPerBar);
+        h.Add(track.echo);
+        h.Add(track.drumNote);
+        if (const Patch* patch = FindPatch(track.patch)) AddPatch(h, *patch);
+    }
+    return h.Value();
+}
+
+}  // namespace quillet::synth
