@@ -15,18 +15,24 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace quillet {
 namespace {
 
-void PrintFigures(const std::string& name, const RenderedMix& mix) {
-    const MixFigures f = MeasureMix(mix.samples);
+void PrintCapture(const std::string& name, std::span<const std::int16_t> samples) {
+    const MixFigures f = MeasureMix(samples);
     fmt::print("{:34} {:6.2f} s  peak {:6.2f} dBFS  integrated {:6.2f} LUFS  loudest 400 ms {:6.2f} LUFS  "
-               "full-scale samples {}  sum over full scale {}  most voices {}\n",
-               name, f.seconds, f.peakDbfs, f.integratedLufs, f.maxMomentaryLufs, f.fullScaleSamples,
-               mix.overloadedSamples, mix.mostVoices);
+               "full-scale samples {}",
+               name, f.seconds, f.peakDbfs, f.integratedLufs, f.maxMomentaryLufs, f.fullScaleSamples);
+}
+
+// A render also knows what the limiter saw.
+void PrintFigures(const std::string& name, const RenderedMix& mix) {
+    PrintCapture(name, mix.samples);
+    fmt::print("  sum over full scale {}  most voices {}\n", mix.overloadedSamples, mix.mostVoices);
 }
 
 int Table() {
@@ -43,7 +49,8 @@ int Measure(const char* path) {
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    PrintFigures(path, RenderedMix{std::move(samples)});
+    PrintCapture(path, samples);
+    fmt::print("\n");
     return 0;
 }
 
