@@ -1,10 +1,10 @@
 #pragma once
-// The base of every number game's controller: the field grid, cell geometry, the neighbour order the
-// searches visit, and the game-over / game-continue events the game starters and the play screen hear.
+// The base of every number game's controller: the field grid, cell geometry and the neighbour order the
+// searches visit. Its game-over and continue events, score and input gate are the hosted-game contract
+// (core/hosting/hosted_game.h) that the game selector and the play screen talk to.
 #include "core/bricks/brick_grid.h"
+#include "core/hosting/hosted_game.h"
 #include "core/search/cell_neighbours.h"
-#include "platform/engine/component.h"
-#include "platform/engine/event.h"
 #include "platform/engine/math.h"
 
 #include <optional>
@@ -16,12 +16,8 @@ class Animator;
 class GameObject;
 class NumberedBrick;
 
-class BaseGameController : public Component {
+class BaseGameController : public HostedGame {
 public:
-    // Raised by a game when it is over / when it is continued after game over.
-    Event<> GameOver;
-    Event<> GameContinue;
-
     // Set in the scene.
     Vector2Int bricksCount{5, 5};
     Ref<GameObject> fieldTransform;           // the field rectangle; bricks are its children
@@ -57,9 +53,6 @@ public:
     // A brick built from brickTemplate as a child of the field, both anchors at the lower-left
     // corner, sized to one cell. Null (and an error line) when the template is missing.
     NumberedBrick* CreateBrick();
-
-    void OnGameOver() { GameOver.Emit(); }
-    void OnGameContinue() { GameContinue.Emit(); }
 
     bool IsInside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < bricksCount.x && c.y < bricksCount.y; }
 

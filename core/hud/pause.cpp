@@ -1,11 +1,9 @@
 #include "core/hud/pause.h"
 
-#include "platform/engine/time.h"
-
 namespace quillet {
 
-void Pause::OnEnable() { Time::SetTimeScale(0); }
+void Pause::OnEnable() { hold.Hold(); }
 
-void Pause::OnDisable() { Time::SetTimeScale(1); }
+void Pause::OnDisable() { hold.Release(); }
 
 }  // namespace quillet

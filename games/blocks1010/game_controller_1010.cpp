@@ -230,7 +230,7 @@ bool GameController1010::CheckGameOver() {
     }
     gameState->SetIsGameOver(true);
     UserProgress::Current().SaveGameState(GameId());
-    OnGameOver();
+    RaiseGameOver();
     return true;
 }
 

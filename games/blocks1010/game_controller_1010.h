@@ -38,7 +38,8 @@ public:
     Vector2Int DropAnchor(const FigureController& slot) const;
 
     // --- read-only view ---
-    bool IsGameOver() const;
+    bool IsGameOver() const override;
+    int Score() const override { return gameState ? gameState->Score() : 0; }
     bool AcceptsInput() const;
     bool IsOccupied(Vector2Int cell) const { return field.Get(cell) != nullptr; }
     // The colour of the brick in `cell`, −1 for an empty cell.
@@ -48,7 +49,7 @@ public:
     int QuarterTurnsAt(int slot) const;
     int SlotCount() const { return static_cast<int>(figureControllers.size()); }
     const std::shared_ptr<GameState1010>& State() const { return gameState; }
-    const std::string& GameId() const { return gameObject().name(); }
+    const std::string& GameId() const override { return gameObject().name(); }
 
 protected:
     void Start() override;

@@ -78,6 +78,7 @@ void GameController_CountDown::Start() {
 }
 
 void GameController_CountDown::StartNewGame(int stars, int score) {
+    ResetGameOver();
     gameState->SetScore(score);
     gameState->SetIsGameOver(false);
     resolutionScore = score;
@@ -117,6 +118,10 @@ bool GameController_CountDown::TryGetNumber(Vector2Int cell, int& number) const 
 
 bool GameController_CountDown::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
+int GameController_CountDown::Score() const { return gameState ? gameState->Score() : 0; }
+
+int GameController_CountDown::Stars() const { return UserProgress::Current().Stars(); }
+
 void GameController_CountDown::SetIsAnimating(bool value) {
     isAnimating = value;
     if (value) isMoved = false;
@@ -127,7 +132,7 @@ bool GameController_CountDown::CanAdvance() const {
     return !(sessionManager && sessionManager->isLoadScene);
 }
 
-bool GameController_CountDown::TakesInput() const { return Time::timeScale() > 0 && CanAdvance(); }
+bool GameController_CountDown::TakesInput() const { return AcceptsInput() && Time::timeScale() > 0 && CanAdvance(); }
 
 bool GameController_CountDown::IsSettling() {
     std::erase_if(settling, [](const Ref<NumberedBrick>& brick) { return !brick; });
@@ -142,7 +147,7 @@ int GameController_CountDown::GetRandomNumber() const {
 // --- the falling clock ---------------------------------------------------------------------------
 
 void GameController_CountDown::Update() {
-    if (!gameState || isAnimating || !CanAdvance()) return;
+    if (!gameState || isAnimating || IsFrozen() || !CanAdvance()) return;
     timeSinceMoveDown += Time::deltaTime();
     if (isFalling) {
         const float fallStep = 1.0f / fallSpeed;
@@ -242,7 +247,7 @@ void GameController_CountDown::OnGameOverReached() {
     gameState->SetIsGameOver(true);
     FlushStarAwards();
     CommitResolution();
-    OnGameOver();
+    RaiseGameOver();
 }
 
 void GameController_CountDown::ContinueGame() {
@@ -257,7 +262,13 @@ void GameController_CountDown::ContinueGame() {
     SpawnNextBrick();
     if (auto* manager = GameManager::Instance()) ++manager->continue_no;
     SaveGame();
-    OnGameContinue();
+    RaiseGameContinue();
+}
+
+bool GameController_CountDown::Continue() {
+    if (!CanContinue()) return false;
+    ContinueGame();
+    return true;
 }
 
 // --- player moves --------------------------------------------------------------------------------

@@ -68,6 +68,14 @@ public:
     // unless the game is over.
     void ContinueGame();
 
+    // --- the hosted-game contract ---
+    // Its score is the session's: game over goes through the continue popup to the result screen.
+    bool EndsOnResult() const override { return true; }
+    bool CanContinue() const override { return IsGameOver(); }
+    bool Continue() override;
+    int Score() const override;
+    int Stars() const override;
+
     // --- read-only view (the bot, the play screen, tests) ---
     Vector2Int CurrentBrick() const { return currentBrick; }
     // The number of the brick that comes next (the preview's), 0 before the game started.
@@ -80,12 +88,12 @@ public:
     // From a landing to the next brick: the saved state stays at the moment of the landing.
     bool IsResolving() const { return resolving; }
     bool IsUpLine(int column) const { return column >= 0 && column < Columns && isUpLine[static_cast<std::size_t>(column)]; }
-    bool IsGameOver() const;
+    bool IsGameOver() const override;
     // The game's saved state (null before Start).
     const std::shared_ptr<GameState2048Bricks>& State() const { return gameState; }
     // Stars of resolutions whose delayed award has not yet been added.
     int PendingStars() const;
-    const std::string& GameId() const;
+    const std::string& GameId() const override;
 
     // Paths of the bricks that slide into a merge target: the cells still to pass, ending there.
     struct BrickPath {

@@ -245,7 +245,7 @@ bool GameController_Get11::CheckGameOver() {
     isAnimating = true;  // for good
     gameState->SetIsGameOver(true);
     UserProgress::Current().SaveGameState(GameId());
-    OnGameOver();
+    RaiseGameOver();
     return true;
 }
 

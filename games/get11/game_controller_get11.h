@@ -32,13 +32,14 @@ public:
 
     // --- read-only view ---
     bool IsAnimating() const { return isAnimating; }
-    bool IsGameOver() const;
+    bool IsGameOver() const override;
+    int Score() const override { return gameState ? gameState->Score() : 0; }
     bool AcceptsInput() const;
     int NumberAt(Vector2Int cell) const;
     // The largest number on the field, 0 when it is empty.
     int LargestNumber() const;
     const std::shared_ptr<GameState>& State() const { return gameState; }
-    const std::string& GameId() const { return gameObject().name(); }
+    const std::string& GameId() const override { return gameObject().name(); }
 
 protected:
     void Start() override;

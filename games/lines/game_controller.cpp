@@ -311,7 +311,7 @@ void GameController::CheckGameOver() {
     isAnimating = true;  // for good
     gameState->SetIsGameOver(true);
     UserProgress::Current().SaveGameState(GameId());
-    OnGameOver();
+    RaiseGameOver();
 }
 
 }  // namespace quillet

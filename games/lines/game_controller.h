@@ -46,7 +46,8 @@ public:
 
     // --- read-only view (bot, cursor, play screen, tests) ---
     bool IsAnimating() const { return isAnimating; }
-    bool IsGameOver() const;
+    bool IsGameOver() const override;
+    int Score() const override { return gameState ? gameState->Score() : 0; }
     // True when the game takes a move now.
     bool AcceptsInput() const;
     bool HasSelection() const { return static_cast<bool>(currentBrick); }
@@ -55,7 +56,7 @@ public:
     int NumberAt(Vector2Int cell) const;
     std::vector<int> NextNumbers() const;
     const std::shared_ptr<GameState>& State() const { return gameState; }
-    const std::string& GameId() const { return gameObject().name(); }
+    const std::string& GameId() const override { return gameObject().name(); }
     // The clickable empty cell over `cell` (the bot presses it), or null.
     GameObject* EmptyCellObject(Vector2Int cell) const;
 

@@ -1,6 +1,6 @@
 #include "screens/play/ctr_ui.h"
 
-#include "core/bricks/base_game_controller.h"
+#include "core/hosting/hosted_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
@@ -61,7 +61,7 @@ void CtrUI::Start() {
     // The game shows its own stars and the continue popup the coins: the overlay's counters would
     // sit on the top bar.
     CurrencyDisplay::Hide();
-    if (BaseGameController* hosted = game.Get()) {
+    if (HostedGame* hosted = game.Get()) {
         gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
         gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });
     }

@@ -15,7 +15,7 @@
 
 namespace quillet {
 
-class BaseGameController;
+class HostedGame;
 class GameCamera;
 class PopupContinue;
 class PopupPause;
@@ -38,7 +38,7 @@ public:
     std::vector<std::string> spriteCombo;  // combo pictures, read by the brick-breaker combo effect
     Ref<GameCamera> mainCamera;
     // The hosted game, whose game over and continue drive the continue popup.
-    Ref<BaseGameController> game;
+    Ref<HostedGame> game;
 
     // The camera size for a window of this width ÷ height.
     static float CameraSizeFor(float aspectRatio);

@@ -2,7 +2,6 @@
 
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -53,7 +52,7 @@ void PopupPause::Open() {
     if (isOn || GameIsOver()) return;
     StartOpening();
     isOn = true;
-    Time::SetTimeScale(0);
+    pauseHold.Hold();
     if (Text* best = textBest.Get()) best->text = Utility::ChangeThousandsSeparator(GameData::BestScore());
     gameObject().SetActive(true);
     if (CanvasGroup* group = canvasGroup.Get()) {
@@ -69,7 +68,7 @@ void PopupPause::Close() {
     StartClosing();
     isOn = false;
     PlaySoundEffect(SoundList::sound_common_btn_in);
-    Time::SetTimeScale(1);
+    pauseHold.Release();
     CanvasGroup* group = canvasGroup.Get();
     if (!group) {
         gameObject().SetActive(false);

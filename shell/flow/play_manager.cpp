@@ -3,7 +3,6 @@
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
 #include "platform/services/game_services.h"
 #include "shell/flow/ctr_base.h"
 #include "shell/flow/find_port.h"
@@ -69,7 +68,7 @@ void PlayManager::LoadScene(std::string_view sceneName) {
     if (isLoadScene) return;
     isLoadScene = true;
     SoundManager::PrepareSceneMusic(sceneName);
-    Time::SetTimeScale(1);
+    sceneLoadHold.Hold();
     StartSequence(LoadSceneRoutine(std::string(sceneName)));
 }
 
@@ -79,6 +78,7 @@ Sequence PlayManager::LoadSceneRoutine(std::string sceneName) {
     if (!operation) {
         // Unknown scene (the engine logged it): give up this load so later ones are not refused forever.
         isLoadScene = false;
+        sceneLoadHold.Release();
         co_return;
     }
     while (!operation->isDone) {
@@ -98,7 +98,7 @@ Sequence PlayManager::LoadSceneRoutine(std::string sceneName) {
     }
     cameraSequence = {};
     isLoadScene = false;
-    Time::SetTimeScale(1);
+    sceneLoadHold.Release();
     SetIsTouch(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The session manager: outlives every scene, loads scenes, owns the persistent overlay, switches
 // touch input, knows the current scene's controller and carries the numbers of the game in progress.
+#include "core/hosting/pause_reasons.h"
 #include "platform/engine/event.h"
 #include "shell/flow/scene_type.h"
 #include "shell/flow/singleton.h"
@@ -79,6 +80,8 @@ private:
     Ref<CtrBase> _ctrBase;
     SequenceHandle cameraSequence;
     bool isCameraSound = false;
+    // The clock stands still while a scene loads; the old scene's own holds go with its objects.
+    PauseHold sceneLoadHold{PauseReason::SceneLoad};
     SessionCounters rolledUp;
     Connection coinTextRefresh;
 };

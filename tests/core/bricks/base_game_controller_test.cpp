@@ -1,4 +1,4 @@
-// BaseGameController: neighbour order at corners, edges and inside; cell geometry; the events.
+// BaseGameController: neighbour order at corners, edges and inside; cell geometry.
 #include "core/bricks/base_game_controller.h"
 #include "core/bricks/numbered_brick.h"
 #include "core/bricks/numbered_brick_template.h"
@@ -13,7 +13,10 @@ namespace {
 
 using testing_support::CoreFixture;
 
-struct Board : BaseGameController {};
+struct Board : BaseGameController {
+    int Score() const override { return 0; }
+    bool IsGameOver() const override { return false; }
+};
 
 std::vector<Vector2Int> List(const CellNeighbours& n) { return {n.begin(), n.end()}; }
 
@@ -110,17 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardGeometry, MissingTemplateGivesNoBrickAndAnError) {
     board->brickTemplate = "NoSuchBrick";
     EXPECT_EQ(board->CreateBrick(), nullptr);
-}
-
-TEST_F(BoardGeometry, EventsReachTheirListeners) {
-    int over = 0, continued = 0;
-    board->OnGameOver();  // no listener yet: nothing happens
-    auto a = board->GameOver.Subscribe([&] { ++over; });
-    auto b = board->GameContinue.Subscribe([&] { ++continued; });
-    board->OnGameOver();
-    board->OnGameContinue();
-    EXPECT_EQ(over, 1);
-    EXPECT_EQ(continued, 1);
 }
 
 TEST(BrickGrid, CellsReadEmptyOnceTheirBrickIsDestroyed) {

@@ -95,6 +95,8 @@ TEST_F(RestartTest, AGameWithoutStateJustReloads) {
 }
 
 struct PathGame : BaseGameController, NoPathSource {
+    int Score() const override { return 0; }
+    bool IsGameOver() const override { return false; }
     Event<> noPath;
     Event<>& NoPathEvent() override { return noPath; }
 };

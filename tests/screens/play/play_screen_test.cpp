@@ -156,8 +156,9 @@ TEST_F(PlayTest, AgainEndsTheGameOnTheFieldAndStartsANewOne) {
     ui->Click_Pause();
     ASSERT_TRUE(Click("PauseAgainButton"));
     EXPECT_TRUE(game->State()->IsGameOver());
-    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f);  // the old game stands still while the scene loads again
     ASSERT_TRUE(StepUntil([&] { return !Session().isLoadScene; }));
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     game = GameController_CountDown::instance();
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->IsGameOver());
@@ -169,7 +170,8 @@ TEST_F(PlayTest, PauseHomeLeavesAGameInProgressForTheHomeScreen) {
     ui->Click_Pause();
     ASSERT_TRUE(Click("PauseHomeButton"));
     ASSERT_TRUE(WaitForScene("2_Home"));
-    EXPECT_EQ(Time::timeScale(), 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return !Session().isLoadScene; }));
+    EXPECT_EQ(Time::timeScale(), 1.0f);  // the pause popup's hold went with the play scene
 }
 
 TEST_F(PlayTest, GameOverOpensTheContinuePopupWithTheStarsAndTheScoreCountUp) {

@@ -1,5 +1,6 @@
-// The session manager: one load at a time, time scale and input around a load, the overlay it owns,
+// The session manager: one load at a time, the clock and input around a load, the overlay it owns,
 // the camera-flash loop, the pools' clean-up and the statistics roll-up of one run.
+#include "core/hosting/pause_reasons.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "shell/flow/placeholder_scenes.h"
@@ -34,14 +35,18 @@ TEST_F(PlayManagerTest, TwoLoadsInOneFrameLoadOnlyTheFirstScene) {
     EXPECT_EQ(Manager().scene, Data::scene_home);
 }
 
-TEST_F(PlayManagerTest, TheTimeScaleIsOneDuringAndAfterALoad) {
-    Time::SetTimeScale(0);  // a pause popup was open
+// A pause held by an object of the scene, as an open pause popup holds one.
+struct PauseHolder : Component {
+    PauseHold hold{PauseReason::PausePopup};
+};
+
+TEST_F(PlayManagerTest, TheClockStandsStillDuringALoadAndRunsOnceTheOldScenesHoldsAreGone) {
+    CreateObject("PausePopup")->AddComponent<PauseHolder>()->hold.Hold();
     Manager().LoadScene(Data::scene_play);
-    EXPECT_EQ(Time::timeScale(), 1.0f);
-    Step();
-    Time::SetTimeScale(0);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
     FinishLoad();
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(PauseReasons::AnyHeld());
     EXPECT_EQ(Manager().sceneType, SceneType::Play);
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// The one contract between a hosted game and the play scene that hosts it. Every puzzle game (through
+// BaseGameController) and the brick-breaker mode derive from HostedGame; the play-scene controller, the
+// continue popup and the game selector talk to a game only through it, so nothing above the games
+// names a particular game.
+//
+// How a game implements it:
+//   - Call RaiseGameOver() when the game ends. It emits GameOver once: a second call before the game
+//     is continued or started anew does nothing, so the host never opens its game-over screens twice.
+//   - Call ResetGameOver() when a new game begins (restart, restored game that is not over).
+//   - A game that offers a continue overrides CanContinue() (true only while a continue would be
+//     accepted) and Continue() (carries it out, calls RaiseGameContinue(), returns true; returns false
+//     and changes nothing when refused). The host takes coins or an advert only after it accepted.
+//   - Score() and Stars() are what the game-over popup and the result screen show; a game without
+//     stars leaves Stars() at 0.
+//   - EndsOnResult(): true for a game whose score is the session's (it goes through the continue popup
+//     to the result screen, its best score and the leaderboard); false for a game that ends on its
+//     host's own game-over panel and never reaches them.
+//   - Gate every input handler on AcceptsInput(): no key, tap or drag moves a game that is over,
+//     frozen (a locked game in the selector) or paused for any reason (pause_reasons.h).
+//   - Stop the game's own clock while IsFrozen(); the clock of time scale 0 stops the rest.
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+
+#include <string>
+
+namespace quillet {
+
+enum class GameMode {
+    Puzzle,        // a number game on a field of bricks
+    BrickBreaker,  // the ball-shooter mode
+};
+
+class HostedGame : public Component {
+public:
+    // Raised once per game over (RaiseGameOver) and when a continue was accepted (RaiseGameContinue).
+    Event<> GameOver;
+    Event<> GameContinue;
+
+    // The game's identifier (GameIds): the name of its object, its saved state's key.
+    virtual const std::string& GameId() const;
+    virtual GameMode Mode() const { return GameMode::Puzzle; }
+    virtual bool EndsOnResult() const { return false; }
+
+    virtual bool CanContinue() const { return false; }
+    // Carries out a continue after game over; false (nothing changed) when the game refuses it.
+    virtual bool Continue() { return false; }
+
+    virtual int Score() const = 0;
+    virtual int Stars() const { return 0; }
+    virtual bool IsGameOver() const = 0;
+
+    // A frozen game neither advances nor takes input (the selector freezes a locked game).
+    void SetFrozen(bool value) { frozen = value; }
+    bool IsFrozen() const { return frozen; }
+    // False while the game is over, frozen, or paused for any reason.
+    bool AcceptsInput() const;
+    // True once GameOver was raised for the present game over.
+    bool GameOverRaised() const { return gameOverRaised; }
+
+protected:
+    void RaiseGameOver();
+    void RaiseGameContinue();
+    void ResetGameOver() { gameOverRaised = false; }
+
+private:
+    bool frozen = false;
+    bool gameOverRaised = false;
+};
+
+}  // namespace quillet
