@@ -290,7 +290,7 @@ void GameController_Merged::CheckGameOver() {
     if (IsGameOver() || IsCanPlaceBricks(std::max(PieceCount(), 1))) return;
     gameState->SetIsGameOver(true);
     UserProgress::Current().SaveGameState(GameId());
-    OnGameOver();
+    RaiseGameOver();
 }
 
 }  // namespace quillet

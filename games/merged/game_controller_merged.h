@@ -48,7 +48,8 @@ public:
 
     // --- read-only view (the bot, the play screen, tests) ---
     const std::shared_ptr<GameStateMerged>& State() const { return gameState; }
-    bool IsGameOver() const;
+    bool IsGameOver() const override;
+    int Score() const override { return gameState ? gameState->Score() : 0; }
     // A drop is being resolved: there is no piece until it is over.
     bool IsResolving() const { return resolving; }
     bool IsAnimating() const { return isAnimating; }

@@ -400,7 +400,7 @@ void GameController_Rings::CheckGameOver(const RingsRules::Slots& piece) {
     if (IsGameOver() || CanTakeAnywhere(piece)) return;
     gameState->SetIsGameOver(true);
     UserProgress::Current().SaveGameState(GameId());
-    OnGameOver();
+    RaiseGameOver();
 }
 
 // --- view ----------------------------------------------------------------------------------------

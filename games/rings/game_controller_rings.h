@@ -55,7 +55,8 @@ public:
 
     // --- read-only view (the bot, the play screen, tests) ---
     const std::shared_ptr<GameStateRings>& State() const { return gameState; }
-    bool IsGameOver() const;
+    bool IsGameOver() const override;
+    int Score() const override { return gameState ? gameState->Score() : 0; }
     // A line clearing runs: no piece is offered.
     bool IsClearing() const { return clearing; }
     int CurrentColorsCount() const { return currentColorsCount; }
