@@ -12,6 +12,7 @@ bool HostedGame::AcceptsInput() const { return !frozen && !IsGameOver() && !Paus
 void HostedGame::RaiseGameOver() {
     if (gameOverRaised) return;
     gameOverRaised = true;
+    ++gameOverCount;
     GameOver.Emit();
 }
 

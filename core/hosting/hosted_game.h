@@ -57,6 +57,8 @@ public:
     bool AcceptsInput() const;
     // True once GameOver was raised for the present game over.
     bool GameOverRaised() const { return gameOverRaised; }
+    // Game overs raised by every hosted game since the process started (the run report's count).
+    static int GameOverCount() { return gameOverCount; }
 
 protected:
     void RaiseGameOver();
@@ -66,6 +68,7 @@ protected:
 private:
     bool frozen = false;
     bool gameOverRaised = false;
+    static inline int gameOverCount = 0;
 };
 
 }  // namespace quillet
