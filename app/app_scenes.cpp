@@ -1,10 +1,16 @@
 #include "app/app_scenes.h"
 
 #include "core/core_templates.h"
+#include "core/hosting/game_host.h"
+#include "core/hosting/hosted_game.h"
+#include "core/hosting/preset_game_host.h"
+#include "core/state/user_progress.h"
 #include "core/themes/theme_art.h"
 #include "games/countdown/count_down_effects.h"
+#include "games/hosted_games.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
+#include "platform/engine/world.h"
 #include "platform/services/ads_facade.h"
 #include "shell/ads/placement_id.h"
 #include "shell/flow/play_manager.h"
@@ -25,6 +31,8 @@ void RegisterAppScenes(const AppOptions& options) {
     RegisterThemeArt(art);
     RegisterCoreTemplates();
     RegisterCountDownEffects();
+    RegisterHostedGames();
+    if (!options.game.empty()) PresetGameHost::RequestGame(options.game);
     RegisterOverlayResources();
     RegisterShellScenes();
     RegisterMainScreens();
@@ -42,6 +50,13 @@ RunTotals CollectRunTotals() {
         totals.stars = manager->stars;
     }
     totals.coins = GameData::Coin();
+    totals.gameOvers = HostedGame::GameOverCount();
+    const GameHost* host = World::HasCurrent() ? FindObjectOfType<GameHost>() : nullptr;
+    // Outside the play scene: the game played last, which the next play scene shows.
+    if (const HostedGame* game = host ? host->CurrentGame() : nullptr)
+        totals.game = game->GameId();
+    else
+        totals.game = UserProgress::Current().CurrentGameId();
     return totals;
 }
 

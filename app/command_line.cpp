@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_numbers.h"
+#include "core/hosting/game_preset.h"
 
 #include <CLI/CLI.hpp>
 
@@ -59,6 +60,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     cli.add_option("--report", o.reportFile, "Write a JSON report of the run at exit");
     cli.add_flag("--notifications", o.notifications, "Print the pending reminder notifications and exit");
     cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggle it)");
+    std::vector<std::string> games;
+    for (const GamePreset& preset : LoadGamePresets()) games.push_back(preset.name);
+    cli.add_option("--game", o.game, "Host this game in the play scene (--bot plays it)")->check(CLI::IsMember(games));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

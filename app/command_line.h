@@ -20,6 +20,7 @@ struct AppOptions {
     std::string reportFile;
     bool notifications = false;
     bool fullscreen = false;
+    std::string game;  // --game: the identifier of the game the play scene hosts
 };
 
 // Parses argv into options. Returns an exit status when the program should stop now (--help and

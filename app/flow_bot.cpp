@@ -1,6 +1,6 @@
 #include "app/flow_bot.h"
 
-#include "games/countdown/count_down_bot.h"
+#include "games/hosted_games.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "platform/services/ads_network.h"
@@ -63,7 +63,7 @@ void FlowBot::TakeEvents(std::vector<InputEvent>& out) {
     pending.clear();
 }
 
-void FlowBot::Awake() { gameObject().AddComponent<CountDownBot>(); }
+void FlowBot::Awake() { AddHostedGameBots(gameObject()); }
 
 void FlowBot::Press(GameObject& target) {
     const Vector2 at = CenterOf(target);

@@ -40,6 +40,8 @@ bool RunReport::Write(const std::string& path, const RunTotals& totals) const {
     j["score"] = totals.score;
     j["stars"] = totals.stars;
     j["coins"] = totals.coins;
+    j["game"] = totals.game;
+    j["game_overs"] = totals.gameOvers;
     j["frame_us_median"] = Percentile(frameMicros, 0.5);
     j["frame_us_p99"] = Percentile(frameMicros, 0.99);
     j["first_frame_epoch_us"] = firstFrameEpochMicros;

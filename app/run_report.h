@@ -10,6 +10,8 @@ struct RunTotals {
     long long score = 0;
     long long stars = 0;
     long long coins = 0;
+    std::string game;  // the identifier of the game hosted at exit
+    long long gameOvers = 0;
 };
 
 class RunReport {

@@ -4,6 +4,7 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/bricks/numbered_brick_template.h"
 #include "core/hud/play_sfx.h"
+#include "core/input/pointer_input_controller.h"
 #include "core/input/standalone_input_controller.h"
 #include "core/input/tap_input_controller.h"
 #include "core/state/game_ids.h"
@@ -153,11 +154,12 @@ void RegisterCountDownResources() {
 
 GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def) {
     RegisterCountDownResources();
-    GameObject* root = CreateObject(std::string(GameIds::CountDown), parent);
+    GameObject* root = CreateObject(std::string(def.gameId), parent);
     // Every reference is set before the controller wakes.
     root->SetActive(false);
     root->transform().StretchToParent();
-    auto* game = root->AddComponent<GameController_CountDown>();
+    GameController_CountDown* game =
+        def.addController ? def.addController(*root) : root->AddComponent<GameController_CountDown>();
     root->AddComponent<StandaloneInputController>();
     game->bricksCount = {GameController_CountDown::Columns, def.rows};
     game->speed = def.speed;
@@ -184,7 +186,10 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     Image* frameImage = AddImage(frame, "panel", Color::White());
 
     GameObject* columns = Child(board, "Columns", {0, 0}, fieldCentre, fieldSize);
-    columns->AddComponent<TapInputController>();
+    if (def.swipeSteering)
+        columns->AddComponent<PointerInputController>();
+    else
+        columns->AddComponent<TapInputController>();
     game->columnsParent = columns;
 
     GameObject* strips = Child(board, "LandingLines", {0, 0}, fieldCentre, fieldSize);
@@ -206,7 +211,9 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     game->hud = hud;
     hud->background = backdropImage;
     hud->field = frameImage;
-    BuildColumnButtons(board, *game, def, fieldLeft);
+    if (def.columnButtons) BuildColumnButtons(board, *game, def, fieldLeft);
+    if (!def.starCounter)
+        if (GameObject* stars = board->Find("Hud/Stars")) stars->SetActive(false);
 
     root->SetActive(true);
     return root;

@@ -2,14 +2,23 @@
 // Builds the count-down game into a parent rectangle: the backdrop, the field of five columns with
 // their backgrounds and landing strips, the falling bricks, the next-brick preview, the score and
 // star counters, and the five column buttons under the field. The play scene hosts it.
+#include "core/state/game_ids.h"
+
 #include <string_view>
 
 namespace quillet {
 
+class GameController_CountDown;
 class GameObject;
 
 // The scene values of the game, for a phone-shaped canvas of 1080 × 1920.
 struct CountDownSceneDef {
+    std::string_view gameId = GameIds::CountDown;  // the game object's name
+    bool columnButtons = true;
+    bool starCounter = true;
+    bool swipeSteering = false;  // steered by swipes over the field instead of presses on its columns
+    // Adds the game's controller to its object (a count-down controller when unset).
+    GameController_CountDown* (*addController)(GameObject& root) = nullptr;
     int rows = 8;
     float speed = 1.2f;            // rows per second while steering
     float fallSpeed = 30.0f;       // rows per second once dropped

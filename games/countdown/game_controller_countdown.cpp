@@ -64,14 +64,14 @@ void GameController_CountDown::Start() {
 
     // The home screen's resume offer, after a watched advert: a new game that starts from the stored
     // stars and score of the last one.
-    if (sessionManager && sessionManager->isSaveGameStart) {
+    if (rules.sessionScore && sessionManager && sessionManager->isSaveGameStart) {
         sessionManager->isSaveGameStart = false;
         StartNewGame(GameData::Save_Stars(), GameData::Save_Score());
         return;
     }
     if (LoadGame()) {
         resolutionScore = gameState->Score();
-        if (sessionManager) sessionManager->score = resolutionScore;
+        if (rules.sessionScore && sessionManager) sessionManager->score = resolutionScore;
         return;
     }
     StartNewGame();
@@ -82,8 +82,10 @@ void GameController_CountDown::StartNewGame(int stars, int score) {
     gameState->SetScore(score);
     gameState->SetIsGameOver(false);
     resolutionScore = score;
-    if (sessionManager) sessionManager->score = score;
-    UserProgress::Current().SetStars(stars);
+    if (rules.sessionScore) {
+        if (sessionManager) sessionManager->score = score;
+        UserProgress::Current().SetStars(stars);
+    }
     SpawnStartingBricks();
     SpawnNextBrick();
     for (int column = 0; column < Columns; ++column) {
@@ -91,7 +93,7 @@ void GameController_CountDown::StartNewGame(int stars, int score) {
         isUpLine[static_cast<std::size_t>(column)] = false;
         ShowColumnButton(column, false);
     }
-    if (auto* manager = GameManager::Instance()) {
+    if (auto* manager = rules.sessionScore ? GameManager::Instance() : nullptr) {
         manager->playtime = 0;
         manager->playtime_begin = static_cast<int>(Time::time());
         manager->continue_no = 0;
@@ -139,7 +141,7 @@ bool GameController_CountDown::IsSettling() {
     return !settling.empty();
 }
 
-int GameController_CountDown::GetRandomNumber() const {
+int GameController_CountDown::DrawNumber() const {
     const int stars = UserProgress::Current().Stars();
     return Random::Range(CountDownRules::LowestNewNumber(stars), CountDownRules::HighestNewNumber(stars) + 1);
 }
@@ -160,7 +162,7 @@ void GameController_CountDown::Update() {
     if (timeSinceMoveDown >= rowTime) {
         timeSinceMoveDown -= rowTime;
         MoveDown();
-    } else {
+    } else if (rules.partWayFall) {
         MoveDownContinue(timeSinceMoveDown * speed);
     }
 }
@@ -217,8 +219,10 @@ void GameController_CountDown::Land(NumberedBrick& brick) {
     });
 }
 
+Vector2Int GameController_CountDown::NextBrickCell() { return SpawnCell(bricksCount); }
+
 void GameController_CountDown::BringNextBrick() {
-    currentBrick = SpawnCell(bricksCount);
+    currentBrick = NextBrickCell();
     isFalling = false;
     if (field.Get(currentBrick)) {
         OnGameOverReached();
@@ -251,7 +255,7 @@ void GameController_CountDown::OnGameOverReached() {
 }
 
 void GameController_CountDown::ContinueGame() {
-    if (!IsGameOver()) return;
+    if (!CanContinue()) return;
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 3; y < bricksCount.y; ++y) DestroyBrick({x, y});
     gameState->SetIsGameOver(false);
@@ -333,7 +337,7 @@ NumberedBrick* GameController_CountDown::Spawn(Vector2Int coords, int number) {
     NumberedBrick* brick = CreateBrick();
     if (!brick) return nullptr;
     brick->SetNumber(number);
-    brick->SetColorIndex(CountDownRules::ColorIndexFor(number));
+    brick->SetColorIndex(ColorIndexOf(number));
     PlaceOn(*brick, coords);
     field[coords] = brick;
     return brick;
@@ -341,14 +345,16 @@ NumberedBrick* GameController_CountDown::Spawn(Vector2Int coords, int number) {
 
 void GameController_CountDown::SpawnNextBrick() {
     if (!nextBrick) return;
-    const int number = GetRandomNumber();
+    const int number = DrawNumber();
     nextBrick->SetNumber(number);
-    nextBrick->SetColorIndex(number);
+    nextBrick->SetColorIndex(ColorIndexOf(number));
 }
+
+int GameController_CountDown::ColorIndexOf(int number) const { return CountDownRules::ColorIndexFor(number); }
 
 void GameController_CountDown::SpawnStartingBricks() {
     currentBrick = SpawnCell(bricksCount);
-    Spawn(currentBrick, GetRandomNumber());
+    Spawn(currentBrick, DrawNumber());
 }
 
 void GameController_CountDown::PlaceOn(NumberedBrick& brick, Vector2Int cell) {
@@ -363,7 +369,8 @@ void GameController_CountDown::MoveInField(Vector2Int from, Vector2Int to) {
 void GameController_CountDown::DestroyBrick(Vector2Int coords) {
     NumberedBrick* brick = field.Get(coords);
     if (!brick) return;
-    if (auto* sound = SoundManager::Instance()) sound->PlayEffect(SoundList::sound_result_sfx_levelup);
+    if (auto* sound = SoundManager::Instance(); sound && rules.floorSound)
+        sound->PlayEffect(SoundList::sound_result_sfx_levelup);
     Destroy(&brick->gameObject());
     field[coords].Reset();
 }

@@ -27,6 +27,17 @@ class NumberedBrick;
 class PlaySfx;
 class PlayManager;
 
+// What the falling games differ in besides the hooks below; the count-down game's values are the
+// defaults.
+struct FallingRules {
+    bool partWayFall = true;   // drawn between rows while it falls, with a grace on the top row
+    bool sessionScore = true;  // the score is the session's; stars, resume offer and play counters apply
+    bool floorSound = true;    // destroying a column floor plays a sound
+};
+
+// The loop of every falling game: the clock, steering, landing, merge passes, falls, saves, the restore
+// check and the column buttons. The count-down game is this class; the falling-merge variants derive
+// from it and override the rule hooks.
 class GameController_CountDown : public BaseGameController {
 public:
     static constexpr int Columns = 5;
@@ -104,6 +115,29 @@ public:
     };
 
 protected:
+    // --- rule hooks (the count-down game's rules unless overridden) ---
+    virtual int DrawNumber() const;
+    virtual int ColorIndexOf(int number) const;
+    virtual int MergedNumberOf(int number, int areaSize) const;
+    virtual int MergeScoreOf(int mergedNumber, int areaSize) const;
+    // The bricks of a new game; currentBrick must name the falling one.
+    virtual void SpawnStartingBricks();
+    // Where the next brick appears; a taken cell ends the game.
+    virtual Vector2Int NextBrickCell();
+    // The numbers a restored cell or preview may hold (null: any ordinary brick).
+    using NumberCheck = bool (*)(int);
+    virtual NumberCheck StoredNumberCheck() const { return nullptr; }
+
+    NumberedBrick* Spawn(Vector2Int coords, int number);
+    // The falling brick of a new game, at `cell`.
+    void SpawnFalling(Vector2Int cell, int number) {
+        currentBrick = cell;
+        Spawn(cell, number);
+    }
+    bool IsTopTaken(int column) const { return field.Get({column, bricksCount.y - 1}) != nullptr; }
+
+    FallingRules rules;
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -147,16 +181,13 @@ private:
     void OnGameOverReached();
 
     // Field.
-    NumberedBrick* Spawn(Vector2Int coords, int number);
     void SpawnNextBrick();
-    void SpawnStartingBricks();
     void SpawnColumns();
     // A new game from these stars and score (0 and 0 unless a saved game is resumed).
     void StartNewGame(int stars = 0, int score = 0);
     void DestroyBrick(Vector2Int coords);
     void PlaceOn(NumberedBrick& brick, Vector2Int cell);
     void MoveInField(Vector2Int from, Vector2Int to);
-    int GetRandomNumber() const;
     void ShowColumnButton(int column, bool raised);
 
     // Saving: once per step, never while a landing resolves (a restore must not replay half of it).

@@ -105,9 +105,9 @@ void GameController_CountDown::CompleteArea(const std::shared_ptr<MergePass>& pa
         FinishArea(pass);
         return;
     }
-    const int merged = CountDownRules::MergedNumber(target->Number(), areaSize);
+    const int merged = MergedNumberOf(target->Number(), areaSize);
     target->SetNumber(merged);
-    target->SetColorIndex(CountDownRules::ColorIndexFor(merged));
+    target->SetColorIndex(ColorIndexOf(merged));
     const Ref<GameController_CountDown> self(this);
     target->DoMergingAnimation([self, pass, target] {
         if (!self) return;
@@ -115,9 +115,17 @@ void GameController_CountDown::CompleteArea(const std::shared_ptr<MergePass>& pa
         self->FinishArea(pass);
     });
     // The state takes the score when the resolution ends, with the field it belongs to.
-    resolutionScore = SaturatingAdd(resolutionScore, CountDownRules::MergeScore(merged, areaSize));
-    if (sessionManager) sessionManager->score = resolutionScore;
+    resolutionScore = SaturatingAdd(resolutionScore, MergeScoreOf(merged, areaSize));
+    if (rules.sessionScore && sessionManager) sessionManager->score = resolutionScore;
     if (hud) hud->ShowScore(resolutionScore);
+}
+
+int GameController_CountDown::MergedNumberOf(int number, int areaSize) const {
+    return CountDownRules::MergedNumber(number, areaSize);
+}
+
+int GameController_CountDown::MergeScoreOf(int mergedNumber, int areaSize) const {
+    return CountDownRules::MergeScore(mergedNumber, areaSize);
 }
 
 void GameController_CountDown::GiveCoin(NumberedBrick& target) {

@@ -23,7 +23,7 @@ void GameController_CountDown::SaveGame() {
 }
 
 bool GameController_CountDown::LoadGame() {
-    const RestoredCountDown restored = CheckRestoredCountDown(*gameState, bricksCount);
+    const RestoredCountDown restored = CheckRestoredCountDown(*gameState, bricksCount, StoredNumberCheck());
     if (restored.outcome != RestoredCountDown::Outcome::Restore) return false;
 
     const int rows = bricksCount.y;
@@ -42,12 +42,12 @@ bool GameController_CountDown::LoadGame() {
     }
 
     currentBrick = restored.currentBrick;
-    if (restored.spawnCurrent) Spawn(currentBrick, GetRandomNumber());
+    if (restored.spawnCurrent) Spawn(currentBrick, DrawNumber());
     if (restored.drawNextNumber) {
         SpawnNextBrick();
     } else if (nextBrick) {
         nextBrick->SetNumber(restored.nextNumber);
-        nextBrick->SetColorIndex(restored.nextNumber);
+        nextBrick->SetColorIndex(ColorIndexOf(restored.nextNumber));
     }
     ResetLandingLineImages();
     if (restored.spawnCurrent || restored.drawNextNumber) SaveGame();

@@ -19,15 +19,20 @@ bool Inside(Vector2Int cell, Vector2Int size) {
 
 }  // namespace
 
-RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount) {
+RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount,
+                                         bool (*accepts)(int)) {
     RestoredCountDown restored;
     if (bricksCount.x <= 0 || bricksCount.y <= 0 || state.IsGameOver()) return restored;
     std::vector<int> field = state.GetField();
     if (field.empty() || field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
         return restored;
     // Floors and star bricks are not restored: a star brick was waiting to be collected, a floor is
-    // rebuilt below. Numbers beyond what play reaches are brought down to it.
-    for (int& number : field) number = number < 1 ? 0 : std::min(number, kMaxBrickNumber);
+    // rebuilt below. Count-down numbers beyond what play reaches are brought down to it; a game with its
+    // own rule for numbers refuses a field that breaks it.
+    for (int& number : field) {
+        if (accepts && number != 0 && !accepts(number)) return restored;
+        number = number < 1 ? 0 : (accepts ? number : std::min(number, kMaxBrickNumber));
+    }
 
     const int rows = bricksCount.y;
     restored.currentBrick = state.CurrentBrick();
@@ -37,8 +42,8 @@ RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vecto
         restored.spawnCurrent = true;
     }
 
-    restored.nextNumber = std::min(state.NextBrick(), kMaxBrickNumber);
-    restored.drawNextNumber = restored.nextNumber < 1;
+    restored.nextNumber = accepts ? state.NextBrick() : std::min(state.NextBrick(), kMaxBrickNumber);
+    restored.drawNextNumber = restored.nextNumber < 1 || (accepts && !accepts(restored.nextNumber));
 
     // A raised column keeps its bricks one row up, so an empty bottom cell under a resting brick means a
     // floor was there. The falling brick rests on nothing and tells nothing.

@@ -32,7 +32,10 @@ struct RestoredCountDown {
 
 // What to restore from `state` on a field of `bricksCount`. A new game when the state is over, has
 // no field, a field of another size, or a broken falling brick whose replacement cell is taken.
-RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount);
+// `accepts`, when given, is the rule of a game whose bricks hold only some numbers (powers of two): a
+// stored cell with another number starts a new game, a stored next number of another kind is drawn anew.
+RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount,
+                                         bool (*accepts)(int) = nullptr);
 
 // The cell where every new brick appears: the top of the middle column.
 constexpr Vector2Int SpawnCell(Vector2Int bricksCount) { return {bricksCount.x / 2, bricksCount.y - 1}; }

@@ -1,5 +1,6 @@
 #include "screens/play/ctr_ui.h"
 
+#include "core/hosting/game_host.h"
 #include "core/hosting/hosted_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -61,9 +62,13 @@ void CtrUI::Start() {
     // The game shows its own stars and the continue popup the coins: the overlay's counters would
     // sit on the top bar.
     CurrencyDisplay::Hide();
-    if (HostedGame* hosted = game.Get()) {
-        gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
-        gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });
+    if (GameHost* gameHost = host.Get()) {
+        currentGameChanged = gameHost->CurrentGameChanged.Subscribe(this, [this] {
+            if (GameHost* h = host.Get()) BindGame(h->CurrentGame());
+        });
+        BindGame(gameHost->CurrentGame());
+    } else {
+        BindGame(game.Get());
     }
     focusChanged = Input::focusChanged.Subscribe(this, [this](bool focused) {
         if (!focused) RequestPause();
@@ -150,7 +155,10 @@ void CtrUI::Click_Pause() {
 
 void CtrUI::Click_Continue() {
     PlaySoundEffect(SoundList::sound_common_btn_in);
-    if (PopupContinue* popup = _PopupContinue.Get()) popup->Open();
+    if (PopupContinue* popup = _PopupContinue.Get()) {
+        popup->game = game;
+        popup->Open();
+    }
 }
 
 void CtrUI::RequestPause() {
@@ -161,9 +169,30 @@ void CtrUI::RequestPause() {
     pause->Open();
 }
 
+void CtrUI::BindGame(HostedGame* hosted) {
+    game = hosted;
+    gameOver.Disconnect();
+    gameContinue.Disconnect();
+    if (!hosted) return;
+    gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
+    gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });
+    // Every game board keeps its score counter and layout space under the same names.
+    if (GameObject* score = hosted->gameObject().Find("Board/Hud/Score/Value")) textScore = score->GetComponent<Text>();
+    if (GameCamera* camera = mainCamera.Get()) {
+        camera->board = hosted->gameObject().Find("Board");
+        camera->Apply();
+    }
+}
+
 void CtrUI::OnGameOver() {
     if (PopupPause* pause = _PopupPause.Get(); pause && pause->isOn) pause->Close();
-    if (PopupContinue* popup = _PopupContinue.Get()) popup->Open();
+    HostedGame* hosted = game.Get();
+    // A game that ends on its host's panel never reaches the continue popup or the result screen.
+    if (!hosted || !hosted->EndsOnResult()) return;
+    if (PopupContinue* popup = _PopupContinue.Get()) {
+        popup->game = hosted;
+        popup->Open();
+    }
 }
 
 void CtrUI::OnGameContinue() {

@@ -1,8 +1,9 @@
 #pragma once
 // The play scene's interface controller, the one every game in the scene talks to: it fits the
 // camera to the window shape, shows the rank and the score, owns the pause and continue popups and
-// carries the counters of the brick-breaker mode. It opens the continue popup when the hosted game
-// raises GameOver and closes it on GameContinue. The back key, a lost window focus and the app going
+// carries the counters of the brick-breaker mode. It follows the hosted game (the host's current one
+// after every switch): when a game whose score is the session's raises GameOver it opens the continue
+// popup, and closes it on GameContinue; any other game ends on its host's own game-over panel. The back key, a lost window focus and the app going
 // to the background open the pause popup (the back key closes it again), never over the continue
 // popup.
 #include "platform/engine/event.h"
@@ -15,6 +16,7 @@
 
 namespace quillet {
 
+class GameHost;
 class HostedGame;
 class GameCamera;
 class PopupContinue;
@@ -37,7 +39,10 @@ public:
     Ref<Text> textRank;
     std::vector<std::string> spriteCombo;  // combo pictures, read by the brick-breaker combo effect
     Ref<GameCamera> mainCamera;
-    // The hosted game, whose game over and continue drive the continue popup.
+    // What hosts the game; the controller re-binds to its current game after each switch.
+    Ref<GameHost> host;
+    // The hosted game, whose game over and continue drive the continue popup (set by the scene when
+    // there is no host, else followed from the host).
     Ref<HostedGame> game;
 
     // The camera size for a window of this width ÷ height.
@@ -72,6 +77,7 @@ protected:
 
 private:
     Sequence ScoreCountUp(int from, int to);
+    void BindGame(HostedGame* hosted);
     void OnGameOver();
     void OnGameContinue();
 
@@ -81,7 +87,7 @@ private:
     int shownScore = -1;
     Vector2 fittedCanvas;
     SequenceHandle scoreSequence;
-    Connection gameOver, gameContinue, focusChanged, wentToBackground;
+    Connection gameOver, gameContinue, currentGameChanged, focusChanged, wentToBackground;
 
     static inline Ref<CtrUI> _instance;
 };

@@ -1,8 +1,8 @@
 #include "screens/play/play_scene.h"
 
 #include "core/themes/theme_picker_templates.h"
-#include "games/countdown/count_down_scene.h"
-#include "games/countdown/game_controller_countdown.h"
+#include "core/hosting/game_selector.h"
+#include "games/hosted_games.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -17,6 +17,7 @@
 #include "screens/common/switch.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/game_camera.h"
+#include "screens/play/game_selector_view.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
 #include "screens/services/ad_card_view.h"
@@ -35,7 +36,7 @@ using screen::Picture;
 
 Color C(std::string_view hex) { return style::Hex(hex); }
 
-void BuildTopBar(GameObject* canvas, CtrUI& ui) {
+GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
     GameObject* bar = CreateObject("TopBar", canvas);
     RectTransform& rect = bar->transform();
     rect.anchorMin = {0, 1};
@@ -60,6 +61,7 @@ void BuildTopBar(GameObject* canvas, CtrUI& ui) {
     Text* rank = Label(bar, "Rank", "-", style::HeadingSize, C(style::TextLight), TopRight, {-150, y - 18}, {230, 66});
     rank->bold = true;
     ui.textRank = rank;
+    return bar;
 }
 
 // One volume row: the icon with its muted mark, then the bar.
@@ -193,27 +195,23 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
 }  // namespace
 
 void BuildPlayScene() {
+    RegisterHostedGames();
     GameObject* canvas = MakeSceneBackdrop("PlayCanvas");
     canvas->SetActive(false);
-
-    GameObject* gameRoot = BuildCountDownGame(canvas);
-    auto* game = gameRoot ? gameRoot->GetComponent<GameController_CountDown>() : nullptr;
 
     GameObject* cameraObject = CreateObject("MainGameCamera", canvas);
     auto* camera = cameraObject->AddComponent<GameCamera>();
     camera->topInset = style::TopBarHeight;
     if (!IsNoAdsUnlocked()) camera->bottomInset = AdCardView::BannerHeight;
-    camera->board = gameRoot ? gameRoot->Find("Board") : nullptr;
 
     GameObject* controller = CreateObject("CtrUI", canvas);
     auto* ui = controller->AddComponent<CtrUI>();
     ui->mainCamera = camera;
-    ui->game = game;
-    // The count-down game shows the score in its own counter: the score count-up writes there too.
-    if (GameObject* score = gameRoot ? gameRoot->Find("Board/Hud/Score/Value") : nullptr)
-        ui->textScore = score->GetComponent<Text>();
 
-    BuildTopBar(canvas, *ui);
+    // The selector builds the game played last behind the top bar; the bar and the popups draw above it.
+    GameObject* selectorLayer = screen::Fill(canvas, "GameLayer");
+    GameObject* bar = BuildTopBar(canvas, *ui);
+    ui->host = BuildGameSelector(selectorLayer, bar);
     ui->_PopupPause = BuildPausePopup(canvas);
     ui->_PopupContinue = BuildContinuePopup(canvas);
     canvas->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
-// The play scene ("3_Play"): the count-down game under its camera, the top bar with the pause and
-// palette buttons and the rank, the interface controller and its pause and continue popups.
+// The play scene ("3_Play"): the game selector showing the game played last under its camera, the top
+// bar with the pause, palette and restart buttons and the rank, the interface controller and its pause
+// and continue popups.
 namespace quillet {
 
 void BuildPlayScene();

@@ -1,7 +1,7 @@
 #include "screens/play/popup_continue.h"
 
 #include "core/state/user_progress.h"
-#include "games/countdown/game_controller_countdown.h"
+#include "core/hosting/hosted_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/set_shown.h"
 #include "platform/services/ads_facade.h"
@@ -66,22 +66,24 @@ void PopupContinue::Open() {
     // Active first: the sequences below belong to this popup and need it live.
     gameObject().SetActive(true);
     LockContinueButtons(false);
-    if (PlatformLinks::Facade().IsRewardedReady()) {
-        ShowAdsButton(true);
+    const bool canContinue = GameCanContinue();
+    if (!canContinue || PlatformLinks::Facade().IsRewardedReady()) {
+        ShowAdsButton(canContinue);
     } else {
         ShowAdsButton(false);
         StopSequence(recheckSequence);
         recheckSequence = StartSequence(RecheckAds());
     }
     const int coins = UserProgress::Current().Coins();
-    SetShown(buttonContinueCoins, coins >= ContinueCoins);
-    if (GameObject* rows = belowCoins.Get())
-        rows->transform().anchoredPosition.y = coins >= ContinueCoins ? 0 : coinsRowHeight;
+    const bool coinsOffered = canContinue && coins >= ContinueCoins;
+    SetShown(buttonContinueCoins, coinsOffered);
+    if (GameObject* rows = belowCoins.Get()) rows->transform().anchoredPosition.y = coinsOffered ? 0 : coinsRowHeight;
     ShowHint();
     if (Text* owned = textCoinsOwned.Get()) owned->text = Utility::ChangeThousandsSeparator(coins);
 
     auto* manager = PlayManager::Instance();
-    const int stars = UserProgress::Current().Stars();
+    const HostedGame* hosted = game.Get();
+    const int stars = hosted ? hosted->Stars() : 0;
     if (manager) manager->stars = stars;
     if (Text* turn = textTurn.Get()) turn->text = fmt::format("Stars {0}", stars);
     if (Text* score = textScore.Get()) score->text = "0";
@@ -100,7 +102,7 @@ void PopupContinue::Open() {
 
 Sequence PopupContinue::RecheckAds() {
     co_await WaitRealtime(AdsRecheckSeconds);
-    ShowAdsButton(PlatformLinks::Facade().IsRewardedReady());
+    ShowAdsButton(GameCanContinue() && PlatformLinks::Facade().IsRewardedReady());
 }
 
 void PopupContinue::ShowAdsButton(bool value) {
@@ -117,7 +119,8 @@ void PopupContinue::ShowHint() {
 
 Sequence PopupContinue::ScoreRoutine() {
     auto* manager = PlayManager::Instance();
-    const int score = manager ? manager->score : 0;
+    const HostedGame* hosted = game.Get();
+    const int score = hosted ? hosted->Score() : (manager ? manager->score : 0);
     scoreCount.Start(*this, textScore, 0, score, CountSeconds);
     while (scoreCount.Step()) co_await NextFrame();
     if (auto* sound = SoundManager::Instance()) sound->StopEffectLoop();
@@ -148,7 +151,7 @@ void PopupContinue::LockContinueButtons(bool locked) {
 }
 
 void PopupContinue::Click_Continue_Coins() {
-    if (continuing) return;
+    if (continuing || !GameCanContinue()) return;
     auto& progress = UserProgress::Current();
     if (progress.Coins() < ContinueCoins) {
         Click_Continue();
@@ -156,12 +159,17 @@ void PopupContinue::Click_Continue_Coins() {
     }
     continuing = true;
     LockContinueButtons(true);
+    // Paid only for a continue the game carried out.
+    if (!ContinueGame()) {
+        continuing = false;
+        LockContinueButtons(false);
+        return;
+    }
     progress.SetCoins(progress.Coins() - ContinueCoins);
-    ContinueGame();
 }
 
 void PopupContinue::Click_Continue() {
-    if (continuing) return;
+    if (continuing || !GameCanContinue()) return;
     AdsFacade& ads = PlatformLinks::Facade();
     if (!ads.IsRewardedReady()) {
         SetShown(iconAds, false);
@@ -199,8 +207,14 @@ void PopupContinue::OnRewardedSkipped() {
     spdlog::info("Rewarded ad was skipped. The user should NOT be rewarded.");
 }
 
-void PopupContinue::ContinueGame() {
-    if (GameController_CountDown* game = GameController_CountDown::instance()) game->ContinueGame();
+bool PopupContinue::GameCanContinue() const {
+    const HostedGame* hosted = game.Get();
+    return hosted && hosted->CanContinue();
+}
+
+bool PopupContinue::ContinueGame() {
+    HostedGame* hosted = game.Get();
+    return hosted && hosted->Continue();
 }
 
 void PopupContinue::Click_NoThanks() {

@@ -13,6 +13,7 @@
 namespace quillet {
 
 class Button;
+class HostedGame;
 class Text;
 
 class PopupContinue final : public PopupBase {
@@ -35,6 +36,9 @@ public:
     Ref<GameObject> belowCoins;
     float coinsRowHeight = 0;
     Ref<Text> textNoContinue;  // shown while neither continue is on offer
+    // The game that is over: the popup shows its score and stars, offers a continue only while it can
+    // continue, and takes coins or an advert only for a continue it accepted.
+    Ref<HostedGame> game;
     bool isClick = false;
 
     void UIReset();
@@ -59,7 +63,9 @@ private:
     void ShowAdsButton(bool value);
     void ShowHint();
     void LockContinueButtons(bool locked);
-    void ContinueGame();
+    // True when the game accepted the continue.
+    bool ContinueGame();
+    bool GameCanContinue() const;
     void OnRewardedCompleted();
     void OnRewardedSkipped();
 

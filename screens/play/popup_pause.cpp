@@ -1,5 +1,6 @@
 #include "screens/play/popup_pause.h"
 
+#include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
@@ -25,10 +26,13 @@ std::shared_ptr<GameState> CurrentGameState() {
     return progress.GetGameState<GameState>(progress.CurrentGameId());
 }
 
-// The game has ended and waits for the player's answer to the continue offer.
+// The game has ended and waits for the player's answer to the continue offer. A game that ends on its
+// host's own panel never leads to the result: pausing it and going home is always open.
 bool GameIsOver() {
-    if (CtrUI* ui = CtrUI::instance())
+    if (CtrUI* ui = CtrUI::instance()) {
         if (PopupContinue* popup = ui->_PopupContinue.Get(); popup && popup->isOpen()) return true;
+        if (const HostedGame* hosted = ui->game.Get(); hosted && !hosted->EndsOnResult()) return false;
+    }
     auto state = CurrentGameState();
     return state && state->IsGameOver();
 }

@@ -1,0 +1,77 @@
+#include "core/hosting/game_preset.h"
+
+#include "core/state/game_ids.h"
+#include "core/state/user_progress.h"
+#include "platform/system/paths.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace quillet {
+
+namespace {
+
+struct StoredPresets {
+    std::vector<GamePreset> presets;
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("presets", self.presets);
+    }
+};
+
+// Position of the identifier in GameIds::All; nothing for a name that is no game.
+std::optional<std::size_t> OrderOf(std::string_view name) {
+    const auto found = std::find(GameIds::All.begin(), GameIds::All.end(), name);
+    if (found == GameIds::All.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - GameIds::All.begin());
+}
+
+}  // namespace
+
+bool GamePreset::IsLocked() const { return !price.IsFree() && !UserProgress::Current().IsItemPurchased(name); }
+
+std::string GameTemplateResource(std::string_view gameId) { return "Games/" + std::string(gameId); }
+
+std::optional<std::vector<GamePreset>> ParseGamePresets(std::string_view text, std::string_view source) {
+    StoredPresets stored;
+    if (!ReadRecord(text, stored, source)) return std::nullopt;
+    std::vector<GamePreset> presets;
+    std::optional<std::size_t> last;
+    for (auto& preset : stored.presets) {
+        const auto order = OrderOf(preset.name);
+        if (!order) {
+            spdlog::error("Game presets '{}': '{}' is no game identifier; entry dropped", source, preset.name);
+            continue;
+        }
+        if (last && *order <= *last) {
+            spdlog::error("Game presets '{}': '{}' is repeated or out of the order of the game list; entry dropped",
+                          source, preset.name);
+            continue;
+        }
+        last = order;
+        if (preset.gameTemplate.empty()) preset.gameTemplate = GameTemplateResource(preset.name);
+        presets.push_back(std::move(preset));
+    }
+    return presets;
+}
+
+const std::vector<GamePreset>& LoadGamePresets() {
+    static const std::vector<GamePreset> loaded = [] {
+        const auto path = Paths::AssetsDir() / "presets" / "GamePresets.json";
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            spdlog::error("Game presets not found: add {}", path.string());
+            return std::vector<GamePreset>{};
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        auto presets = ParseGamePresets(text.str(), path.string());
+        return presets ? std::move(*presets) : std::vector<GamePreset>{};
+    }();
+    return loaded;
+}
+
+}  // namespace quillet

@@ -1,0 +1,140 @@
+#include "core/hosting/game_selector.h"
+
+#include "core/bricks/base_game_controller.h"
+#include "core/hud/monetize_button.h"
+#include "core/hud/price_label.h"
+#include "core/state/game_state.h"
+#include "core/state/user_progress.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+
+#include <spdlog/spdlog.h>
+
+namespace quillet {
+
+void GameSelector::Awake() {
+    if (Button* button = next.Get()) nextClick = button->onClick.Subscribe(this, [this] { NextGame(); });
+    if (Button* button = previous.Get()) previousClick = button->onClick.Subscribe(this, [this] { PreviousGame(); });
+    if (MonetizeButton* unlock = monetizeButton.Get())
+        purchaseComplete = unlock->PurchaseComplete.Subscribe(this, [this] { OnPurchaseComplete(); });
+}
+
+bool GameSelector::Validate() {
+    if (!PresetGameHost::Validate()) return false;
+    if (toggles.size() < gamePresets.size()) {
+        spdlog::error("GameSelector on '{}' has {} toggles for {} game presets: add one toggle per preset",
+                      gameObject().name(), toggles.size(), gamePresets.size());
+        return false;
+    }
+    return true;
+}
+
+bool GameSelector::IsCurrentLocked() const {
+    const GamePreset* preset = CurrentPreset();
+    return preset && preset->IsLocked();
+}
+
+void GameSelector::NextGame() { Step(1); }
+
+void GameSelector::PreviousGame() { Step(-1); }
+
+void GameSelector::Step(int delta) {
+    const int count = static_cast<int>(gamePresets.size());
+    if (count == 0 || building) return;
+    currentGameIndex = ((currentGameIndex + delta) % count + count) % count;
+    UpdateCurrentGame();
+}
+
+void GameSelector::AfterBuild() {
+    building = true;
+    for (std::size_t i = 0; i < toggles.size(); ++i)
+        if (Toggle* toggle = toggles[i].Get()) toggle->SetIsOnWithoutNotify(static_cast<int>(i) == currentGameIndex);
+    const bool locked = IsCurrentLocked();
+    lockHold.Set(locked);
+    if (priceLabel) priceLabel->gameObject().SetActive(locked);
+    if (monetizeButton) monetizeButton->gameObject().SetActive(locked);
+    Show(restartButton, !locked);
+    Show(fieldBlocker, locked);
+    Show(navigation, true);
+    if (!locked) {
+        ListenToGame(true);
+    } else {
+        const GamePreset& preset = *CurrentPreset();
+        if (priceLabel) priceLabel->SetPrice(preset.name, preset.price);
+        // Adverts already watched may cover the price: the button then completes at once, and the
+        // unlock waits until this build has returned.
+        if (monetizeButton) monetizeButton->SetPrice(preset.name, preset.price);
+        FireTrigger(MiddleField);
+    }
+    building = false;
+    if (unlockAfterBuild) {
+        unlockAfterBuild = false;
+        Unlock();
+    }
+}
+
+void GameSelector::OnPurchaseComplete() {
+    if (building) {
+        unlockAfterBuild = true;
+        return;
+    }
+    Unlock();
+}
+
+void GameSelector::Unlock() {
+    const GamePreset* preset = CurrentPreset();
+    if (!preset) return;
+    auto& progress = UserProgress::Current();
+    if (!progress.IsItemPurchased(preset->name)) progress.OnItemPurchased(preset->name);
+    UpdateCurrentGame();
+}
+
+void GameSelector::OnCurrentGameOver() {
+    BaseGameController* game = currentGame.Get();
+    FireTrigger(MiddleField);
+    Show(fieldBlocker, true);
+    Show(restartButton, false);
+    if (!game || game->EndsOnResult()) return;
+    const auto format = [this](int value) { return formatNumber ? formatNumber(value) : std::to_string(value); };
+    if (Text* score = gameOverScore.Get()) score->text = format(game->Score());
+    if (Text* best = gameOverBest.Get()) {
+        auto state = UserProgress::Current().GetGameState<GameState>(game->GameId());
+        best->text = format(state ? state->TopScore() : game->Score());
+    }
+    Show(gameOver, true);
+}
+
+void GameSelector::OnCurrentGameContinue() {
+    FireTrigger(BigField);
+    Show(fieldBlocker, false);
+    Show(gameOver, false);
+    Show(restartButton, true);
+    Show(navigation, true);
+}
+
+void GameSelector::OnMinimized() { Show(navigation, false); }
+
+void GameSelector::OnMaximized(bool frozenOrOver) {
+    Show(navigation, true);
+    if (!frozenOrOver) Show(restartButton, true);
+}
+
+bool GameSelector::CanNavigate() const {
+    if (IsMinimized() || !navigation || !navigation->activeInHierarchy()) return false;
+    for (PauseReason reason : {PauseReason::PausePopup, PauseReason::ThemePicker, PauseReason::SceneLoad})
+        if (PauseReasons::HeldCount(reason) > 0) return false;
+    return true;
+}
+
+void GameSelector::Update() {
+    if (!CanNavigate()) return;
+    if (Input::GetKeyDown("]") || Input::GetKeyDown("PageDown"))
+        NextGame();
+    else if (Input::GetKeyDown("[") || Input::GetKeyDown("PageUp"))
+        PreviousGame();
+}
+
+}  // namespace quillet

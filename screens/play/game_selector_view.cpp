@@ -1,0 +1,142 @@
+#include "screens/play/game_selector_view.h"
+
+#include "core/hosting/game_preset.h"
+#include "core/hosting/game_selector.h"
+#include "core/hud/monetize_button.h"
+#include "core/hud/price_label.h"
+#include "core/hud/restart_button.h"
+#include "platform/engine/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "screens/common/screen_style.h"
+#include "screens/common/screen_widgets.h"
+#include "shell/util/utility.h"
+
+#include <fmt/format.h>
+
+namespace quillet {
+namespace {
+
+using namespace style::anchor;
+using screen::Box;
+using screen::Label;
+using screen::Picture;
+
+Color C(std::string_view hex) { return style::Hex(hex); }
+
+constexpr float ArrowSide = 110;
+constexpr float ArrowInset = 62;  // centre of an arrow from its edge of the canvas
+constexpr float DotSide = 26;
+constexpr float DotGap = 20;
+
+void BuildArrows(GameObject* canvas, GameSelector& selector) {
+    GameObject* navigation = screen::Fill(canvas, "Navigation");
+    selector.navigation = navigation;
+    selector.previous = screen::IconButton(navigation, "PreviousGameButton", "arrow_left", style::Well, Left,
+                                           {ArrowInset, 0}, ArrowSide);
+    selector.next = screen::IconButton(navigation, "NextGameButton", "arrow_right", style::Well, {1, 0.5f},
+                                       {-ArrowInset, 0}, ArrowSide);
+}
+
+// One dot per preset, the current one lit; they show where the shown game sits in the list.
+void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
+    const float width = static_cast<float>(count) * (DotSide + DotGap);
+    // In the top bar, between the restart button and the rank.
+    GameObject* row = Box(canvas, "GameDots", Top, {100, -style::TopBarHeight / 2}, {width, DotSide});
+    for (std::size_t i = 0; i < count; ++i) {
+        const float x = -width / 2 + (DotSide + DotGap) * (static_cast<float>(i) + 0.5f);
+        Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", C(style::TextOff), Centre, {x, 0},
+                             {DotSide, DotSide});
+        Image* on = Picture(&off->gameObject(), "On", "circle", C(style::Teal), Centre, {0, 0}, {DotSide, DotSide});
+        auto* toggle = off->gameObject().AddComponent<Toggle>();
+        toggle->graphic = on;
+        toggle->interactable = false;  // a dot shows; the arrows switch
+        selector.toggles.emplace_back(toggle);
+    }
+}
+
+// The price of a locked game and the buttons that unlock it, under the game at its middle size.
+void BuildUnlock(GameObject* canvas, GameSelector& selector) {
+    GameObject* price = Box(canvas, "GamePrice", {0.5f, 0}, {0, 330}, {420, 90});
+    screen::Sheet(price, "Plate", {0, 0}, {420, 90});
+    auto* label = price->AddComponent<PriceLabel>();
+    label->coinIcon = &Picture(price, "CoinIcon", "coin", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
+    label->adsIcon = &Picture(price, "AdsIcon", "icon_video", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
+    Text* value = Label(price, "Value", "0", style::HeadingSize, C(style::Gold), Centre, {40, 0}, {220, 80},
+                        TextAnchor::MiddleLeft);
+    value->bold = true;
+    label->priceText = value;
+    price->SetActive(false);
+    selector.priceLabel = label;
+
+    GameObject* unlock = Box(canvas, "GameUnlock", {0.5f, 0}, {0, 190}, {560, 150});
+    auto* monetize = unlock->AddComponent<MonetizeButton>();
+    monetize->buy = screen::TextButton(unlock, "UnlockBuyButton", "UNLOCK", style::Gold, Centre, {0, 0}, {560, 150});
+    monetize->watchAds =
+        screen::TextButton(unlock, "UnlockWatchButton", "WATCH AD", style::Pink, Centre, {0, 0}, {560, 150});
+    monetize->getCoins = screen::TextButton(unlock, "UnlockCoinsButton",
+                                            fmt::format("+{} COINS", MonetizeButton::AdsReward), style::Blue, Centre,
+                                            {0, 0}, {560, 150});
+    monetize->loading = &Picture(unlock, "Loading", "spinner", C(style::TextLight), Centre, {0, 0}, {110, 110})->gameObject();
+    unlock->SetActive(false);
+    selector.monetizeButton = monetize;
+}
+
+void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
+    GameObject* panel = Box(canvas, "GameOverPanel", Centre, {0, 0}, {760, 720});
+    screen::Sheet(panel, "Sheet", {0, 0}, {760, 720});
+    Label(panel, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Centre, {0, 250}, {680, 100})->bold = true;
+    Label(panel, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 150}, {400, 50});
+    Text* score = Label(panel, "Score", "0", style::NumberSize, Color::White(), Centre, {0, 70}, {680, 130});
+    score->bold = true;
+    selector.gameOverScore = score;
+    Label(panel, "BestCaption", "BEST", style::CaptionSize, C(style::TextMuted), Centre, {0, -40}, {400, 50});
+    Text* best = Label(panel, "Best", "0", style::HeadingSize, C(style::Gold), Centre, {0, -100}, {600, 80});
+    best->bold = true;
+    selector.gameOverBest = best;
+    Button* again = screen::TextButton(panel, "GameOverRestartButton", "PLAY AGAIN", style::Green, Centre, {0, -250},
+                                       {520, 150});
+    again->gameObject().AddComponent<RestartButton>();
+    panel->SetActive(false);
+    selector.gameOver = panel;
+}
+
+}  // namespace
+
+GameSelector* BuildGameSelector(GameObject* canvas, GameObject* topBar) {
+    GameObject* root = CreateObject("GameSelector", canvas);
+    root->SetActive(false);
+    root->transform().StretchToParent();
+
+    // The games are built here; the field triggers scale this frame, the camera the game's board.
+    GameObject* frame = screen::Fill(root, "GameFrame");
+    PresetGameHost::AddFieldAnimator(*frame);
+
+    auto* selector = root->AddComponent<GameSelector>();
+    selector->gamePresets = LoadGamePresets();
+    selector->gameParent = frame;
+    selector->formatNumber = &Utility::ChangeThousandsSeparator;
+
+    // Over the game: every touch meant for a locked or finished game lands here.
+    Image* blocker = Picture(root, "FieldBlocker", "", Color{0, 0, 0, 0.35f}, Centre, {0, 0}, {0, 0}, true);
+    blocker->transform().StretchToParent();
+    blocker->gameObject().SetActive(false);
+    selector->fieldBlocker = &blocker->gameObject();
+
+    BuildUnlock(root, *selector);
+    BuildGameOverPanel(root, *selector);
+    BuildArrows(root, *selector);
+    BuildDots(root, *selector, selector->gamePresets.size());
+
+    Button* restart = screen::IconButton(topBar, "RestartButton", "icon_replay", style::Green, TopLeft,
+                                         {415, -style::TopBarHeight / 2}, 130);
+    restart->gameObject().AddComponent<RestartButton>();
+    selector->restartButton = &restart->gameObject();
+
+    root->SetActive(true);
+    return selector;
+}
+
+}  // namespace quillet
