@@ -170,7 +170,10 @@ TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
 
 TEST_F(TextContrastTest, ContinuePopup) {
     Play();
-    CtrUI::instance()->game->OnGameOver();
+    // The game at its end, as it marks itself and raises its game over: the continue is on offer.
+    auto& progress = UserProgress::Current();
+    progress.GetGameState<GameState>(progress.CurrentGameId())->SetIsGameOver(true);
+    CtrUI::instance()->game->GameOver.Emit();
     Check("continue");
 }
 
