@@ -5,6 +5,10 @@
 #include "games/countdown/count_down_bot.h"
 #include "games/countdown/count_down_scene.h"
 #include "games/falling/falling_scene.h"
+#include "games/merged/merged_bot.h"
+#include "games/merged/merged_scene.h"
+#include "games/rings/rings_bot.h"
+#include "games/rings/rings_scene.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 
@@ -19,6 +23,8 @@ void AddBot(GameObject& host) {
 }
 
 GameObject* BuildCountDown(GameObject* parent) { return BuildCountDownGame(parent); }
+GameObject* BuildMerged(GameObject* parent) { return BuildMergedGame(parent); }
+GameObject* BuildRings(GameObject* parent) { return BuildRingsGame(parent); }
 
 constexpr HostedGameEntry Entries[] = {
     // The four falling games share one loop and one bot.
@@ -26,6 +32,8 @@ constexpr HostedGameEntry Entries[] = {
     {GameIds::Bricks2048, Build2048BricksGame, AddBot<CountDownBot>},
     {GameIds::Move2048, Build2048MoveGame, AddBot<CountDownBot>},
     {GameIds::Up2048, Build2048UpGame, AddBot<CountDownBot>},
+    {GameIds::Merged, BuildMerged, AddBot<MergedBot>},
+    {GameIds::Rings, BuildRings, AddBot<RingsBot>},
 };
 
 }  // namespace

@@ -34,8 +34,6 @@ void GameController_Merged::OnDestroy() {
     if (_instance == this) _instance.Reset();
 }
 
-const std::string& GameController_Merged::GameId() const { return gameObject().name(); }
-
 bool GameController_Merged::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
 void GameController_Merged::Play(const Ref<PlaySfx>& sfx) {
@@ -57,6 +55,7 @@ void GameController_Merged::Start() {
     auto& progress = UserProgress::Current();
     gameState = progress.GetGameState<GameStateMerged>(GameId());
     if (NextBrickController* piece = nextBrickController.Get()) {
+        piece->game = this;
         pieceClick = piece->PointerClick.Subscribe(this, [this](NextBrickController& p) { OnNextBrickClick(p); });
         pieceUp = piece->PointerUp.Subscribe(this, [this](NextBrickController& p) { OnNextBrickPointerUp(p); });
     }
@@ -71,6 +70,7 @@ void GameController_Merged::Start() {
 void GameController_Merged::StartNewGame(int score) {
     gameState->SetScore(score);
     gameState->SetIsGameOver(false);
+    ResetGameOver();
     SpawnNextBricks(nullptr);
     SaveGame();
     CheckGameOver();
@@ -78,16 +78,13 @@ void GameController_Merged::StartNewGame(int score) {
 
 // --- input ---------------------------------------------------------------------------------------
 
-bool GameController_Merged::AcceptsInput() const {
-    if (!gameState || IsGameOver() || resolving || Time::timeScale() == 0) return false;
-    return !World::Current().scenes().IsLoading();
-}
+bool GameController_Merged::CanPlay() const { return gameState && !resolving && AcceptsInput(); }
 
 void GameController_Merged::Update() { ReadKeys(); }
 
 void GameController_Merged::ReadKeys() {
     NextBrickController* piece = nextBrickController.Get();
-    if (!AcceptsInput() || !piece || piece->bricks.empty()) {
+    if (!CanPlay() || !piece || piece->bricks.empty()) {
         keys.Release();
         return;
     }
@@ -113,7 +110,7 @@ void GameController_Merged::OnNextBrickClick(NextBrickController&) {
 
 void GameController_Merged::OnNextBrickPointerUp(NextBrickController& piece) {
     keys.Release();
-    if (!AcceptsInput() || piece.bricks.empty() || !piece.bricks.front()) return;
+    if (!CanPlay() || piece.bricks.empty() || !piece.bricks.front()) return;
     const auto& first = piece.bricks.front()->transform();
     Drop(BrickPositionToCoords(first.position(), first.pivot));
 }

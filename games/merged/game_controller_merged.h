@@ -72,7 +72,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool AcceptsInput() const;
+    // The player may act: the host lets the game take input and no drop is being resolved.
+    bool CanPlay() const;
     void ReadKeys();
     void OnNextBrickClick(NextBrickController& piece);
     void OnNextBrickPointerUp(NextBrickController& piece);
@@ -96,7 +97,6 @@ private:
     void StartNewGame(int score);
     void CheckGameOver();
 
-    const std::string& GameId() const;
     static void Play(const Ref<PlaySfx>& sfx);
 
     std::shared_ptr<GameStateMerged> gameState;

@@ -1,5 +1,6 @@
 #include "games/merged/next_brick_controller.h"
 
+#include "core/hosting/hosted_game.h"
 #include "core/motion/move_helper.h"
 #include "core/motion/piece_drag.h"
 #include "games/merged/merged_brick.h"
@@ -81,6 +82,7 @@ void NextBrickController::PutBack() {
 }
 
 void NextBrickController::OnPointerDown(PointerEventData&) {
+    if (const HostedGame* owner = game.Get(); owner && !owner->AcceptsInput()) return;
     pressed = true;
     isRotating = true;
 }

@@ -13,6 +13,7 @@
 
 namespace quillet {
 
+class HostedGame;
 class MergedBrick;
 class PieceDrag;
 
@@ -28,6 +29,8 @@ public:
 
     // Set in the template.
     Ref<PieceDrag> drag;
+    // The game it belongs to: no press counts while the game takes no input.
+    Ref<HostedGame> game;
     // The piece's bricks, children of the piece, in piece order.
     std::vector<Ref<MergedBrick>> bricks;
 

@@ -37,8 +37,6 @@ void GameController_Rings::OnDestroy() {
     if (_instance == this) _instance.Reset();
 }
 
-const std::string& GameController_Rings::GameId() const { return gameObject().name(); }
-
 bool GameController_Rings::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
 void GameController_Rings::Play(const Ref<PlaySfx>& sfx) {
@@ -85,6 +83,7 @@ void GameController_Rings::Start() {
 void GameController_Rings::StartNewGame(int score) {
     gameState->SetScore(score);
     gameState->SetIsGameOver(false);
+    ResetGameOver();
     UpdateColorsInPlay();
     SpawnNextRing(std::nullopt);
     const RingsRules::Slots piece = nextRing ? nextRing->State() : RingsRules::EmptySlots;
@@ -94,15 +93,12 @@ void GameController_Rings::StartNewGame(int score) {
 
 // --- input ---------------------------------------------------------------------------------------
 
-bool GameController_Rings::AcceptsInput() const {
-    if (!gameState || IsGameOver() || clearing || Time::timeScale() == 0) return false;
-    return !World::Current().scenes().IsLoading();
-}
+bool GameController_Rings::CanPlay() const { return gameState && !clearing && AcceptsInput(); }
 
 void GameController_Rings::Update() { ReadKeys(); }
 
 void GameController_Rings::ReadKeys() {
-    if (!AcceptsInput() || !nextRing) {
+    if (!CanPlay() || !nextRing) {
         keys.Release();
         return;
     }
@@ -128,12 +124,12 @@ void GameController_Rings::ReadKeys() {
 
 void GameController_Rings::OnPieceDown(NextRingController& piece) {
     keys.Release();
-    if (AcceptsInput() && &piece == nextRing.Get()) HighlightField(true);
+    if (CanPlay() && &piece == nextRing.Get()) HighlightField(true);
 }
 
 void GameController_Rings::OnPieceUp(NextRingController& piece) {
     HighlightField(false);
-    if (!AcceptsInput()) return;
+    if (!CanPlay()) return;
     const auto& rect = piece.transform();
     Drop(BrickPositionToCoords(rect.position(), rect.pivot));
 }
@@ -236,6 +232,7 @@ void GameController_Rings::SpawnNextRing(const std::optional<RingsRules::Slots>&
     object->transform().anchoredPosition = {0, 0};
     object->transform().sizeDelta = GetBrickSize();
     if (PieceDrag* drag = piece->drag.Get()) drag->verticalOffset = pieceLift;
+    piece->game = this;
     piece->Init(brickTemplate, GetBrickSize());
     pieceDown = piece->PointerDown.Subscribe(this, [this](NextRingController& p) { OnPieceDown(p); });
     pieceUp = piece->PointerUp.Subscribe(this, [this](NextRingController& p) { OnPieceUp(p); });

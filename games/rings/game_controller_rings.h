@@ -80,7 +80,8 @@ protected:
 
 private:
     // Input.
-    bool AcceptsInput() const;
+    // The player may act: the host lets the game take input and no drop is being resolved.
+    bool CanPlay() const;
     void OnPieceDown(NextRingController& piece);
     void OnPieceUp(NextRingController& piece);
     void ReadKeys();
@@ -108,7 +109,6 @@ private:
     void StartNewGame(int score);
     void CheckGameOver(const RingsRules::Slots& piece);
 
-    const std::string& GameId() const;
     static void Play(const Ref<PlaySfx>& sfx);
 
     BrickGrid<RingsController> rings;

@@ -1,5 +1,6 @@
 #include "games/rings/next_ring_controller.h"
 
+#include "core/hosting/hosted_game.h"
 #include "core/motion/piece_drag.h"
 #include "games/rings/rings_controller.h"
 #include "platform/engine/resources.h"
@@ -48,6 +49,7 @@ void NextRingController::PutBack() {
 }
 
 void NextRingController::OnPointerDown(PointerEventData& eventData) {
+    if (const HostedGame* owner = game.Get(); owner && !owner->AcceptsInput()) return;
     pressed = true;
     PointerDown.Emit(*this);
     if (PieceDrag* piece = drag.Get()) piece->Lift(piece->PointerPoint(eventData.position));

@@ -12,6 +12,7 @@
 
 namespace quillet {
 
+class HostedGame;
 class PieceDrag;
 class RingsController;
 
@@ -22,6 +23,8 @@ public:
 
     // Set in the template.
     Ref<PieceDrag> drag;
+    // The game it belongs to: no press counts while the game takes no input.
+    Ref<HostedGame> game;
     // Made by Init.
     Ref<RingsController> ringsController;
 

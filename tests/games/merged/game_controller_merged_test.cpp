@@ -2,6 +2,7 @@
 // score and coins are read once the next piece is offered.
 #include "tests/games/merged/merged_fixture.h"
 
+#include "core/hosting/pause_reasons.h"
 #include "core/state/user_progress.h"
 
 namespace quillet::merged_test {
@@ -178,6 +179,25 @@ TEST_F(MergedGame, TwoFreeCellsApartGiveAOneBrickPieceAndAFullFieldEndsTheGame) 
     EXPECT_TRUE(game->IsGameOver());
     EXPECT_EQ(gameOvers, 1);
     EXPECT_TRUE(Stored()->IsGameOver());
+}
+
+TEST_F(MergedGame, NoKeyPressOrDragCountsWhileAPauseIsHeld) {
+    StoreGame({}, {3, 4});
+    Build();
+    {
+        PauseHold pause(PauseReason::PausePopup);
+        pause.Hold();
+        for (const char* key : {"Return", "Left", "Space", "Return"}) Key(key);
+        Tap(PieceCentre());
+        DragTo({0, 0});
+        Frames(5);
+        EXPECT_FALSE(game->KeysHeld());
+        EXPECT_EQ(game->PieceTurns(), 0);
+        EXPECT_EQ(Field(), Cells{});
+    }
+    KeyDrop({0, 0});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Field(), (Cells{{V{0, 0}, 3}, {V{1, 0}, 4}}));
 }
 
 TEST_F(MergedGame, EscapePutsAHeldPieceBack) {
