@@ -1,5 +1,6 @@
 #include "app/flow_bot.h"
 
+#include "core/input/bot_input.h"
 #include "games/hosted_games.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
@@ -61,6 +62,8 @@ void FlowBot::Launch() {
 void FlowBot::TakeEvents(std::vector<InputEvent>& out) {
     for (auto& e : pending) out.push_back(std::move(e));
     pending.clear();
+    // The game bots' presses, drags and keys, after the flow's own.
+    BotInput::TakeEvents(out);
 }
 
 void FlowBot::Awake() { AddHostedGameBots(gameObject()); }

@@ -17,7 +17,7 @@ class FlowBot final : public Component {
 public:
     // Creates the bot on a long-lived object.
     static void Launch();
-    // The pointer and text events the bot produced since the last call.
+    // The pointer, key and text events the flow bot and the game bots produced since the last call.
     static void TakeEvents(std::vector<InputEvent>& out);
 
     int gameOversSeen() const { return gameOvers; }
