@@ -120,6 +120,8 @@ bool FlowBot::AnswerNickname() {
 }
 
 void FlowBot::ActInPlay() {
+    // A game that ends on the selector's own game-over panel starts again from there.
+    if (PressFirst({"GameOverRestartButton"})) return;
     const bool popupOpen = Pressable(Control("NoThanksButton")) || Pressable(Control("ContinueAdButton"));
     if (!popupOpen) {
         continuePopupWasOpen = false;

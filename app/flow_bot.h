@@ -1,7 +1,8 @@
 #pragma once
 // --bot: plays through the whole scene flow as a player would — home → play → game over →
 // continue (coins, then an advert) → no thanks → result → home → play again — by pressing the
-// buttons it finds on screen with pointer events, while a CountDownBot plays each game.
+// buttons it finds on screen with pointer events, while the hosted game's bot plays each game. A game
+// that ends on the selector's game-over panel is started again with its PLAY AGAIN button.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/input/input_event.h"

@@ -50,5 +50,23 @@ TEST(BotFlow, SameSeedAndStepGiveTheSameGame) {
     EXPECT_GT(first["score"], 0);
 }
 
+// A game that ends on the selector's game-over panel is started again from it, so a long run keeps
+// playing the game it was given and counts every game over; the same run twice is the same game.
+TEST(BotFlow, FamilyGameRestartsFromItsGameOverPanel) {
+    const std::vector<std::string> args{"--scene", "3_Play", "--game", "GameController_2048Bricks", "--frames", "30000"};
+    auto first = RunBot(FreshDir("family1"), args);
+    auto second = RunBot(FreshDir("family2"), args);
+    ASSERT_FALSE(first.is_discarded());
+    EXPECT_EQ(first["game"], "GameController_2048Bricks");
+    EXPECT_GE(first["game_overs"], 2);
+    EXPECT_EQ(first["errors"], 0);
+    const std::vector<std::string> scenes = first["scenes"];
+    EXPECT_TRUE(std::all_of(scenes.begin(), scenes.end(), [](const std::string& s) { return s == "3_Play"; }));
+    EXPECT_GE(scenes.size(), static_cast<std::size_t>(first["game_overs"]));  // each one restarted the scene
+    for (auto* report : {&first, &second})
+        for (const char* key : {"frame_us_median", "frame_us_p99", "first_frame_epoch_us", "peak_rss_kb"}) report->erase(key);
+    EXPECT_EQ(first, second);
+}
+
 }  // namespace
 }  // namespace quillet::testing
