@@ -1,11 +1,7 @@
 #include "platform/audio/music_cache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/system/file_replacement.h"
 
-#include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -14,38 +10,6 @@ namespace {
 
 std::filesystem::path EntryPath(const std::filesystem::path& folder, std::string_view name) {
     return folder / (std::string(name) + ".pcm");
-}
-
-// Write, flush, fsync, close, rename: the file under its real name is always complete.
-bool WriteAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes, std::string& error) {
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t written = 0;
-    bool ok = true;
-    while (ok && written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else written += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) error = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = std::strerror(errno);
-    }
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
 }
 
 }  // namespace
@@ -66,16 +30,10 @@ std::optional<std::vector<std::int16_t>> LoadCachedMusic(const std::filesystem::
 
 bool StoreCachedMusic(const std::filesystem::path& folder, std::string_view name, const MusicCacheShape& shape,
                       std::span<const std::int16_t> samples, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = folder.string() + ": " + ec.message();
-        return false;
-    }
-    const std::filesystem::path path = EntryPath(folder, name);
-    if (WriteAtomically(path, EncodeMusicCacheEntry(shape, samples), error)) return true;
-    error = path.string() + ": " + error;
-    return false;
+    const std::vector<std::byte> bytes = EncodeMusicCacheEntry(shape, samples);
+    // The shared replacement makes the folder, checks every step and renames only a complete file.
+    return ReplaceFile(EntryPath(folder, name),
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 }  // namespace quillet

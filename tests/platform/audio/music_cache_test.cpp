@@ -2,10 +2,12 @@
 
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/synth/song_synth.h"
+#include "platform/system/file_replacement.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <set>
 
@@ -66,6 +68,15 @@ TEST(MusicCache, AStoredTrackIsReadBackAndADamagedOneIsMadeAgain) {
     // A folder that cannot be made: the reason, and the game goes on.
     EXPECT_FALSE(StoreCachedMusic(dir / "track.pcm" / "below", "track", kShape, kSamples, error));
     EXPECT_NE(error.find("track.pcm"), std::string::npos);
+
+    // A full disk while a newer track is written keeps the old entry readable and leaves no temporary.
+    ReplacementFault::Set(ReplacementStep::Write, ENOSPC);
+    const std::vector<std::int16_t> newer{7, 7, 7, 7, 7, 7};
+    EXPECT_FALSE(StoreCachedMusic(dir, "track", kShape, newer, error));
+    ReplacementFault::Clear();
+    EXPECT_NE(error.find("No space left"), std::string::npos) << error;
+    EXPECT_EQ(LoadCachedMusic(dir, "track", kShape), kSamples);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
     std::filesystem::remove_all(dir);
 }
 
