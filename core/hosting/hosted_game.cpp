@@ -1,11 +1,21 @@
 #include "core/hosting/hosted_game.h"
 
 #include "core/hosting/pause_reasons.h"
+#include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 
 namespace quillet {
 
 const std::string& HostedGame::GameId() const { return gameObject().name(); }
+
+std::string HostedGame::GameIdOf(const GameObject& object) {
+    if (const auto* game = object.GetComponentInParent<HostedGame>()) return game->GameId();
+    return UserProgress::Current().CurrentGameId();
+}
+
+void HostedGame::BecomeCurrentGame() {
+    if (!frozen) UserProgress::Current().SetCurrentGameId(GameId());
+}
 
 bool HostedGame::AcceptsInput() const { return !frozen && !IsGameOver() && !PauseReasons::AnyHeld(); }
 

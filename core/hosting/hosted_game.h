@@ -31,6 +31,8 @@ enum class GameMode {
     BrickBreaker,  // the ball-shooter mode
 };
 
+class GameObject;
+
 class HostedGame : public Component {
 public:
     // Raised once per game over (RaiseGameOver) and when a continue was accepted (RaiseGameContinue).
@@ -59,8 +61,13 @@ public:
     bool GameOverRaised() const { return gameOverRaised; }
     // Game overs raised by every hosted game since the process started (the run report's count).
     static int GameOverCount() { return gameOverCount; }
+    // The game whose counters `object` shows: the hosted game it belongs to, else the game played last.
+    static std::string GameIdOf(const GameObject& object);
 
 protected:
+    // Makes this the game played last (UserProgress::CurrentGameId) when it starts, unless it is frozen:
+    // a locked game is only looked at, and Play from home must not land on it.
+    void BecomeCurrentGame();
     void RaiseGameOver();
     void RaiseGameContinue();
     void ResetGameOver() { gameOverRaised = false; }

@@ -13,11 +13,18 @@ bool PauseReasons::AnyHeld() {
 
 int PauseReasons::HeldCount(PauseReason reason) { return counts[static_cast<std::size_t>(reason)]; }
 
+Event<PauseReason>& PauseReasons::Changed() {
+    // Never destroyed: holds are let go by components torn down at any point of the exit.
+    static auto* changed = new Event<PauseReason>();
+    return *changed;
+}
+
 void PauseReasons::Add(PauseReason reason, int delta) {
     int& count = counts[static_cast<std::size_t>(reason)];
     count = count + delta < 0 ? 0 : count + delta;
     // A hold let go while the world is torn down has no clock left to set.
     if (World::HasCurrent()) Time::SetTimeScale(AnyHeld() ? 0.0f : 1.0f);
+    Changed().Emit(reason);
 }
 
 void PauseHold::Set(bool value) {

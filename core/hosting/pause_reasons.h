@@ -7,6 +7,8 @@
 //
 // A PauseHold is a member of its holder and lets go when it is destroyed, so a holder that dies with its
 // scene never leaves the clock stopped. Set the time scale only through holds, never directly.
+#include "platform/engine/event.h"
+
 #include <array>
 #include <cstddef>
 
@@ -25,6 +27,8 @@ class PauseReasons {
 public:
     static bool AnyHeld();
     static int HeldCount(PauseReason reason);
+    // Raised whenever a hold is taken or let go, with its reason.
+    static Event<PauseReason>& Changed();
 
 private:
     friend class PauseHold;

@@ -49,6 +49,7 @@ void PresetGameHost::Start() {
     });
     if (!Validate()) return;
     hosting = true;
+    menuChanged = PauseReasons::Changed().Subscribe(this, [this](PauseReason) { FollowMenus(); });
     const std::string& currentId = UserProgress::Current().CurrentGameId();
     currentGameIndex = 0;
     for (std::size_t i = 0; i < gamePresets.size(); ++i)
@@ -115,6 +116,14 @@ bool PresetGameHost::IsGameOverShown() const { return gameOver && gameOver->acti
 
 void PresetGameHost::Show(const Ref<GameObject>& object, bool value) {
     if (GameObject* o = object.Get()) o->SetActive(value);
+}
+
+void PresetGameHost::FollowMenus() {
+    const bool covered =
+        PauseReasons::HeldCount(PauseReason::PausePopup) > 0 || PauseReasons::HeldCount(PauseReason::ThemePicker) > 0;
+    if (covered == coveredByMenu) return;
+    coveredByMenu = covered;
+    MinimizeCurrentGame(covered);
 }
 
 void PresetGameHost::MinimizeCurrentGame(bool value) {

@@ -50,7 +50,9 @@ public:
 
     HostedGame* CurrentGame() const override;
     const GamePreset* CurrentPreset() const;
-    // True: a menu covers the game (it shrinks and stands still); false: it comes back.
+    // True: a menu covers the game (it shrinks and stands still); false: it comes back. The menus of
+    // the play scene that cover the game (the pause popup, the theme picker) hold it through their
+    // pause reasons: the host minimises while any of them is held.
     void MinimizeCurrentGame(bool value);
     bool IsMinimized() const { return minimiseHold.IsHeld(); }
 
@@ -83,7 +85,11 @@ protected:
     Connection gameOverConnection, gameContinueConnection;
 
 private:
+    void FollowMenus();
+
     PauseHold minimiseHold{PauseReason::SelectorMinimise};
+    bool coveredByMenu = false;
+    Connection menuChanged;
     bool hosting = false;
     static inline std::string requestedGame;
 };

@@ -1,5 +1,6 @@
 #include "core/hud/score_counter.h"
 
+#include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "platform/ui/text.h"
 
@@ -17,7 +18,7 @@ void ScoreCounter::Start() {
 
 void ScoreCounter::Refresh() {
     auto& progress = UserProgress::Current();
-    auto state = progress.GetGameState<GameState>(progress.CurrentGameId());
+    auto state = progress.GetGameState<GameState>(HostedGame::GameIdOf(gameObject()));
     stateUpdate.Disconnect();
     currentGameState = std::move(state);
     if (!currentGameState) return;

@@ -1,7 +1,7 @@
 #pragma once
-// A text that shows the current game's score and follows it: it holds the state of the game that
-// is current (looked up again on every progress update) and rewrites itself on every score change.
-// Before the current game has a state it shows nothing.
+// A text that shows a game's score and follows it: it holds the state of the game it belongs to (the
+// hosted game among its parents, else the game played last; looked up again on every progress update)
+// and rewrites itself on every score change. Before that game has a state it shows nothing.
 #include "core/state/game_state.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"

@@ -29,7 +29,7 @@ void GameController1010::Start() {
         gameState = std::make_shared<GameState1010>();
         progress.SetGameState(GameId(), gameState);
     }
-    progress.SetCurrentGameId(GameId());
+    BecomeCurrentGame();
 
     for (const auto& slot : figureControllers)
         if (slot) slotDrops.push_back(slot->PointerUp.Subscribe(this, [this](FigureController& s) { FigureOnPointerUp(s); }));

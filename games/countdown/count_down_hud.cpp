@@ -1,5 +1,6 @@
 #include "games/countdown/count_down_hud.h"
 
+#include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
 #include "platform/art/art_library.h"
@@ -25,7 +26,7 @@ void CountDownHud::OnDestroy() {
 void CountDownHud::Refresh() {
     auto& progress = UserProgress::Current();
     if (stars) stars->text = std::to_string(progress.Stars());
-    auto current = progress.GetGameState<GameState>(progress.CurrentGameId());
+    auto current = progress.GetGameState<GameState>(HostedGame::GameIdOf(gameObject()));
     if (current != state) {
         stateUpdate.Disconnect();
         state = std::move(current);

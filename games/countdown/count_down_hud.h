@@ -34,7 +34,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Follows the game that is current, as the game registers its state when it starts.
+    // Follows the state of its own game (also while that game is only looked at, locked), as the game
+    // registers its state when it starts.
     void Refresh();
     void ShowScore();
     void ApplyTheme(const ThemePreset& theme);

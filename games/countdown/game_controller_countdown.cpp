@@ -59,7 +59,7 @@ void GameController_CountDown::Start() {
         gameState = std::make_shared<GameState2048Bricks>();
         progress.SetGameState(GameId(), gameState);
     }
-    progress.SetCurrentGameId(GameId());
+    BecomeCurrentGame();
     sessionManager = PlayManager::Instance();
 
     // The home screen's resume offer, after a watched advert: a new game that starts from the stored

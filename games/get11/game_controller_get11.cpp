@@ -34,7 +34,7 @@ void GameController_Get11::Start() {
         gameState = std::make_shared<GameState>();
         progress.SetGameState(GameId(), gameState);
     }
-    progress.SetCurrentGameId(GameId());
+    BecomeCurrentGame();
     if (!LoadGame()) {
         gameState->SetScore(0);
         gameState->SetIsGameOver(false);

@@ -39,7 +39,7 @@ void GameController::Start() {
         gameState = std::make_shared<GameState>();
         progress.SetGameState(GameId(), gameState);
     }
-    progress.SetCurrentGameId(GameId());
+    BecomeCurrentGame();
     if (!LoadGame()) StartNewGame();
 }
 

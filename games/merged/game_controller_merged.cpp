@@ -63,7 +63,7 @@ void GameController_Merged::Start() {
         gameState = std::make_shared<GameStateMerged>();
         progress.SetGameState(GameId(), gameState);
     }
-    progress.SetCurrentGameId(GameId());
+    BecomeCurrentGame();
     if (!LoadGame()) StartNewGame(0);
 }
 

@@ -76,7 +76,7 @@ void GameController_Rings::Start() {
         gameState = std::make_shared<GameStateRings>();
         progress.SetGameState(GameId(), gameState);
     }
-    progress.SetCurrentGameId(GameId());
+    BecomeCurrentGame();
     if (!LoadGame()) StartNewGame(0);
 }
 
