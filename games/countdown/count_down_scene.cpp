@@ -36,7 +36,11 @@ constexpr float FieldBottom = 250;      // lower edge of the field on the board
 constexpr float ButtonCentre = 122;     // centre line of the column buttons
 constexpr float ButtonShare = 0.86f;    // button side as a share of the cell
 constexpr float FrameMargin = 34;       // the frame around the field, past the columns' corners
-constexpr float HudCentre = 1790;       // centre line of the score, stars and preview
+// Above the field's frame (its top at 1692): one line of captions and, below it, one line on which
+// the score and the star count stand and the preview plate is centred, clear of the frame.
+constexpr float CaptionLine = 1878;     // centre of the captions
+constexpr float ValueFloor = 1722;      // lower edge of the score and the star count
+constexpr float ValueCentre = 1772;     // centre of the star icon and the preview plate
 
 GameObject* Child(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* object = CreateObject(name, parent);
@@ -82,24 +86,43 @@ GameObject* BuildColumn(GameObject* parent) {
 
 // The score at the top, the stars at the left and the next brick at the right.
 CountDownHud* BuildHud(GameObject* board, GameController_CountDown& game) {
-    GameObject* hud = Child(board, "Hud", {0, 0}, {BoardSize.x / 2, HudCentre}, {BoardSize.x, 240});
+    GameObject* hud = Child(board, "Hud", {0, 0}, {BoardSize.x / 2, (ValueFloor + BoardSize.y) / 2},
+                            {BoardSize.x, BoardSize.y - ValueFloor});
     auto* counters = hud->AddComponent<CountDownHud>();
+    // Positions on the board, as children of the HUD (anchored at its lower-left corner).
+    auto at = [](float x, float y) { return Vector2{x, y - ValueFloor}; };
+    constexpr float CaptionHeight = 50, ValueHeight = 100;
+    auto placed = [](Text* label, Vector2 position, Vector2 size) {
+        RectTransform& rect = label->gameObject().transform();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+        return label;
+    };
+    auto caption = [&](GameObject* parent, const char* text, float x) {
+        return placed(AddLabel(parent, "Caption", text, 38, TextAnchor::MiddleCenter), at(x, CaptionLine),
+                      {300, CaptionHeight});
+    };
+    // The score and the star count stand on one line: the same size, both aligned to its floor.
+    auto value = [&](GameObject* parent, const char* name, TextAnchor alignment, float x, float width) {
+        return placed(AddLabel(parent, name, "0", 80, alignment), at(x, ValueFloor + ValueHeight / 2),
+                      {width, ValueHeight});
+    };
 
-    GameObject* score = Child(hud, "Score", {0.5f, 0.5f}, {0, 0}, {460, 200});
-    counters->captions.emplace_back(AddLabel(score, "Caption", "SCORE", 38, TextAnchor::UpperCenter));
-    counters->score = AddLabel(score, "Value", "0", 88, TextAnchor::LowerCenter);
+    GameObject* score = Child(hud, "Score", {0, 0}, {0, 0}, {0, 0});
+    counters->captions.emplace_back(caption(score, "SCORE", BoardSize.x / 2));
+    counters->score = value(score, "Value", TextAnchor::LowerCenter, BoardSize.x / 2, 460);
 
-    GameObject* stars = Child(hud, "Stars", {0, 0.5f}, {190, 0}, {260, 140});
-    AddImage(Child(stars, "Icon", {0, 0.5f}, {60, 0}, {110, 110}), "star", Color::White());
-    counters->stars = AddLabel(Child(stars, "Count", {0, 0.5f}, {190, 0}, {150, 110}), "Value", "0", 72,
-                               TextAnchor::MiddleLeft);
+    GameObject* stars = Child(hud, "Stars", {0, 0}, {0, 0}, {0, 0});
+    AddImage(Child(stars, "Icon", {0, 0}, at(130, ValueCentre), {100, 100}), "star", Color::White());
+    counters->stars = value(stars, "Count", TextAnchor::LowerLeft, 265, 150);
 
-    GameObject* next = Child(hud, "Next", {1, 0.5f}, {-170, 0}, {200, 220});
-    counters->captions.emplace_back(AddLabel(next, "Caption", "NEXT", 38, TextAnchor::UpperCenter));
-    GameObject* plate = Child(next, "Plate", {0.5f, 0.5f}, {0, -22}, {150, 150});
+    GameObject* next = Child(hud, "Next", {0, 0}, {0, 0}, {0, 0});
+    counters->captions.emplace_back(caption(next, "NEXT", BoardSize.x - 170));
+    GameObject* plate = Child(next, "Plate", {0, 0}, at(BoardSize.x - 170, ValueCentre), {140, 140});
     counters->plate = AddImage(plate, "panel", Color::White());
     // The preview never takes pointer hits, so a drag across it steers nothing.
-    GameObject* point = Child(plate, "NextBrickPoint", {0.5f, 0.5f}, {0, 0}, {124, 124});
+    GameObject* point = Child(plate, "NextBrickPoint", {0.5f, 0.5f}, {0, 0}, {116, 116});
     point->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     game.nextBrickPoint = point;
     return counters;

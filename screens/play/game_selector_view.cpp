@@ -12,6 +12,7 @@
 #include "platform/ui/toggle.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
+#include "screens/play/themed_hud.h"
 #include "shell/util/utility.h"
 
 #include <fmt/format.h>
@@ -32,12 +33,14 @@ constexpr float DotSide = 26;
 constexpr float DotGap = 20;
 
 void BuildArrows(GameObject* canvas, GameSelector& selector) {
-    GameObject* navigation = screen::Fill(canvas, "Navigation");
+    GameObject* navigation = screen::Fill(themed::Column(canvas, "NavigationColumn"), "Navigation");
     selector.navigation = navigation;
     selector.previous = screen::IconButton(navigation, "PreviousGameButton", "arrow_left", style::Well, Left,
                                            {ArrowInset, 0}, ArrowSide);
     selector.next = screen::IconButton(navigation, "NextGameButton", "arrow_right", style::Well, {1, 0.5f},
                                        {-ArrowInset, 0}, ArrowSide);
+    themed::RoundButton(selector.previous->gameObject());
+    themed::RoundButton(selector.next->gameObject());
 }
 
 // One dot per preset, the current one lit; they show where the shown game sits in the list.
@@ -47,9 +50,11 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
     GameObject* row = Box(canvas, "GameDots", Top, {100, -style::TopBarHeight / 2}, {width, DotSide});
     for (std::size_t i = 0; i < count; ++i) {
         const float x = -width / 2 + (DotSide + DotGap) * (static_cast<float>(i) + 0.5f);
-        Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", C(style::TextOff), Centre, {x, 0},
+        Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", Color::White(), Centre, {x, 0},
                              {DotSide, DotSide});
-        Image* on = Picture(&off->gameObject(), "On", "circle", C(style::Teal), Centre, {0, 0}, {DotSide, DotSide});
+        themed::Ink(*off, 0.3f);
+        Image* on = Picture(&off->gameObject(), "On", "circle", Color::White(), Centre, {0, 0}, {DotSide, DotSide});
+        themed::Ink(*on);
         auto* toggle = off->gameObject().AddComponent<Toggle>();
         toggle->graphic = on;
         toggle->interactable = false;  // a dot shows; the arrows switch
@@ -132,6 +137,7 @@ GameSelector* BuildGameSelector(GameObject* canvas, GameObject* topBar) {
 
     Button* restart = screen::IconButton(topBar, "RestartButton", "icon_replay", style::Green, TopLeft,
                                          {415, -style::TopBarHeight / 2}, 130);
+    themed::RoundButton(restart->gameObject());
     restart->gameObject().AddComponent<RestartButton>();
     selector->restartButton = &restart->gameObject();
 

@@ -20,6 +20,7 @@
 #include "screens/play/game_selector_view.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
+#include "screens/play/themed_hud.h"
 #include "screens/services/ad_card_view.h"
 #include "shell/ads/placement_id.h"
 #include "shell/flow/scene_backdrop.h"
@@ -37,7 +38,8 @@ using screen::Picture;
 Color C(std::string_view hex) { return style::Hex(hex); }
 
 GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
-    GameObject* bar = CreateObject("TopBar", canvas);
+    // Over the board's column, whatever the window's shape.
+    GameObject* bar = CreateObject("TopBar", themed::Column(canvas, "TopBarColumn"));
     RectTransform& rect = bar->transform();
     rect.anchorMin = {0, 1};
     rect.anchorMax = {1, 1};
@@ -46,6 +48,7 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
     const float y = -style::TopBarHeight / 2;
 
     Button* pause = screen::IconButton(bar, "PauseButton", "icon_pause", style::Blue, TopLeft, {105, y}, 130);
+    themed::RoundButton(pause->gameObject());
     screen::OnClick(pause, &ui, [&ui] { ui.Click_Pause(); });
 
     if (GameObject* palette = BuildThemePaletteButton(bar)) {
@@ -53,13 +56,16 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
         p.SetAnchor(TopLeft);
         p.anchoredPosition = {260, y};
         p.sizeDelta = {130, 130};
+        themed::RoundButton(*palette);
     }
 
-    // On a plate of its own: the game's theme may be light or dark.
-    Picture(bar, "RankPlate", "panel", C(style::Sheet), TopRight, {-150, y}, {250, 130});
-    Label(bar, "RankCaption", "RANK", style::CaptionSize, C(style::TextMuted), TopRight, {-150, y + 30}, {220, 44});
-    Text* rank = Label(bar, "Rank", "-", style::HeadingSize, C(style::TextLight), TopRight, {-150, y - 18}, {230, 66});
+    // A plate like the buttons', so the rank reads on a light theme and on a dark one.
+    themed::Plate(*Picture(bar, "RankPlate", "panel", Color::White(), TopRight, {-150, y}, {250, 130}));
+    themed::Ink(*Label(bar, "RankCaption", "RANK", style::CaptionSize, Color::White(), TopRight, {-150, y + 30},
+                       {220, 44}));
+    Text* rank = Label(bar, "Rank", "-", style::HeadingSize, Color::White(), TopRight, {-150, y - 18}, {230, 66});
     rank->bold = true;
+    themed::Ink(*rank);
     ui.textRank = rank;
     return bar;
 }

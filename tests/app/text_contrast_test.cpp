@@ -9,6 +9,7 @@
 #include "core/themes/theme_controller.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/render/text_contrast.h"
+#include "platform/ui/canvas.h"
 #include "screens/home/ctr_home.h"
 #include "screens/home/panel_start.h"
 #include "screens/overlay/common_ui.h"
@@ -26,7 +27,8 @@
 namespace quillet::testing {
 namespace {
 
-constexpr Vector2Int kOutput{540, 960};  // the window's default size
+constexpr Vector2Int kOutput{540, 960};     // the window's default size
+constexpr Vector2Int kLandscape{960, 540};  // the same window turned on its side
 
 class TextContrastTest : public ScreensFixture {
 protected:
@@ -48,6 +50,13 @@ protected:
         UserProgress::Current().SetCurrentGameId(std::string(GameIds::CountDown));
         Load("3_Play");
         StepFor(0.6f);
+    }
+    // Draws at `output` from now on, the canvas widened or heightened to fill it as a window's is.
+    void UseOutput(Vector2Int output) {
+        std::string error;
+        renderer = SdlRenderer::CreateOffscreen(output, {}, error);
+        ASSERT_TRUE(renderer) << error;
+        Canvas::Fit(world, output);
     }
     CtrHome& HomeController() { return *CtrHome::Current(); }
 
@@ -160,6 +169,15 @@ TEST_F(TextContrastTest, LeaderboardAndTestAdvert) {
 TEST_F(TextContrastTest, PlaySceneOnEveryTheme) {
     Play();
     OnEveryTheme("play");
+}
+
+// In a wide window the bar, the arrows and the counters stay beside the board.
+TEST_F(TextContrastTest, LandscapePlaySceneOnEveryTheme) {
+    UseOutput(kLandscape);
+    Play();
+    OnEveryTheme("landscape play");
+    CtrUI::instance()->Click_Pause();
+    Check("landscape pause");
 }
 
 TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
