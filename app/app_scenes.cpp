@@ -52,11 +52,17 @@ RunTotals CollectRunTotals() {
     totals.coins = GameData::Coin();
     totals.gameOvers = HostedGame::GameOverCount();
     const GameHost* host = World::HasCurrent() ? FindObjectOfType<GameHost>() : nullptr;
-    // Outside the play scene: the game played last, which the next play scene shows.
-    if (const HostedGame* game = host ? host->CurrentGame() : nullptr)
+    if (const HostedGame* game = host ? host->CurrentGame() : nullptr) {
         totals.game = game->GameId();
-    else
+        // A game that ends on its host's panel keeps its score to itself: the session never sees it.
+        if (!game->EndsOnResult()) {
+            totals.score = game->Score();
+            totals.stars = game->Stars();
+        }
+    } else {
+        // Outside the play scene: the game played last, which the next play scene shows.
         totals.game = UserProgress::Current().CurrentGameId();
+    }
     return totals;
 }
 

@@ -51,14 +51,19 @@ TEST(BotFlow, SameSeedAndStepGiveTheSameGame) {
 }
 
 // A game that ends on the selector's game-over panel is started again from it, so a long run keeps
-// playing the game it was given and counts every game over; the same run twice is the same game.
-TEST(BotFlow, FamilyGameRestartsFromItsGameOverPanel) {
-    const std::vector<std::string> args{"--scene", "3_Play", "--game", "GameController_2048Bricks", "--frames", "30000"};
-    auto first = RunBot(FreshDir("family1"), args);
-    auto second = RunBot(FreshDir("family2"), args);
+// playing the game it was given and counts every game over; the report carries that game's own
+// score; the same run twice is the same game.
+class FamilyGameRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FamilyGameRun, RestartsFromItsGameOverPanelAndReportsItsScore) {
+    const std::string id = GetParam();
+    const std::vector<std::string> args{"--scene", "3_Play", "--game", id, "--frames", "30000"};
+    auto first = RunBot(FreshDir(id + "1"), args);
+    auto second = RunBot(FreshDir(id + "2"), args);
     ASSERT_FALSE(first.is_discarded());
-    EXPECT_EQ(first["game"], "GameController_2048Bricks");
+    EXPECT_EQ(first["game"], id);
     EXPECT_GE(first["game_overs"], 2);
+    EXPECT_GT(first["score"], 0);
     EXPECT_EQ(first["errors"], 0);
     const std::vector<std::string> scenes = first["scenes"];
     EXPECT_TRUE(std::all_of(scenes.begin(), scenes.end(), [](const std::string& s) { return s == "3_Play"; }));
@@ -67,6 +72,10 @@ TEST(BotFlow, FamilyGameRestartsFromItsGameOverPanel) {
         for (const char* key : {"frame_us_median", "frame_us_p99", "first_frame_epoch_us", "peak_rss_kb"}) report->erase(key);
     EXPECT_EQ(first, second);
 }
+
+INSTANTIATE_TEST_SUITE_P(BotFlow, FamilyGameRun,
+                         ::testing::Values("GameController_2048Bricks", "GameController_Merged", "GameController_Rings"),
+                         [](const auto& info) { return std::string(info.param).substr(sizeof("GameController_") - 1); });
 
 }  // namespace
 }  // namespace quillet::testing
