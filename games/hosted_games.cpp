@@ -2,9 +2,15 @@
 
 #include "core/hosting/game_preset.h"
 #include "core/state/game_ids.h"
+#include "games/blocks1010/blocks_bot.h"
+#include "games/blocks1010/blocks_scene.h"
 #include "games/countdown/count_down_bot.h"
 #include "games/countdown/count_down_scene.h"
 #include "games/falling/falling_scene.h"
+#include "games/get11/get11_bot.h"
+#include "games/get11/get11_scene.h"
+#include "games/lines/lines_bot.h"
+#include "games/lines/lines_scene.h"
 #include "games/merged/merged_bot.h"
 #include "games/merged/merged_scene.h"
 #include "games/rings/rings_bot.h"
@@ -23,8 +29,14 @@ void AddBot(GameObject& host) {
 }
 
 GameObject* BuildCountDown(GameObject* parent) { return BuildCountDownGame(parent); }
+GameObject* BuildLines(GameObject* parent) { return BuildLinesGame(parent); }
+GameObject* BuildLinesHexagonal(GameObject* parent) {
+    return BuildLinesGame(parent, {.hexagonal = true, .bricksCount = {7, 9}});
+}
+GameObject* BuildGet11(GameObject* parent) { return BuildGet11Game(parent); }
 GameObject* BuildMerged(GameObject* parent) { return BuildMergedGame(parent); }
 GameObject* BuildRings(GameObject* parent) { return BuildRingsGame(parent); }
+GameObject* BuildBlocks(GameObject* parent) { return BuildBlocksGame(parent); }
 
 constexpr HostedGameEntry Entries[] = {
     // The four falling games share one loop and one bot.
@@ -32,8 +44,13 @@ constexpr HostedGameEntry Entries[] = {
     {GameIds::Bricks2048, Build2048BricksGame, AddBot<CountDownBot>},
     {GameIds::Move2048, Build2048MoveGame, AddBot<CountDownBot>},
     {GameIds::Up2048, Build2048UpGame, AddBot<CountDownBot>},
+    // The square and hexagonal path-lines games share one bot.
+    {GameIds::Lines, BuildLines, AddBot<LinesBot>},
+    {GameIds::LinesHexagonal, BuildLinesHexagonal, AddBot<LinesBot>},
+    {GameIds::Get11, BuildGet11, AddBot<Get11Bot>},
     {GameIds::Merged, BuildMerged, AddBot<MergedBot>},
     {GameIds::Rings, BuildRings, AddBot<RingsBot>},
+    {GameIds::Blocks1010, BuildBlocks, AddBot<BlocksBot>},
 };
 
 }  // namespace

@@ -96,7 +96,7 @@ GameKind Kind(int which) {
                     },
                     [] {
                         auto* g = FindObjectOfType<GameController>();
-                        return g && g->AcceptsInput() && !g->HasSelection();
+                        return g && g->CanPlay() && !g->HasSelection();
                     }};
         }
         case 2:
@@ -108,7 +108,7 @@ GameKind Kind(int which) {
                     },
                     [] {
                         auto* g = FindObjectOfType<GameController_Get11>();
-                        return g && g->AcceptsInput();
+                        return g && g->CanPlay();
                     }};
         case 4:
             return {[](GameObject* canvas) { BuildMergedGame(canvas); },
@@ -141,7 +141,7 @@ GameKind Kind(int which) {
                     },
                     [] {
                         auto* g = FindObjectOfType<GameController1010>();
-                        if (!g || !g->AcceptsInput()) return false;
+                        if (!g || !g->CanPlay()) return false;
                         for (const auto& slot : g->figureControllers)
                             if (slot && slot->IsHeld()) return false;
                         return true;

@@ -1,7 +1,6 @@
 #include "core/input/field_cursor.h"
 
 #include "core/bricks/base_game_controller.h"
-#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas_group.h"
@@ -26,7 +25,8 @@ void FieldCursor::Start() {
 }
 
 void FieldCursor::Update() {
-    if (!game || Time::timeScale() == 0) return;
+    // No key counts while the game takes no input: over, locked, or paused for any reason.
+    if (!game || !game->AcceptsInput()) return;
     if (Input::GetKeyDown("Left")) MoveBy({-1, 0});
     if (Input::GetKeyDown("Right")) MoveBy({1, 0});
     if (Input::GetKeyDown("Up")) MoveBy({0, 1});

@@ -4,7 +4,8 @@
 // appears with the first key press and stays hidden for pointer players.
 //
 // Set `game` (for the field and its geometry) and `onChoose`; the cursor adds its highlight to the
-// game's field when it starts. Keys are ignored while the game's time stands still (paused).
+// game's field when it starts. Keys are ignored while the game takes no input (over, locked in the
+// selector, or paused for any reason).
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 

@@ -128,7 +128,7 @@ void BlocksBot::Update() {
         random.seed(seed);
         seeded = true;
     }
-    if (!current->AcceptsInput()) {
+    if (!current->CanPlay()) {
         // A drag cut short by the end of the game is let go where it is.
         if (phase == Phase::Pressed || phase == Phase::Lifted || phase == Phase::Moved) BotInput::Up(finger);
         phase = Phase::Waiting;

@@ -5,7 +5,6 @@
 #include "games/blocks1010/figures_1010.h"
 #include "games/blocks1010/game_controller_1010.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/canvas_group.h"
@@ -39,7 +38,12 @@ void BlocksKeyboard::Start() {
 
 void BlocksKeyboard::Update() {
     GameController1010* current = game.Get();
-    if (!current || Time::timeScale() == 0) return;
+    if (!current) return;
+    // No key counts while the game takes no input (over, locked, paused); a game that ended drops the pick.
+    if (!current->AcceptsInput()) {
+        if (current->IsGameOver() && slot >= 0) PutBack();
+        return;
+    }
     if (Input::GetKeyDown("Tab")) PickNext();
     for (int i = 0; i < current->SlotCount() && i < 9; ++i) {
         const char key[2] = {static_cast<char>('1' + i), '\0'};

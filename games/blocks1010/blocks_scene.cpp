@@ -83,7 +83,9 @@ GameObject* BuildBlocksGame(GameObject* parent, const BlocksSceneDef& def) {
         // Clear, but it takes the presses anywhere over the slot.
         BoardImage(slot, "", Color::White().WithAlpha(0), true);
         slot->AddComponent<PieceDrag>()->verticalOffset = LiftAboveFinger;
-        game->figureControllers.emplace_back(slot->AddComponent<FigureController>());
+        auto* figure = slot->AddComponent<FigureController>();
+        figure->game = game;
+        game->figureControllers.emplace_back(figure);
     }
 
     board.root->AddComponent<BlocksKeyboard>()->game = game;

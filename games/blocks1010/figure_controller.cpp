@@ -1,6 +1,7 @@
 #include "games/blocks1010/figure_controller.h"
 
 #include "core/bricks/numbered_brick.h"
+#include "core/hosting/hosted_game.h"
 #include "core/motion/piece_drag.h"
 #include "platform/engine/game_object.h"
 
@@ -28,6 +29,11 @@ void FigureController::ResetPosition() {
     if (PieceDrag* motion = Drag()) motion->ResetPosition();
 }
 
+bool FigureController::GameTakesInput() const {
+    const HostedGame* owner = game.Get();
+    return !owner || owner->AcceptsInput();
+}
+
 float FigureController::LowestBrickY() const {
     std::array<Vector2, 4> positions{};
     std::size_t count = 0;
@@ -38,14 +44,14 @@ float FigureController::LowestBrickY() const {
 
 void FigureController::OnPointerDown(PointerEventData& eventData) {
     PieceDrag* motion = Drag();
-    if (!motion || bricks.empty()) return;
+    if (!motion || bricks.empty() || !GameTakesInput()) return;
     held = true;
     motion->Lift(motion->PointerPoint(eventData.position, LowestBrickY()));
 }
 
 void FigureController::OnDrag(PointerEventData& eventData) {
     PieceDrag* motion = Drag();
-    if (!motion || !held) return;
+    if (!motion || !held || !GameTakesInput()) return;
     motion->Follow(motion->PointerPoint(eventData.position, LowestBrickY()));
 }
 

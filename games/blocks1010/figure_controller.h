@@ -12,11 +12,14 @@
 
 namespace quillet {
 
+class HostedGame;
 class NumberedBrick;
 class PieceDrag;
 
 class FigureController : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
 public:
+    // The game it belongs to: no press lifts and no drag moves the figure while the game takes no input.
+    Ref<HostedGame> game;
     // The figure's bricks, in the order of the shape's offsets; empty for a used slot.
     std::vector<Ref<NumberedBrick>> bricks;
     // The end of a drag of a slot that holds bricks.
@@ -38,6 +41,7 @@ protected:
     void Awake() override;
 
 private:
+    bool GameTakesInput() const;
     float LowestBrickY() const;
     PieceDrag* Drag();
 

@@ -37,6 +37,7 @@ void GameController1010::Start() {
     if (!LoadGame()) {
         gameState->SetScore(0);
         gameState->SetIsGameOver(false);
+        ResetGameOver();
         SpawnNewFigures();
         SpawnStartingBricks();
         SaveGame();
@@ -50,9 +51,7 @@ void GameController1010::Start() {
 
 bool GameController1010::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
-bool GameController1010::CanAct() const { return gameState && !World::Current().scenes().IsLoading(); }
-
-bool GameController1010::AcceptsInput() const { return !IsGameOver() && CanAct(); }
+bool GameController1010::CanPlay() const { return gameState && AcceptsInput() && !World::Current().scenes().IsLoading(); }
 
 int GameController1010::ColorAt(Vector2Int cell) const {
     const NumberedBrick* brick = field.Get(cell);
@@ -169,7 +168,7 @@ void GameController1010::FigureOnPointerUp(FigureController& slot) {
 }
 
 bool GameController1010::TryPlace(int slotIndex, Vector2Int anchor) {
-    if (!AcceptsInput() || slotIndex < 0 || slotIndex >= SlotCount()) return false;
+    if (!CanPlay() || slotIndex < 0 || slotIndex >= SlotCount()) return false;
     FigureController* slot = figureControllers[static_cast<std::size_t>(slotIndex)].Get();
     const auto offsets = Figures1010::Offsets(FigureAt(slotIndex), QuarterTurnsAt(slotIndex));
     if (!slot || offsets.empty() || offsets.size() != slot->bricks.size()) return false;

@@ -40,7 +40,8 @@ public:
     // --- read-only view ---
     bool IsGameOver() const override;
     int Score() const override { return gameState ? gameState->Score() : 0; }
-    bool AcceptsInput() const;
+    // True when the player may drop a figure now: the host lets the game take input.
+    bool CanPlay() const;
     bool IsOccupied(Vector2Int cell) const { return field.Get(cell) != nullptr; }
     // The colour of the brick in `cell`, −1 for an empty cell.
     int ColorAt(Vector2Int cell) const;
@@ -65,7 +66,6 @@ private:
     bool CheckGameOver();
     bool LoadGame();
     void SaveGame();
-    bool CanAct() const;
     static void Play(const Ref<PlaySfx>& sfx);
     static void ShowAsColor(NumberedBrick& brick, int color);
 

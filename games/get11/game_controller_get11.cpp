@@ -38,6 +38,7 @@ void GameController_Get11::Start() {
     if (!LoadGame()) {
         gameState->SetScore(0);
         gameState->SetIsGameOver(false);
+        ResetGameOver();
         FillField();
         SaveGame();
     }
@@ -51,9 +52,9 @@ void GameController_Get11::Start() {
 
 bool GameController_Get11::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
-bool GameController_Get11::CanAct() const { return gameState && !World::Current().scenes().IsLoading(); }
-
-bool GameController_Get11::AcceptsInput() const { return !isAnimating && !IsGameOver() && CanAct(); }
+bool GameController_Get11::CanPlay() const {
+    return gameState && !isAnimating && AcceptsInput() && !World::Current().scenes().IsLoading();
+}
 
 int GameController_Get11::NumberAt(Vector2Int cell) const {
     const NumberedBrick* brick = field.Get(cell);
@@ -123,7 +124,7 @@ void GameController_Get11::OnCellChosen(Vector2Int cell) {
 }
 
 void GameController_Get11::OnClick(NumberedBrick& brick) {
-    if (isAnimating || !CanAct() || IsGameOver()) return;
+    if (!CanPlay()) return;
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 0; y < bricksCount.y; ++y) {
             if (field.Get({x, y}) != &brick) continue;

@@ -34,7 +34,8 @@ public:
     bool IsAnimating() const { return isAnimating; }
     bool IsGameOver() const override;
     int Score() const override { return gameState ? gameState->Score() : 0; }
-    bool AcceptsInput() const;
+    // True when the player may tap now: the host lets the game take input and no tap is under way.
+    bool CanPlay() const;
     int NumberAt(Vector2Int cell) const;
     // The largest number on the field, 0 when it is empty.
     int LargestNumber() const;
@@ -54,7 +55,6 @@ private:
     void SpawnNewBricks(std::function<void()> onComplete);
     // True (and the game over) when no two equal bricks touch.
     bool CheckGameOver();
-    bool CanAct() const;
     static void Play(const Ref<PlaySfx>& sfx);
 
     std::shared_ptr<GameState> gameState;

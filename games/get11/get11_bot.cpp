@@ -62,7 +62,7 @@ void Get11Bot::Update() {
         random.seed(seed);
         seeded = true;
     }
-    if (!current->AcceptsInput()) {
+    if (!current->CanPlay()) {
         thinking = false;
         return;
     }

@@ -46,15 +46,16 @@ void GameController::Start() {
 void GameController::StartNewGame() {
     gameState->SetScore(0);
     gameState->SetIsGameOver(false);
+    ResetGameOver();
     SpawnStartingBricks();
     SaveGame();
 }
 
 bool GameController::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
-bool GameController::CanAct() const { return gameState && !World::Current().scenes().IsLoading(); }
-
-bool GameController::AcceptsInput() const { return !isAnimating && !IsGameOver() && CanAct(); }
+bool GameController::CanPlay() const {
+    return gameState && !isAnimating && AcceptsInput() && !World::Current().scenes().IsLoading();
+}
 
 int GameController::NumberAt(Vector2Int cell) const {
     const NumberedBrick* brick = field.Get(cell);
@@ -178,7 +179,7 @@ void GameController::OnCellChosen(Vector2Int cell) {
 }
 
 void GameController::OnNumberedBrickClick(NumberedBrick& brick) {
-    if (isAnimating || !CanAct() || currentBrick.Get() == &brick) return;
+    if (!CanPlay() || currentBrick.Get() == &brick) return;
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 0; y < bricksCount.y; ++y) {
             if (field.Get({x, y}) != &brick) continue;
@@ -193,7 +194,7 @@ void GameController::OnNumberedBrickClick(NumberedBrick& brick) {
 
 void GameController::OnEmptyBrickClick(Vector2Int cell) {
     NumberedBrick* brick = currentBrick.Get();
-    if (isAnimating || !CanAct() || !brick || !field.Contains(cell) || field.Get(cell)) return;
+    if (!CanPlay() || !brick || !field.Contains(cell) || field.Get(cell)) return;
     brick->DoStopBlinking();
     std::vector<Vector2Int> path;
     WaveAlgorithm::GetPath(bricksCount, currentBrickCoords, cell, Adjacent(),

@@ -48,8 +48,8 @@ public:
     bool IsAnimating() const { return isAnimating; }
     bool IsGameOver() const override;
     int Score() const override { return gameState ? gameState->Score() : 0; }
-    // True when the game takes a move now.
-    bool AcceptsInput() const;
+    // True when the player may act now: the host lets the game take input and no move is under way.
+    bool CanPlay() const;
     bool HasSelection() const { return static_cast<bool>(currentBrick); }
     Vector2Int SelectedCell() const { return currentBrickCoords; }
     // 0 for an empty cell or one outside the field.
@@ -79,7 +79,6 @@ private:
     void FinishGroup(NumberedBrick& target, BrickMergePass::GroupDone done);
     void CheckGameOver();
     void EndMove();
-    bool CanAct() const;
     static void Play(const Ref<PlaySfx>& sfx);
 
     std::shared_ptr<GameState> gameState;

@@ -84,14 +84,14 @@ void LinesBot::Update() {
     }
     switch (phase) {
         case Phase::Waiting:
-            if (!current->AcceptsInput()) return;
+            if (!current->CanPlay()) return;
             phase = Phase::Thinking;
             timer = thinkTime;
             return;
         case Phase::Thinking: {
             timer -= Time::deltaTime();
             if (timer > 0) return;
-            if (!current->AcceptsInput()) {
+            if (!current->CanPlay()) {
                 phase = Phase::Waiting;
                 return;
             }
