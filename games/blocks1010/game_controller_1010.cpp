@@ -9,6 +9,7 @@
 #include "games/blocks1010/figure_controller.h"
 #include "games/blocks1010/figures_1010.h"
 #include "games/blocks1010/restored_1010.h"
+#include "games/common/field_numbers.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
@@ -237,13 +238,8 @@ bool GameController1010::CheckGameOver() {
 
 void GameController1010::SaveGame() {
     if (!gameState) return;
-    const int rows = bricksCount.y;
-    savedField.assign(static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(rows), 0);
-    for (int x = 0; x < bricksCount.x; ++x)
-        for (int y = 0; y < rows; ++y)
-            if (const NumberedBrick* brick = field.Get({x, y}))
-                savedField[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)] =
-                    brick->Number();
+    // Each brick carries colour + 1 as its number, the stored value.
+    WriteFieldNumbers(*this, savedField);
     gameState->SetField(savedField);
     gameState->SetFigures(figures);
     gameState->SetFigureRotations(figureRotations);

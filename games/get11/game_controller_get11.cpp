@@ -5,14 +5,12 @@
 #include "core/hud/play_sfx.h"
 #include "core/motion/move_helper.h"
 #include "core/search/wave_algorithm.h"
-#include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
+#include "games/common/field_numbers.h"
 #include "games/get11/get11_rules.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
-
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -94,29 +92,15 @@ void GameController_Get11::FillField() {
 
 void GameController_Get11::SaveGame() {
     if (!gameState) return;
-    const int rows = bricksCount.y;
-    savedField.assign(static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(rows), 0);
-    for (int x = 0; x < bricksCount.x; ++x)
-        for (int y = 0; y < rows; ++y)
-            savedField[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)] =
-                NumberAt({x, y});
+    WriteFieldNumbers(*this, savedField);
     gameState->SetField(savedField);
     UserProgress::Current().SaveGameState(GameId());
 }
 
 bool GameController_Get11::LoadGame() {
     // The field is always full between taps: an empty or broken cell means the store is not ours.
-    const StoredField stored = CheckStoredField(*gameState, bricksCount, Get11Rules::IsStoredCell);
-    if (!stored.usable) {
-        if (!gameState->GetField().empty() && !gameState->IsGameOver())
-            spdlog::warn("{}: a new game starts, {}", GameId(), stored.reason);
-        return false;
-    }
-    const int rows = bricksCount.y;
-    for (int x = 0; x < bricksCount.x; ++x)
-        for (int y = 0; y < rows; ++y)
-            Spawn({x, y}, stored.field[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)]);
-    return true;
+    return RestoreFieldNumbers(*this, *gameState, Get11Rules::IsStoredCell,
+                               [this](Vector2Int cell, int number) { Spawn(cell, number); });
 }
 
 void GameController_Get11::OnCellChosen(Vector2Int cell) {

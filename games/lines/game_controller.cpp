@@ -5,15 +5,13 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/hud/play_sfx.h"
 #include "core/search/wave_algorithm.h"
-#include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
+#include "games/common/field_numbers.h"
 #include "games/lines/lines_rules.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
-
-#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -142,31 +140,14 @@ void GameController::SpawnNextBricks() {
 
 void GameController::SaveGame() {
     if (!gameState) return;
-    const int rows = bricksCount.y;
-    savedField.assign(static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(rows), 0);
-    for (int x = 0; x < bricksCount.x; ++x)
-        for (int y = 0; y < rows; ++y)
-            savedField[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)] =
-                NumberAt({x, y});
+    WriteFieldNumbers(*this, savedField);
     gameState->SetField(savedField);
     UserProgress::Current().SaveGameState(GameId());
 }
 
 bool GameController::LoadGame() {
-    const StoredField stored = CheckStoredField(*gameState, bricksCount, LinesRules::IsStoredCell);
-    if (!stored.usable) {
-        if (!gameState->GetField().empty() && !gameState->IsGameOver())
-            spdlog::warn("{}: a new game starts, {}", GameId(), stored.reason);
-        return false;
-    }
-    const int rows = bricksCount.y;
-    for (int x = 0; x < bricksCount.x; ++x)
-        for (int y = 0; y < rows; ++y) {
-            const int number =
-                stored.field[static_cast<std::size_t>(x) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y)];
-            if (number > 0) Spawn({x, y}, number);
-        }
-    return true;
+    return RestoreFieldNumbers(*this, *gameState, LinesRules::IsStoredCell,
+                               [this](Vector2Int cell, int number) { Spawn(cell, number); });
 }
 
 // --- moves ---

@@ -28,6 +28,7 @@ enum class Hold { Frozen, PausePopup, SelectorMinimise };
 struct HoldCase {
     std::string_view id;
     Hold hold;
+    bool byPointer;  // taps and drags, or else keys
 };
 
 const HostedGameEntry* Entry(std::string_view id) {
@@ -114,19 +115,12 @@ protected:
     void PointerMove() {
         const V middle = Middle(game->bricksCount);
         if (auto* blocks = dynamic_cast<GameController1010*>(game)) {
-            FigureController& slot = *blocks->figureControllers.front();
-            Vector2 finger = slot.transform().position();
-            Send(InputEvent::Type::Down, finger);
-            Frames(1);
-            finger.y += 30;
-            Send(InputEvent::Type::Move, finger);
-            Frames(12);
+            const FigureController& slot = *blocks->figureControllers.front();
             const auto corners = game->fieldTransform->transform().GetWorldCorners();
             const Vector2 target = (corners[0] + corners[2]) * 0.5f;
-            if (!slot.bricks.empty()) finger = finger + (target - slot.bricks.front()->transform().position());
-            Send(InputEvent::Type::Move, finger);
-            Frames(1);
-            Send(InputEvent::Type::Up, finger);
+            Drag(slot.transform().position(), [&](Vector2 finger) {
+                return slot.bricks.empty() ? finger : finger + (target - slot.bricks.front()->transform().position());
+            });
         } else if (const NumberedBrick* brick = game->field.Get(middle)) {
             Tap(brick->transform().position());
             Frames(1);
@@ -159,29 +153,19 @@ protected:
     std::optional<PauseHold> pause;
 };
 
-TEST_P(HostedInputHeld, KeysWaitUntilTheGameTakesInputAgain) {
+TEST_P(HostedInputHeld, InputWaitsUntilTheGameTakesItAgain) {
     ASSERT_NE(Build(GetParam().id), nullptr);
+    const auto move = [this] { GetParam().byPointer ? PointerMove() : KeyMove(); };
     const std::vector<int> before = Snapshot();
     Hold();
-    KeyMove();
+    move();
     EXPECT_EQ(Snapshot(), before);
-    Release();
-    KeyMove();
-    EXPECT_NE(Snapshot(), before);
-}
-
-TEST_P(HostedInputHeld, TapsAndDragsWaitUntilTheGameTakesInputAgain) {
-    ASSERT_NE(Build(GetParam().id), nullptr);
-    const std::vector<int> before = Snapshot();
-    Hold();
-    PointerMove();
-    EXPECT_EQ(Snapshot(), before);
+    // A refused figure is back in its slot, not held.
     if (const auto* blocks = dynamic_cast<const GameController1010*>(game)) {
-        // The refused figure is back in its slot, not held.
         EXPECT_FALSE(blocks->figureControllers.front()->IsHeld());
     }
     Release();
-    PointerMove();
+    move();
     EXPECT_NE(Snapshot(), before);
 }
 
@@ -190,13 +174,15 @@ const std::string_view Games[] = {GameIds::Lines, GameIds::LinesHexagonal, GameI
 std::vector<HoldCase> AllHoldCases() {
     std::vector<HoldCase> cases;
     for (const std::string_view id : Games)
-        for (const Hold hold : {Hold::Frozen, Hold::PausePopup, Hold::SelectorMinimise}) cases.push_back({id, hold});
+        for (const Hold hold : {Hold::Frozen, Hold::PausePopup, Hold::SelectorMinimise})
+            for (const bool byPointer : {false, true}) cases.push_back({id, hold, byPointer});
     return cases;
 }
 
 std::string HoldCaseName(const ::testing::TestParamInfo<HoldCase>& info) {
     const char* holds[] = {"Frozen", "PausePopup", "SelectorMinimise"};
-    return std::string(info.param.id) + "_" + holds[static_cast<int>(info.param.hold)];
+    return std::string(info.param.id) + "_" + holds[static_cast<int>(info.param.hold)] +
+           (info.param.byPointer ? "_Pointer" : "_Keys");
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosted, HostedInputHeld, ::testing::ValuesIn(AllHoldCases()), HoldCaseName);

@@ -74,17 +74,8 @@ protected:
     // Presses the slot, lifts it and moves the finger over frames, as a player does, until the
     // figure's first brick is at `target` (canvas), and lets go there.
     void DragFirstBrickTo(FigureController& slot, Vector2 target) {
-        Vector2 finger = slot.transform().position();
-        Send(InputEvent::Type::Down, finger);
-        Frames(1);
-        finger.y += 30;
-        Send(InputEvent::Type::Move, finger);
-        Frames(12);
-        finger = finger + (target - slot.bricks.front()->transform().position());
-        Send(InputEvent::Type::Move, finger);
-        Frames(1);
-        Send(InputEvent::Type::Up, finger);
-        Frames(1);
+        Drag(slot.transform().position(),
+             [&](Vector2 finger) { return finger + (target - slot.bricks.front()->transform().position()); });
     }
 
     GameController1010* game = nullptr;

@@ -97,6 +97,21 @@ protected:
         Send(InputEvent::Type::Down, at);
         Send(InputEvent::Type::Up, at);
     }
+    // A press at `start`, lifted by 30 points and held there 12 frames (a piece rises over the finger),
+    // then the finger moved to `releaseAt(finger)` and let go there, as a player drags.
+    void Drag(Vector2 start, const std::function<Vector2(Vector2 finger)>& releaseAt) {
+        Vector2 finger = start;
+        Send(InputEvent::Type::Down, finger);
+        Frames(1);
+        finger.y += 30;
+        Send(InputEvent::Type::Move, finger);
+        Frames(12);
+        finger = releaseAt(finger);
+        Send(InputEvent::Type::Move, finger);
+        Frames(1);
+        Send(InputEvent::Type::Up, finger);
+        Frames(1);
+    }
     void Send(InputEvent::Type type, Vector2 at) {
         InputEvent e;
         e.frame = world->time().frameCount + 1;
