@@ -44,6 +44,10 @@ int GameData::Save_Score() { return PlayerPrefs::GetInt(Key::Save_Score, 0); }
 void GameData::SetSave_Score(int value) { PlayerPrefs::SetInt(Key::Save_Score, value); }
 int GameData::Save_Stars() { return PlayerPrefs::GetInt(Key::Save_Stars, 0); }
 void GameData::SetSave_Stars(int value) { PlayerPrefs::SetInt(Key::Save_Stars, value); }
+std::string GameData::Save_Mode() { return PlayerPrefs::GetString(Key::Save_Mode, SavedMode::Puzzle); }
+void GameData::SetSave_Mode(std::string_view mode) { PlayerPrefs::SetString(Key::Save_Mode, mode); }
+int GameData::BestScoreBreaker() { return PlayerPrefs::GetInt(Key::BestScoreBreaker, 0); }
+void GameData::SetBestScoreBreaker(int value) { PlayerPrefs::SetInt(Key::BestScoreBreaker, value); }
 
 int GameData::Select_Icon() { return PlayerPrefs::GetInt(Key::Select_Icon, 0); }
 void GameData::SetSelect_Icon(int value) { PlayerPrefs::SetInt(Key::Select_Icon, value); }

@@ -12,6 +12,12 @@
 
 namespace quillet {
 
+// The values of GameData::Key::Save_Mode.
+namespace SavedMode {
+inline constexpr std::string_view Puzzle = "puzzle";
+inline constexpr std::string_view BrickBreaker = "breaker";
+}  // namespace SavedMode
+
 class GameData {
 public:
     // Keys of the preferences store.
@@ -22,6 +28,10 @@ public:
         static constexpr std::string_view PlayerLevel = "PlayerLevel";
         static constexpr std::string_view Save_Score = "Save_Score";
         static constexpr std::string_view Save_Stars = "Save_Stars";
+        // The mode of the game Save_Score and Save_Stars belong to (SavedMode); absent: a puzzle game.
+        static constexpr std::string_view Save_Mode = "Save_Mode";
+        // The brick-breaker mode's own best score: its scores and the count-down's differ in scale.
+        static constexpr std::string_view BestScoreBreaker = "BestScore_Breaker";
         static constexpr std::string_view Select_Icon = "Select_Icon";
         static constexpr std::string_view CountPlay = "CountPlay";
         static constexpr std::string_view CountBreakBricks = "CountBreakBricks";
@@ -64,6 +74,10 @@ public:
     static void SetSave_Score(int value);
     static int Save_Stars();
     static void SetSave_Stars(int value);
+    static std::string Save_Mode();
+    static void SetSave_Mode(std::string_view mode);
+    static int BestScoreBreaker();
+    static void SetBestScoreBreaker(int value);
     static int Score() { return Save_Score(); }
     static void SetScore(int value) { SetSave_Score(value); }
     static int Stars() { return Save_Stars(); }

@@ -1,0 +1,48 @@
+#pragma once
+// A ball of a volley. It flies at a constant speed (never nearly flat, see Rigidbody2D), does not
+// meet other balls, and is armed by its first collision: only an armed ball is taken back by the
+// floor trigger. The first ball back places the launcher; the others fly to it.
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/physics/rigidbody2d.h"
+
+#include <string_view>
+
+namespace quillet {
+
+class Image;
+
+class Ball final : public Component, public ContactHandler2D {
+public:
+    static constexpr std::string_view Tag = "Ball";
+    static constexpr std::string_view FloorTag = "InTrigger";
+    static constexpr float HomeSeconds = 0.15f;
+    static constexpr float RecallSeconds = 0.25f;
+
+    Ref<Rigidbody2D> rb;
+    Ref<Image> spriteBall;
+    float speed = 1.0f;  // share of the mode's ball speed
+    int damage = 1;
+    bool isReset = false;
+
+    // Sends the ball off along `direction` (a unit vector).
+    void SetData(int damage, Vector2 direction);
+    void MoveBall();
+    void ReturnBall();
+    bool isArmed() const { return armed; }
+
+    void OnCollisionEnter2D(Rigidbody2D& other, const ContactEvent& contact) override;
+    void OnTriggerEnter2D(Rigidbody2D& other) override;
+    void OnTriggerExit2D(Rigidbody2D& other) override;
+
+private:
+    void Home();
+    void FlyTo(Vector2 target, float seconds);
+    void BackToPool();
+
+    bool armed = false;  // _isDestoryOn
+    bool inFloor = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,62 @@
+#include "breaker/block_group.h"
+
+#include "breaker/block_base.h"
+#include "breaker/breaker_layout.h"
+#include "breaker/ctr_block.h"
+#include "breaker/ctr_game.h"
+#include "breaker/ctr_pool.h"
+#include "platform/engine/game_object.h"
+#include "platform/world2d/world_space.h"
+#include "platform/world2d/world_tweens.h"
+#include "shell/pool/pool_manager.h"
+
+#include <algorithm>
+
+namespace quillet {
+
+void BlockGroup::SetBlockGroup(int count, int health, const std::vector<int>& columns) {
+    const int n = std::min(count, static_cast<int>(columns.size()));
+    for (int i = 0; i < n; ++i) {
+        GameObject* item = PoolManager::Spawn(i == 0 ? CtrPool::BlockBallTemplate : CtrPool::BlockTemplate, {}, 0);
+        if (!item) continue;
+        auto* block = item->GetComponent<BlockBase>();
+        if (!block) continue;
+        item->SetParent(&gameObject());
+        WorldSpace::SetLocalPosition(*item, {breaker::ColumnX(columns[static_cast<std::size_t>(i)]), 0});
+        block->blockGroup = this;
+        blockBases.emplace_back(block);
+        block->SetData(health);
+    }
+}
+
+void BlockGroup::Move(float time) {
+    ++id;
+    KillTweens(&gameObject());
+    WorldTween::Move(&gameObject(), {0, breaker::SlotY(id)}, time).SetEase(Ease::InOutSine);
+}
+
+void BlockGroup::Destory(bool isContinue) {
+    std::erase_if(blockBases, [](const Ref<BlockBase>& item) { return !item; });
+    const std::size_t left = blockBases.size();
+    for (std::size_t i = 0; i < left && !blockBases.empty(); ++i)
+        if (BlockBase* item = blockBases.front().Get())
+            item->Destory();  // takes itself out of the list
+        else
+            blockBases.erase(blockBases.begin());
+    blockBases.clear();
+    if (left > 0 && !isContinue)
+        if (CtrGame* game = CtrGame::instance()) game->GameOver();
+    if (CtrBlock* rows = CtrBlock::instance()) rows->Forget(*this);
+    KillTweens(&gameObject());
+    PoolManager::Despawn(&gameObject());
+}
+
+void BlockGroup::Remove(const BlockBase& item) {
+    std::erase_if(blockBases, [&item](const Ref<BlockBase>& ref) { return !ref || ref.Get() == &item; });
+}
+
+bool BlockGroup::HasItems() const {
+    return std::any_of(blockBases.begin(), blockBases.end(), [](const Ref<BlockBase>& ref) { return bool(ref); });
+}
+
+}  // namespace quillet

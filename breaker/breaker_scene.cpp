@@ -1,0 +1,284 @@
+#include "breaker/breaker_scene.h"
+
+#include "breaker/ball.h"
+#include "breaker/block.h"
+#include "breaker/block_ball.h"
+#include "breaker/block_group.h"
+#include "breaker/breaker_layout.h"
+#include "breaker/ctr_block.h"
+#include "breaker/ctr_game.h"
+#include "breaker/ctr_pool.h"
+#include "breaker/drag_rotation.h"
+#include "breaker/guide_line.h"
+#include "breaker/player.h"
+#include "breaker/set_trigger_pos.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/world2d/world_line.h"
+#include "platform/world2d/world_space.h"
+#include "shell/util/utility.h"
+
+#include <fmt/format.h>
+
+namespace quillet {
+namespace {
+
+using namespace breaker;
+
+constexpr Color FieldColor{0.09f, 0.08f, 0.16f, 1};
+constexpr Color Ink{0.93f, 0.92f, 0.98f, 1};
+constexpr Color Muted{0.62f, 0.6f, 0.74f, 1};
+
+// The block colour ramp, weakest first: cool to warm.
+const std::vector<Color>& BlockRamp() {
+    static const std::vector<Color> ramp = {
+        {0.33f, 0.78f, 0.96f}, {0.30f, 0.62f, 0.98f}, {0.42f, 0.50f, 0.98f}, {0.58f, 0.44f, 0.96f},
+        {0.74f, 0.40f, 0.93f}, {0.90f, 0.38f, 0.82f}, {0.98f, 0.38f, 0.62f}, {0.99f, 0.43f, 0.45f},
+        {0.99f, 0.53f, 0.32f}, {0.99f, 0.65f, 0.25f}, {0.98f, 0.78f, 0.24f}, {0.96f, 0.88f, 0.30f},
+    };
+    return ramp;
+}
+
+GameObject* Node(const char* name, GameObject* parent, Vector2 at = {}, Vector2 size = {0, 0}) {
+    GameObject* object = CreateObject(name, parent);
+    WorldSpace::SetLocalPosition(*object, at);
+    WorldSpace::SetSize(*object, size);
+    return object;
+}
+
+Image* Picture(const char* name, GameObject* parent, const char* sprite, Vector2 at, Vector2 size, Color color) {
+    GameObject* object = Node(name, parent, at, size);
+    auto* image = object->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* Label(const char* name, GameObject* parent, std::string text, Vector2 at, Vector2 size, int fontSize, Color color,
+            bool bold = false) {
+    GameObject* object = Node(name, parent, at, size);
+    auto* label = object->AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->bold = bold;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+Rigidbody2D* Collider(GameObject* object, BodyDef body, ColliderDef collider) {
+    auto* rigidbody = object->AddComponent<Rigidbody2D>();
+    rigidbody->body = std::move(body);
+    rigidbody->collider = collider;
+    return rigidbody;
+}
+
+BodyDef Named(std::string name, std::string tag, BodyType type = BodyType::Static) {
+    BodyDef def;
+    def.type = type;
+    def.gravityScale = 0;
+    def.name = std::move(name);
+    def.tag = std::move(tag);
+    return def;
+}
+
+ColliderDef BoxOn(const char* layer, Vector2 size, LayerMask mask, bool sensor = false) {
+    ColliderDef c;
+    c.shape = ShapeType::Box;
+    c.size = size;
+    c.layer = PhysicsLayers::NameToLayer(layer);
+    c.mask = mask;
+    c.isSensor = sensor;
+    c.friction = 0;
+    return c;
+}
+
+LayerMask BallMask() { return PhysicsLayers::GetMask({"Wall", "Block", "Pickup", "InTrigger"}); }
+LayerMask BallOnly() { return PhysicsLayers::GetMask({"Ball"}); }
+
+void RegisterTemplates(const std::vector<std::string>& skins) {
+    Resources::Register(std::string(CtrPool::BlockGroupTemplate), [](GameObject* parent) {
+        GameObject* row = Node("BlockGroup", parent);
+        row->AddComponent<BlockGroup>();
+        return row;
+    });
+    Resources::Register(std::string(CtrPool::BlockTemplate), [](GameObject* parent) {
+        GameObject* object = Node("Block", parent, {}, BlockSize);
+        auto* block = object->AddComponent<Block>();
+        block->shadow = Picture("Shadow", object, "breaker_block_shadow", {0.04f, -0.05f}, BlockSize, Color::White());
+        Image* picture = Picture("Picture", object, "breaker_block", {}, BlockSize, Color::White());
+        block->mySprite = picture;
+        block->textHealht = Label("Points", &picture->gameObject(), "1", {}, BlockSize, 46, {0.08f, 0.06f, 0.16f}, true);
+        Rigidbody2D* body = Collider(object, Named("Block", "Block"), BoxOn("Block", BlockSize, BallOnly()));
+        body->contactHandler = block;
+        return object;
+    });
+    Resources::Register(std::string(CtrPool::BlockBallTemplate), [](GameObject* parent) {
+        GameObject* object = Node("BlockAddBall", parent, {}, {0.5f, 0.5f});
+        auto* pickup = object->AddComponent<BlockBall>();
+        pickup->isBall = true;
+        pickup->mySprite = Picture("Picture", object, "breaker_pickup", {}, {0.5f, 0.5f}, Color::White());
+        ColliderDef c;
+        c.radius = 0.25f;
+        c.isSensor = true;
+        c.layer = PhysicsLayers::NameToLayer("Pickup");
+        c.mask = BallOnly();
+        Rigidbody2D* body = Collider(object, Named("AddBall", "AddBall"), c);
+        body->contactHandler = pickup;
+        return object;
+    });
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        const std::string art = skins[i];
+        Resources::Register(fmt::format("Breaker/Ball/{}", i), [art](GameObject* parent) {
+            GameObject* object = Node("Ball", parent, {}, {BallRadius * 2, BallRadius * 2});
+            auto* ball = object->AddComponent<Ball>();
+            ball->spriteBall = Picture("Picture", object, art.c_str(), {}, {BallRadius * 2, BallRadius * 2}, Color::White());
+            ColliderDef c;
+            c.radius = BallRadius;
+            c.restitution = 1;
+            c.friction = 0;
+            c.layer = PhysicsLayers::NameToLayer("Ball");
+            c.mask = BallMask();
+            Rigidbody2D* body = Collider(object, Named("Ball", "Ball", BodyType::Dynamic), c);
+            ball->rb = body;
+            body->contactHandler = ball;
+            return object;
+        });
+    }
+}
+
+void BuildWalls(GameObject* root) {
+    GameObject* walls = Node("Walls", root);
+    const float height = CeilingY - FloorY;
+    const float midY = (CeilingY + FloorY) / 2;
+    const float half = FieldWidth / 2;
+    const LayerMask balls = BallOnly();
+    struct Wall {
+        const char* name;
+        Vector2 at, size;
+    };
+    // Thick walls: a ball of this speed moves a sixth of a unit a step, far less than any of them.
+    for (const Wall& w : {Wall{"Wall L", {-half - 0.5f, midY}, {1, height + 4}},
+                          Wall{"Wall R", {half + 0.5f, midY}, {1, height + 4}},
+                          Wall{"Wall T", {0, CeilingY + 0.5f}, {FieldWidth + 2, 1}},
+                          Wall{"Wall B", {0, FloorY - 2.5f}, {FieldWidth + 2, 1}}}) {
+        GameObject* wall = Node(w.name, walls, w.at);
+        Collider(wall, Named(w.name, "Wall"), BoxOn("Wall", w.size, balls));
+    }
+
+    // The ray triggers (no contacts: only the aim line's rays see them), pulled in by a ball radius.
+    struct Trigger {
+        const char* name;
+        const char* layer;
+        SetTriggerPos::TriggerType type;
+        Vector2 at, size;
+    };
+    for (const Trigger& t :
+         {Trigger{"TriggerReal L", "RayTriggerL", SetTriggerPos::TriggerType::Left, {-half - 0.05f, midY}, {0.1f, height}},
+          Trigger{"TriggerReal R", "RayTriggerR", SetTriggerPos::TriggerType::Right, {half + 0.05f, midY}, {0.1f, height}},
+          Trigger{"TriggerReal T", "RayTriggerT", SetTriggerPos::TriggerType::Top, {0, CeilingY + 0.05f},
+                  {FieldWidth, 0.1f}}}) {
+        GameObject* trigger = Node(t.name, walls, t.at);
+        auto* pull = trigger->AddComponent<SetTriggerPos>();
+        pull->triggerType = t.type;
+        pull->ballRadius = BallRadius;
+        Collider(trigger, Named(t.name, "Wall"), BoxOn(t.layer, t.size, 0, true));
+    }
+    // The floor trigger: thick, so no ball slips through it between two steps.
+    GameObject* floor = Node("TriggerBot", walls, {0, FloorY - 1});
+    auto* pull = floor->AddComponent<SetTriggerPos>();
+    pull->triggerType = SetTriggerPos::TriggerType::Bot;
+    pull->ballRadius = BallRadius;
+    Collider(floor, Named("TriggerBot", std::string(Ball::FloorTag)), BoxOn("InTrigger", {FieldWidth + 2, 2}, balls, true));
+}
+
+GuideLine* BuildLauncher(GameObject* root, Player& player) {
+    GameObject* aim = Node("GuideLine", root, {0, LauncherY});
+    auto* guide = aim->AddComponent<GuideLine>();
+    GameObject* visible = Node("Visible", aim);
+    for (int leg = 0; leg < 2; ++leg) {
+        GameObject* object = Node(leg == 0 ? "Leg1" : "Leg2", visible);
+        auto* line = object->AddComponent<WorldLine>();
+        line->dotSprite = "breaker_dot";
+        line->color = Ink;
+        (leg == 0 ? guide->lr1 : guide->lr2) = line;
+    }
+    guide->dot = &Picture("BounceDot", visible, "breaker_dot", {}, {0.2f, 0.2f}, Ink)->gameObject();
+    visible->SetActive(false);
+    player.guideLine = guide;
+    return guide;
+}
+
+}  // namespace
+
+CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
+    RegisterTemplates(def.ballSkinArt);
+
+    GameObject* root = CreateObject(BreakerNames::Board, parent);
+    root->transform().sizeDelta = {1080, 1920};
+    auto* space = root->AddComponent<WorldSpace>();
+    root->AddComponent<PhysicsScene>();
+
+    // The field, which also takes the presses that aim.
+    const float fieldHeight = CeilingY - FloorY;
+    Image* field = Picture("Field", root, "breaker_field", {0, (CeilingY + FloorY) / 2}, {FieldWidth, fieldHeight}, FieldColor);
+    field->raycastTarget = true;
+    WorldSpace::SetSize(field->gameObject(), {FieldWidth + 0.2f, fieldHeight + 3.2f});
+    auto* drag = field->gameObject().AddComponent<DragRotation>();
+    drag->worldSpace = space;
+    Picture("FloorLine", root, "", {0, FloorY}, {FieldWidth, 0.03f}, Muted.WithAlpha(0.6f));
+
+    BuildWalls(root);
+    GameObject* rows = Node("Rows", root);
+
+    GameObject* controllers = Node("Game", root);
+    controllers->AddComponent<CtrPool>();
+    auto* blocks = controllers->AddComponent<CtrBlock>();
+    blocks->rowsRoot = rows;
+    blocks->blockColors = BlockRamp();
+
+    GameObject* launcher = Node("Launcher", root);
+    auto* player = launcher->AddComponent<Player>();
+    for (std::size_t i = 0; i < def.ballSkinArt.size(); ++i) player->balls.push_back(fmt::format("Breaker/Ball/{}", i));
+    BuildLauncher(root, *player);
+    const std::string firstSkin = def.ballSkinArt.empty() ? "breaker_dot" : def.ballSkinArt.front();
+    Image* center = Picture("Center", root, firstSkin.c_str(), {0, LauncherY}, {BallRadius * 2, BallRadius * 2}, Color::White());
+    player->center = &center->gameObject();
+    player->textBallCount = Label("BallCount", root, "x1", {0, FloorY - 0.3f}, {1.6f, 0.4f}, 40, Ink, true);
+    Text* added = Label("GetBallCount", root, "", {0, LauncherY}, {1.6f, 0.45f}, 46, {0.49f, 0.95f, 0.77f}, true);
+    added->color.a = 0;
+    player->textGetBallCount = added;
+
+    // The mode's HUD above the field.
+    GameObject* hud = Node("Hud", root, {0, CeilingY + 0.75f});
+    Label("TurnCaption", hud, "TURN", {-2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
+    Label("Turn", hud, "1", {-2.4f, -0.12f}, {2, 0.55f}, 60, Ink, true);
+    Label("ScoreCaption", hud, "SCORE", {0, 0.28f}, {2.6f, 0.3f}, 30, Muted);
+    Label("Score", hud, "0", {0, -0.12f}, {2.6f, 0.55f}, 60, Ink, true);
+    Label("BestCaption", hud, "BEST", {2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
+    Label("Best", hud, Utility::ChangeThousandsSeparator(def.best), {2.4f, -0.12f}, {2, 0.55f}, 60,
+          {0.98f, 0.8f, 0.3f}, true);
+
+    // The return-ball button, beside the floor; the play scene's controller shows and hides it.
+    GameObject* recall = Node(BreakerNames::ReturnBall, root, {FieldWidth / 2 - 0.45f, FloorY - 0.55f}, {0.8f, 0.8f});
+    auto* recallImage = recall->AddComponent<Image>();
+    recallImage->sprite = "breaker_dot";
+    recallImage->color = {0.35f, 0.33f, 0.55f, 1};
+    Picture("Icon", recall, "breaker_recall", {}, {0.55f, 0.55f}, Color::White());
+    player->returnButton = recall->AddComponent<Button>();
+    recall->SetActive(false);
+
+    auto* game = controllers->AddComponent<CtrGame>();
+    return game;
+}
+
+}  // namespace quillet

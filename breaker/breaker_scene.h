@@ -1,0 +1,32 @@
+#pragma once
+// Builds the brick-breaker game of the play scene: the world-space board under the play camera with
+// its physics, walls and triggers, the rows, the launcher with its aim line, the mode's HUD (turn,
+// score, best) and the return-ball button, and registers the templates its pools copy.
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class CtrGame;
+class GameObject;
+
+struct BreakerSceneDef {
+    // One picture per ball skin, in skin order (the skin chosen in the profile picks one).
+    std::vector<std::string> ballSkinArt{"breaker_dot"};
+    // Where the play scene's controller writes the counters it shows for this mode.
+    int best = 0;
+};
+
+// The board "BreakerGame" as a child of `parent`; returns its controller.
+CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def);
+
+// Names of the objects the play scene and the bots look for.
+namespace BreakerNames {
+inline constexpr const char* Board = "BreakerGame";
+inline constexpr const char* Turn = "BreakerGame/Hud/Turn";
+inline constexpr const char* Score = "BreakerGame/Hud/Score";
+inline constexpr const char* BallCount = "BreakerGame/BallCount";
+inline constexpr const char* ReturnBall = "ReturnBallButton";
+}  // namespace BreakerNames
+
+}  // namespace quillet

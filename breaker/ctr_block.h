@@ -1,0 +1,52 @@
+#pragma once
+// The rows of the field: makes a new row at the top slot, steps every row down a slot at the turn
+// change, takes rows off the field at the last slot, and clears the lowest rows for a continue.
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+
+#include <vector>
+
+namespace quillet {
+
+class BlockGroup;
+
+class CtrBlock final : public Component {
+public:
+    static constexpr int ContinueRows = 4;
+
+    static CtrBlock* instance();
+
+    std::vector<int> firstTransform;  // the column order of the next row, reshuffled per row
+    std::vector<Ref<BlockGroup>> blockGroups;  // oldest (lowest) first
+    // The block colour ramp, from the weakest block to the strongest.
+    std::vector<Color> blockColors;
+    Ref<GameObject> rowsRoot;  // rows are children of it
+
+    void SpwanBlock(int numY, int health);
+    // Every row one slot down over `time` seconds; rows on the last slot leave (game over when
+    // anything is left in one); then the new top row and the end of the turn.
+    void NextTurn(float time);
+    // Removes up to the four lowest rows without a game over; true when any was removed.
+    int DestroyContinueBlock();
+    // Tells the play-scene UI when no row holds an item any more.
+    void CheckAllClear();
+    void ShuffleSlot();
+    // Items left in all rows.
+    int ItemCount() const;
+
+    // A row left the field (BlockGroup::Destory).
+    void Forget(const BlockGroup& row);
+    bool isMoving() const { return moving; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Sequence NextTurnRoutine(float time);
+    bool moving = false;
+    static inline Ref<CtrBlock> _instance;
+};
+
+}  // namespace quillet

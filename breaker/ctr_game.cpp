@@ -1,0 +1,144 @@
+#include "breaker/ctr_game.h"
+
+#include "breaker/breaker_layout.h"
+#include "breaker/breaker_ui_port.h"
+#include "breaker/ctr_block.h"
+#include "breaker/player.h"
+#include "breaker/restored_breaker.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "shell/flow/play_manager.h"
+#include "shell/profile/data.h"
+#include "shell/profile/game_data.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
+
+#include <spdlog/spdlog.h>
+
+namespace quillet {
+
+CtrGame* CtrGame::instance() {
+    if (CtrGame* recorded = _instance.Get()) return recorded;
+    if (!World::HasCurrent()) return nullptr;
+    _instance = FindObjectOfType<CtrGame>(true);
+    return _instance.Get();
+}
+
+bool CtrGame::IsLock() const {
+    const Player* player = Player::instance();
+    return !isStart || (player && player->HasBallsInFlight()) || isGameOver || isLock || !AcceptsInput();
+}
+
+int CtrGame::Score() const {
+    auto* manager = PlayManager::Instance();
+    return manager ? manager->score : 0;
+}
+
+void CtrGame::Awake() {
+    if (!_instance) _instance = this;
+    isLock = true;
+    auto* manager = PlayManager::Instance();
+    if (!manager) return;
+    manager->ResetSessionCounters();
+    const bool asked = manager->isSaveGameStart;
+    manager->isSaveGameStart = false;
+    const RestoredBreaker restored =
+        CheckRestoredBreaker(asked, GameData::Save_Mode(), GameData::Save_Stars(), GameData::Save_Score());
+    if (restored.resume) {
+        turnCount = restored.turn;
+        manager->score = restored.score;
+    } else {
+        manager->score = 0;
+    }
+}
+
+void CtrGame::Start() {
+    auto* manager = PlayManager::Instance();
+    if (BreakerUiPort* ui = BreakerUi(uiPort)) {
+        ui->SetTurn(turnCount);
+        ui->SetScore(manager ? manager->score : 0);
+    }
+    if (Player* player = Player::instance()) player->SetData(turnCount);
+    StartSequence(StartRoutine());
+}
+
+void CtrGame::OnDestroy() {
+    if (_instance == this) _instance.Reset();
+}
+
+Sequence CtrGame::StartRoutine() {
+    co_await Wait(breaker::FirstRowDelay);
+    if (CtrBlock* rows = CtrBlock::instance()) rows->SpwanBlock(0, turnCount);
+    isStart = true;
+    isLock = false;
+    if (Player* player = Player::instance()) player->ShowAim(true);
+}
+
+void CtrGame::NextTurn() { StartSequence(NextTurnRoutine()); }
+
+Sequence CtrGame::NextTurnRoutine() {
+    isLock = true;
+    ++turnCount;
+    BreakerUiPort* ui = BreakerUi(uiPort);
+    if (ui) {
+        ui->SetTurn(turnCount);
+        ui->AddScore(turnScore);
+    } else if (auto* manager = PlayManager::Instance()) {
+        manager->score += turnScore;
+    }
+    turnScore = 0;
+    co_await Wait(breaker::ScoreDelay);
+    if (CtrBlock* rows = CtrBlock::instance()) rows->NextTurn(breaker::RowStepSeconds);
+}
+
+void CtrGame::NextTurnMoveEnd() {
+    if (isGameOver) return;
+    if (BreakerUiPort* ui = BreakerUi(uiPort)) ui->NextTurnReady();
+    comboCount = 0;
+    turnScore = 0;
+    isLock = false;
+    if (Player* player = Player::instance()) player->ShowAim(true);
+}
+
+void CtrGame::GameOver() {
+    if (isGameOver) return;
+    spdlog::info("GameOver");
+    isGameOver = true;
+    auto* manager = PlayManager::Instance();
+    if (manager) manager->stars = turnCount;
+    if (auto* sound = SoundManager::Instance()) sound->PauseBGM();
+    if (!isContinue) {
+        RaiseGameOver();
+    } else if (manager) {
+        manager->LoadScene(Data::scene_result);
+    }
+}
+
+bool CtrGame::Continue() {
+    if (!CanContinue()) return false;
+    isContinue = true;
+    if (auto* sound = SoundManager::Instance()) sound->ResumeBGM();
+    RaiseGameContinue();  // the host closes its popup
+    StartSequence(ContinueRoutine());
+    return true;
+}
+
+Sequence CtrGame::ContinueRoutine() {
+    co_await Wait(0.1f);
+    if (CtrBlock* rows = CtrBlock::instance()) rows->DestroyContinueBlock();
+    if (Player* player = Player::instance()) player->ContinuePlayer();
+}
+
+void CtrGame::ShotSound() {
+    if (shotSoundCount >= MaxShotSounds) return;
+    ++shotSoundCount;
+    PlaySoundEffect(SoundList::sound_play_sfx_ball);
+    StartSequence(ShotSoundEnd());
+}
+
+Sequence CtrGame::ShotSoundEnd() {
+    co_await Wait(ShotSoundSeconds);
+    if (shotSoundCount > 0) --shotSoundCount;
+}
+
+}  // namespace quillet

@@ -1,0 +1,68 @@
+#pragma once
+// The turn loop of the brick-breaker mode, and its side of the hosted-game contract. A game starts
+// locked, places its first row 0.5 s in and unlocks; each volley's end counts a turn, pays the turn's
+// points into the score, steps the rows down and places a new row. A row reaching the last slot with
+// anything left ends the game: stars = the turn reached, the continue popup once, else the result.
+// The one continue removes the four lowest rows.
+//
+// Seams for the block effects: turnScore and comboCount are the turn's counters (paid and cleared at
+// the turn change), isAllClear carries an all-clear into the next turn, uiPort reaches the play-scene
+// hooks (AllClear, LuckyBonus, NextTurnReady).
+#include "core/hosting/hosted_game.h"
+#include "platform/engine/object.h"
+
+#include <string>
+
+namespace quillet {
+
+class AudioSource;
+
+class CtrGame final : public HostedGame {
+public:
+    static constexpr int MaxShotSounds = 3;
+    static constexpr float ShotSoundSeconds = 0.12f;
+
+    static CtrGame* instance();
+
+    bool isStart = false;
+    bool isGameOver = false;
+    int turnScore = 0;
+    int turnCount = 1;
+    bool isContinue = false;
+    int comboCount = 0;
+    bool isAllClear = false;
+    int shotSoundCount = 0;
+    bool isLock = false;
+    Ref<Component> uiPort;  // a BreakerUiPort (the play-scene controller)
+
+    bool IsLock() const;
+
+    void NextTurn();
+    void NextTurnMoveEnd();
+    void GameOver();
+    void ShotSound();
+
+    // The hosted-game contract.
+    GameMode Mode() const override { return GameMode::BrickBreaker; }
+    bool EndsOnResult() const override { return true; }
+    bool CanContinue() const override { return isGameOver && !isContinue; }
+    bool Continue() override;
+    int Score() const override;
+    int Stars() const override { return turnCount; }
+    bool IsGameOver() const override { return isGameOver; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Sequence StartRoutine();
+    Sequence NextTurnRoutine();
+    Sequence ContinueRoutine();
+    Sequence ShotSoundEnd();
+
+    static inline Ref<CtrGame> _instance;
+};
+
+}  // namespace quillet

@@ -1,0 +1,36 @@
+#pragma once
+// The pools of the mode, filled when the scene is built so nothing of it is created during a game:
+// rows 10, numbered blocks 20, add-ball pickups 8 (balls: Player::SetData). The pools sit in the
+// world-space layer, so pooled pieces are placed in world units.
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+#include <string_view>
+
+namespace quillet {
+
+class Pool;
+
+class CtrPool final : public Component {
+public:
+    static constexpr std::string_view BlockGroupTemplate = "Breaker/BlockGroup";
+    static constexpr std::string_view BlockTemplate = "Breaker/BlockDefault";
+    static constexpr std::string_view BlockBallTemplate = "Breaker/BlockAddBall";
+    static constexpr int BlockGroups = 10;
+    static constexpr int Blocks = 20;
+    static constexpr int BlockBalls = 8;
+
+    static CtrPool* instance();
+
+    // A pool of `templateName` under this object, filled with `preLoad` copies.
+    Pool* MakePool(std::string_view templateName, int preLoad, bool limit = false, int maxCount = 0);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline Ref<CtrPool> _instance;
+};
+
+}  // namespace quillet

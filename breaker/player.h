@@ -1,0 +1,84 @@
+#pragma once
+// The launcher on the floor line. On release it fires its whole volley, a ball every 0.035 s, along
+// the aim; the first ball back places it for the next turn. At the turn end the pickups collected in
+// the volley fly to it and each adds a ball ("+N" rises). The recall (return-ball button, R key, the
+// watchdog after 10 s without a ball back) brings every ball home at once.
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+class Ball;
+class BlockBall;
+class Button;
+class GuideLine;
+class Text;
+
+class Player final : public Component {
+public:
+    static constexpr int BallPoolSize = 50;
+    static constexpr float FireInterval = 0.035f;
+
+    static Player* instance();
+
+    Ref<GuideLine> guideLine;
+    Ref<GameObject> center;  // the launcher's ball picture, shown while aiming
+    Vector2 nextPosition;
+    std::vector<Ref<Ball>> activeBall;
+    std::vector<Ref<BlockBall>> addBallBlock;
+    bool isFirst = false;
+    bool isReturnBall = false;
+    Ref<Text> textGetBallCount;  // "+N"
+    Ref<Text> textBallCount;     // "xN" under the launcher; written through the UI port
+    Ref<Button> returnButton;    // recalls the volley
+    // One ball template per skin, in skin order; the chosen one is selectBall.
+    std::vector<std::string> balls;
+    std::string selectBall;
+    int ballMaxCount = 1;
+    int ballCount = 1;
+
+    // Prepares the launcher for a game whose volley has `volley` balls.
+    void SetData(int volley);
+    void ShotBall();
+    void SetNextPositionX(float posX);
+    // The return-ball button and the R key: nothing while a recall is under way or nothing flies.
+    void RequestReturn();
+    void ReturnBall();
+    void ContinuePlayer();
+    void ShowAim(bool shown);
+
+    bool HasBallsInFlight() const;
+    // The direction of the aim (unit vector) and its angle in degrees (0 straight up).
+    Vector2 AimDirection() const;
+    float AimAngle() const;
+    void SetAimAngle(float degrees);
+    // A ball went back to its pool.
+    void Forget(const Ball& ball);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Sequence FireRoutine();
+    Sequence RecallRoutine();
+    Sequence ReadyRoutine(bool forContinue);
+    void FadeCount(float alpha);
+
+    Vector2 shotPosition;
+    Vector2 shotDirection{0, 1};
+    bool firing = false;
+    bool readying = false;
+    float sinceReturn = 0;
+    Connection returnClick;
+    static inline Ref<Player> _instance;
+};
+
+}  // namespace quillet
