@@ -1,5 +1,6 @@
 #include "app/app_scenes.h"
 
+#include "app/breaker_play.h"
 #include "core/core_templates.h"
 #include "core/hosting/game_host.h"
 #include "core/hosting/hosted_game.h"
@@ -37,6 +38,7 @@ void RegisterAppScenes(const AppOptions& options) {
     RegisterShellScenes();
     RegisterMainScreens();
     RegisterHomePanels();
+    RegisterBreakerPlay();
     CreateServiceOverlays();
     // Banners and interstitials ask the purchases: "no_ads" stops them for good.
     AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);

@@ -133,6 +133,13 @@ void CtrUI::AddScore(int num) {
     scoreSequence = StartSequence(ScoreCountUp(manager->score - num, manager->score));
 }
 
+void CtrUI::SetScore(int score) {
+    StopSequence(scoreSequence);
+    scoreAnim = false;
+    shownScore = score;
+    if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(score);
+}
+
 Sequence CtrUI::ScoreCountUp(int from, int to) {
     KillTweens(this);
     scoreAnim = true;

@@ -16,6 +16,7 @@
 #include "screens/common/settings_rows.h"
 #include "screens/common/switch.h"
 #include "screens/play/ctr_ui.h"
+#include "screens/play/play_games.h"
 #include "screens/play/game_camera.h"
 #include "screens/play/game_selector_view.h"
 #include "screens/play/popup_continue.h"
@@ -23,7 +24,9 @@
 #include "screens/play/themed_hud.h"
 #include "screens/services/ad_card_view.h"
 #include "shell/ads/placement_id.h"
+#include "shell/flow/play_manager.h"
 #include "shell/flow/scene_backdrop.h"
+#include "shell/profile/game_data.h"
 
 namespace quillet {
 namespace {
@@ -205,6 +208,15 @@ void BuildPlayScene() {
     GameObject* canvas = MakeSceneBackdrop("PlayCanvas");
     canvas->SetActive(false);
 
+    // Every play start begins a session of its own; the hosted game says what it is.
+    auto* manager = PlayManager::Instance();
+    if (manager) {
+        manager->ResetSessionCounters();
+        manager->playedMode = SavedMode::Puzzle;
+        manager->starsCaption = "Stars";
+    }
+    const PlayGameBuilder* registered = manager ? FindPlayGame(manager->playGame) : nullptr;
+
     GameObject* cameraObject = CreateObject("MainGameCamera", canvas);
     auto* camera = cameraObject->AddComponent<GameCamera>();
     camera->topInset = style::TopBarHeight;
@@ -214,10 +226,14 @@ void BuildPlayScene() {
     auto* ui = controller->AddComponent<CtrUI>();
     ui->mainCamera = camera;
 
-    // The selector builds the game played last behind the top bar; the bar and the popups draw above it.
+    // The selector (or the registered game's host) builds the game behind the top bar; the bar and the
+    // popups draw above it.
     GameObject* selectorLayer = screen::Fill(canvas, "GameLayer");
     GameObject* bar = BuildTopBar(canvas, *ui);
-    ui->host = BuildGameSelector(selectorLayer, bar);
+    if (registered)
+        ui->host = (*registered)(selectorLayer, *ui);
+    else
+        ui->host = BuildGameSelector(selectorLayer, bar);
     ui->_PopupPause = BuildPausePopup(canvas);
     ui->_PopupContinue = BuildContinuePopup(canvas);
     canvas->SetActive(true);

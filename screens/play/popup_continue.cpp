@@ -1,7 +1,7 @@
 #include "screens/play/popup_continue.h"
 
-#include "core/state/user_progress.h"
 #include "core/hosting/hosted_game.h"
+#include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/set_shown.h"
 #include "platform/services/ads_facade.h"
@@ -85,7 +85,7 @@ void PopupContinue::Open() {
     const HostedGame* hosted = game.Get();
     const int stars = hosted ? hosted->Stars() : 0;
     if (manager) manager->stars = stars;
-    if (Text* turn = textTurn.Get()) turn->text = fmt::format("Stars {0}", stars);
+    if (Text* turn = textTurn.Get()) turn->text = fmt::format("{0} {1}", manager ? manager->starsCaption : "Stars", stars);
     if (Text* score = textScore.Get()) score->text = "0";
 
     if (CanvasGroup* group = canvasGroup.Get()) {
@@ -219,9 +219,10 @@ bool PopupContinue::ContinueGame() {
 
 void PopupContinue::Click_NoThanks() {
     auto* manager = PlayManager::Instance();
-    if (!manager || !CurrentGameIsOver()) return;
+    HostedGame* hosted = game.Get();
+    if (!manager || !(hosted ? hosted->IsGameOver() : CurrentGameIsOver())) return;
     // The stars may have grown since the popup opened (a delayed award): take them again.
-    manager->stars = UserProgress::Current().Stars();
+    manager->stars = hosted ? hosted->Stars() : UserProgress::Current().Stars();
     manager->LoadScene(Data::scene_result);
 }
 

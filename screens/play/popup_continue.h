@@ -36,7 +36,8 @@ public:
     Ref<GameObject> belowCoins;
     float coinsRowHeight = 0;
     Ref<Text> textNoContinue;  // shown while neither continue is on offer
-    // The game that is over: the popup shows its score and stars, offers a continue only while it can
+    // The game that is over: the popup shows its score and stars (after the session's caption, "Stars"
+    // or "Turn"), offers a continue only while it can
     // continue, and takes coins or an advert only for a continue it accepted.
     Ref<HostedGame> game;
     bool isClick = false;

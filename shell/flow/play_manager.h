@@ -22,6 +22,13 @@ public:
     int score = 0;
     int stars = 0;
     bool isSaveGameStart = false;
+    // The game the play scene hosts (a registered play game's identifier; empty: the count-down
+    // game). It stays across "play again".
+    std::string playGame;
+    // What the game in progress is: its mode for the result's awards and the stored last game
+    // (SavedMode), and the word the continue popup and the result show before its stars.
+    std::string playedMode{"puzzle"};
+    std::string starsCaption{"Stars"};
     bool isFade = false;
 
     // Session counters, rolled into the lifetime statistics by GameData::SaveData.
