@@ -57,7 +57,7 @@ class LastSlot : public TurnLoop, public ::testing::WithParamInterface<LastSlotC
 TEST_P(LastSlot, ARowReachingTheLastSlotEndsTheGameOnlyWithSomethingLeft) {
     Build();
     int raised = 0;
-    Connection over = game->GameOver.Subscribe([&raised] { ++raised; });
+    Connection over = static_cast<HostedGame*>(game)->GameOver.Subscribe([&raised] { ++raised; });
     RowAt(RowSlots - 2, GetParam().keepPickup);
     CtrBlock::instance()->NextTurn(breaker::RowStepSeconds);
     Frames(40);
