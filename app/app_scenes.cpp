@@ -19,6 +19,7 @@
 #include "shell/util/hand_cursor.h"
 #include "screens/overlay/overlay_resources.h"
 #include "screens/panels/home_panels.h"
+#include "screens/play/play_games.h"
 #include "screens/scenes.h"
 #include "screens/services/leaderboard_view.h"
 #include "shell/profile/game_data.h"
@@ -33,12 +34,17 @@ void RegisterAppScenes(const AppOptions& options) {
     RegisterCoreTemplates();
     RegisterCountDownEffects();
     RegisterHostedGames();
-    if (!options.game.empty()) PresetGameHost::RequestGame(options.game);
+    RegisterBreakerPlay();
+    // A game outside the presets has a host of its own; the selector shows the others first.
+    if (FindPlayGame(options.game)) {
+        if (auto* manager = PlayManager::Instance()) manager->playGame = options.game;
+    } else if (!options.game.empty()) {
+        PresetGameHost::RequestGame(options.game);
+    }
     RegisterOverlayResources();
     RegisterShellScenes();
     RegisterMainScreens();
     RegisterHomePanels();
-    RegisterBreakerPlay();
     CreateServiceOverlays();
     // Banners and interstitials ask the purchases: "no_ads" stops them for good.
     AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/breaker_play.h"
 #include "app/command_line_numbers.h"
 #include "core/hosting/game_preset.h"
 
@@ -62,6 +63,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     cli.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 or Alt+Enter toggle it)");
     std::vector<std::string> games;
     for (const GamePreset& preset : LoadGamePresets()) games.push_back(preset.name);
+    games.emplace_back(BreakerPlayGame);  // hosted outside the presets
     cli.add_option("--game", o.game, "Host this game in the play scene (--bot plays it)")->check(CLI::IsMember(games));
     try {
         cli.parse(argc, argv);

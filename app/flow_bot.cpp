@@ -1,7 +1,9 @@
 #include "app/flow_bot.h"
 
+#include "breaker/breaker_bot.h"
 #include "core/input/bot_input.h"
 #include "games/hosted_games.h"
+#include "shell/flow/play_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
 #include "platform/services/ads_network.h"
@@ -66,7 +68,10 @@ void FlowBot::TakeEvents(std::vector<InputEvent>& out) {
     BotInput::TakeEvents(out);
 }
 
-void FlowBot::Awake() { AddHostedGameBots(gameObject()); }
+void FlowBot::Awake() {
+    AddHostedGameBots(gameObject());
+    gameObject().AddComponent<BreakerBot>();
+}
 
 void FlowBot::Press(GameObject& target) {
     const Vector2 at = CenterOf(target);
@@ -161,7 +166,10 @@ void FlowBot::Update() {
     if (cooldown > 0 || AdsNetwork::Instance().IsShowing()) return;
     if (AnswerNickname()) return;
     if (scene == "2_Home") {
-        PressFirst({"StartButton", "PlayButton"});
+        // Every round plays the mode the run started with (a brick-breaker run stays one).
+        auto* manager = PlayManager::Instance();
+        const bool breaker = manager && !manager->playGame.empty();
+        PressFirst({breaker ? "BreakerButton" : "StartButton", "PlayButton"});
     } else if (scene == "3_Play") {
         ActInPlay();
     } else if (scene == "4_Result") {

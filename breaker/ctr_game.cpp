@@ -40,6 +40,8 @@ void CtrGame::Awake() {
     auto* manager = PlayManager::Instance();
     if (!manager) return;
     manager->ResetSessionCounters();
+    manager->playedMode = SavedMode::BrickBreaker;
+    manager->starsCaption = "Turn";
     const bool asked = manager->isSaveGameStart;
     manager->isSaveGameStart = false;
     const RestoredBreaker restored =

@@ -35,4 +35,8 @@ bool WorldSpace::CanvasToWorld(Vector2 canvas, Vector2& world) const {
     return true;
 }
 
+Vector2 WorldSpace::WorldToCanvas(Vector2 world) const {
+    return transform().WorldMatrix().Apply(transform().rect().Center() + world * UnitSize);
+}
+
 }  // namespace quillet

@@ -26,6 +26,8 @@ public:
     // A canvas point (reference units, as pointer events carry) in this layer's world units; false
     // when the layer is not laid out.
     bool CanvasToWorld(Vector2 canvas, Vector2& world) const;
+    // A world point of this layer on the canvas (reference units).
+    Vector2 WorldToCanvas(Vector2 world) const;
 };
 
 }  // namespace quillet

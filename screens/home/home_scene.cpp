@@ -17,6 +17,7 @@
 #include "screens/home/home_panels.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
+#include "shell/profile/game_data.h"
 #include "shell/flow/scene_backdrop.h"
 
 namespace quillet {
@@ -198,27 +199,30 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     screen::Dimmer(dimArea, "Dim", 0.7f);
 
     screen::Sheet(root, "Sheet", {0, 0}, {860, 860});
-    Label(root, "Title", "LAST GAME", style::HeadingSize, C(style::TextLight), Centre, {0, 330}, {600, 80})->bold = true;
+    Text* title = Label(root, "Title", "LAST GAME", style::HeadingSize, C(style::TextLight), Centre, {0, 330}, {600, 80});
+    title->bold = true;
     Text* turn = Label(root, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, C(style::Gold), Centre, {0, 215},
                        {760, 100});
     turn->bold = true;
-    Label(root, "Offer", "Watch a video to play on with these", style::CaptionSize, C(style::TextMuted), Centre,
-          {0, 120}, {720, 50});
+    Text* offerText = Label(root, "Offer", "Watch a video to play on with these", style::CaptionSize,
+                            C(style::TextMuted), Centre, {0, 120}, {720, 50});
 
-    Button* resume = screen::TextButton(root, "ResumeButton", "RESUME", style::Pink, Centre, {0, -40}, {620, 180});
+    Button* resume = screen::TextButton(root, "ResumeButton", "RESUME", style::Pink, Centre, {0, -20}, {620, 160});
     GameObject& resumeObject = resume->gameObject();
-    Image* light = Picture(&resumeObject, "Light", "button", Color::White().WithAlpha(0.45f), Centre, {0, 0}, {620, 180});
+    Image* light = Picture(&resumeObject, "Light", "button", Color::White().WithAlpha(0.45f), Centre, {0, 0}, {620, 160});
     light->gameObject().SetSiblingIndex(0);
     Image* adIcon =
         Picture(&resumeObject, "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
 
     Text* warning = Label(root, "ReplaceWarning", "This ends your unfinished game. Press again to go on.",
-                          style::CaptionSize, C(style::Pink), Centre, {0, -158}, {760, 46});
+                          style::CaptionSize, C(style::Pink), Centre, {0, -122}, {760, 46});
     warning->gameObject().SetActive(false);
 
-    Button* start = screen::TextButton(root, "StartButton", PanelStart::NewGameLabel, style::Green, Centre, {0, -270},
-                                       {620, 170});
+    Button* start = screen::TextButton(root, "StartButton", PanelStart::NewGameLabel, style::Green, Centre, {0, -215},
+                                       {620, 130});
+    // The second mode: volleys of balls at rows of numbered blocks.
+    Button* breaker = screen::TextButton(root, "BreakerButton", "BALL SHOOTER", style::Blue, Centre, {0, -355}, {620, 130});
     Button* close = screen::IconButton(root, "StartCloseButton", "icon_close", style::TextOff, Centre, {375, 375}, 110);
 
     auto* panel = root->AddComponent<PanelStart>();
@@ -228,9 +232,14 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     panel->iconAds = &adIcon->gameObject();
     panel->textStart = screen::ButtonLabel(start);
     panel->textReplaceWarning = warning;
+    panel->textTitle = title;
+    panel->offerParts = {&turn->gameObject(), &offerText->gameObject(), &resumeObject};
     screen::OnClick(resume, panel, [panel] { panel->Click_Replay(); });
     screen::OnClick(start, panel, [panel] {
         if (!panel->isClick) panel->Click_Play();
+    });
+    screen::OnClick(breaker, panel, [panel] {
+        if (!panel->isClick) panel->Click_PlayGame(SavedMode::BrickBreaker);
     });
     screen::OnClick(close, panel, [panel] { panel->Close(); });
     root->SetActive(false);

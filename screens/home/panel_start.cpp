@@ -26,10 +26,13 @@ bool HasUnfinishedGame() {
     return state && !state->IsGameOver() && !state->GetField().empty();
 }
 
+// The stored game, which the offer resumes, was a brick-breaker game.
+bool ResumesBreaker() { return GameData::Save_Mode() == SavedMode::BrickBreaker; }
+
 }  // namespace
 
-std::string PanelStart::TurnScoreText(int stars, int score) {
-    return fmt::format("<size=18>STARS</size> {0} <size=18>SCORE</size> {1}", stars, score);
+std::string PanelStart::TurnScoreText(int stars, int score, bool turns) {
+    return fmt::format("<size=18>{0}</size> {1} <size=18>SCORE</size> {2}", turns ? "TURN" : "STARS", stars, score);
 }
 
 bool PanelStart::isShown() const { return gameObject().activeSelf(); }
@@ -40,19 +43,23 @@ void PanelStart::UIReset() {
 }
 
 void PanelStart::SetPanelStart() {
-    if (GameData::Save_Stars() < MinimumStars) {
-        Click_Play();
-        return;
-    }
-    if (Image* light = replayLight.Get()) {
+    // The panel always opens: it is where either mode starts.
+    const bool offer = GameData::Save_Stars() >= MinimumStars;
+    for (const Ref<GameObject>& part : offerParts)
+        if (GameObject* o = part.Get()) o->SetActive(offer);
+    if (Text* title = textTitle.Get()) title->text = offer ? "LAST GAME" : "CHOOSE A GAME";
+    if (Image* light = replayLight.Get(); light && offer) {
         KillTweens(light);
         light->color.a = 1;
         UiTween::Fade(light, 0, BlinkSeconds).SetEase(Ease::OutSine).SetLoops(-1, LoopType::Yoyo);
     }
-    // Stars and Save_Stars (Score and Save_Score) are one key: every opening halves it again.
-    GameData::SetSave_Stars(GameData::Stars() / 2);
-    GameData::SetSave_Score(GameData::Score() / 2);
-    if (Text* text = textTurnScore.Get()) text->text = TurnScoreText(GameData::Save_Stars(), GameData::Save_Score());
+    if (offer) {
+        // Stars and Save_Stars (Score and Save_Score) are one key: every opening halves it again.
+        GameData::SetSave_Stars(GameData::Stars() / 2);
+        GameData::SetSave_Score(GameData::Score() / 2);
+        if (Text* text = textTurnScore.Get())
+            text->text = TurnScoreText(GameData::Save_Stars(), GameData::Save_Score(), ResumesBreaker());
+    }
     if (Text* start = textStart.Get()) start->text = HasUnfinishedGame() ? ContinueLabel : NewGameLabel;
     replaceConfirmed = false;
     if (Text* warning = textReplaceWarning.Get()) warning->gameObject().SetActive(false);
@@ -67,14 +74,20 @@ void PanelStart::SetPanelStart() {
     if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(false);
 }
 
-void PanelStart::Click_Play() {
-    if (auto* manager = PlayManager::Instance()) manager->LoadScene(Data::scene_play);
+void PanelStart::Click_Play() { Click_PlayGame({}); }
+
+void PanelStart::Click_PlayGame(std::string_view id) {
+    if (auto* manager = PlayManager::Instance()) {
+        manager->playGame = std::string(id);
+        manager->LoadScene(Data::scene_play);
+    }
     PlaySoundEffect(SoundList::sound_home_btn_start);
 }
 
 void PanelStart::Click_Replay() {
     if (isClick) return;
-    if (!replaceConfirmed && HasUnfinishedGame()) {
+    // A brick-breaker resume leaves the unfinished puzzle game alone.
+    if (!replaceConfirmed && !ResumesBreaker() && HasUnfinishedGame()) {
         replaceConfirmed = true;
         if (Text* warning = textReplaceWarning.Get()) warning->gameObject().SetActive(true);
         PlaySoundEffect(SoundList::sound_common_btn_in);
@@ -97,7 +110,8 @@ void PanelStart::OnRewardedResult(ShowResult result) {
         return;
     }
     if (auto* manager = PlayManager::Instance()) manager->isSaveGameStart = true;
-    Click_Play();
+    // The resume starts the mode the stored game was played in.
+    Click_PlayGame(ResumesBreaker() ? std::string_view(SavedMode::BrickBreaker) : std::string_view());
 }
 
 void PanelStart::Close() {

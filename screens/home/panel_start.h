@@ -1,16 +1,19 @@
 #pragma once
-// The start panel of the home screen. With fewer than 50 stored stars it starts a game at once;
-// otherwise it offers to resume the last game for a rewarded advert, and each opening of the offer
-// halves the stored stars and score (so the offer fades out once the stars fall below 50).
+// The start panel of the home screen, where either mode starts: a new puzzle game (or the unfinished
+// one), a new brick-breaker game, and with 50 or more stored stars (turns) the offer to resume the
+// last game, in its own mode, for a rewarded advert. Each opening of the offer halves the stored stars
+// and score (so the offer fades out once they fall below 50).
 //
-// The buttons say what they do: the start button reads CONTINUE while an unfinished game is stored
-// (the game picks it up) and NEW GAME otherwise. A resume starts a game from the stored stars and
-// score and ends an unfinished game: its first press then only says so, the second goes on.
+// The start button reads CONTINUE while an unfinished puzzle game is stored (the game picks it up)
+// and NEW GAME otherwise. A puzzle resume starts a game from the stored stars and score and ends an
+// unfinished puzzle game: its first press then only says so, the second goes on.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/services/ads_types.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -31,6 +34,8 @@ public:
     Ref<GameObject> iconAds;
     Ref<Text> textStart;           // the start button's label
     Ref<Text> textReplaceWarning;  // shown after a first resume press over an unfinished game
+    Ref<Text> textTitle;
+    std::vector<Ref<GameObject>> offerParts;  // shown only with a resume offer
     bool isClick = false;
 
     // Opacity 0 and scale 0.9 at once.
@@ -40,14 +45,16 @@ public:
     // The resume button: a rewarded advert, then a game that starts from the stored stars and score.
     // Over an unfinished game the first press shows the warning instead.
     void Click_Replay();
-    // The play scene: the unfinished game if there is one, else a new game.
+    // The play scene: the unfinished puzzle game if there is one, else a new game.
     void Click_Play();
+    // A new game of the play game `id` (a registered play game, named after its SavedMode).
+    void Click_PlayGame(std::string_view id);
 
     static constexpr const char* ContinueLabel = "CONTINUE";
     static constexpr const char* NewGameLabel = "NEW GAME";
 
-    // The offer's text for these stars and score.
-    static std::string TurnScoreText(int stars, int score);
+    // The offer's text for these stars (turns, for a brick-breaker game) and score.
+    static std::string TurnScoreText(int stars, int score, bool turns = false);
     bool isShown() const;
 
 private:

@@ -76,13 +76,18 @@ void CtrResult::Awake() {
     if (Slider* bar = slideExpBar.Get()) bar->SetValueWithoutNotify(ExpShare());
     if (Text* level = textLv.Get()) level->text = std::to_string(GameData::PlayerLevel());
 
-    bestScore = GameData::BestScore();
+    // The game that ended decides the awards, the best score it is measured against and what a
+    // later resume starts; its stars are shown after its own word ("Stars", "Turn").
+    brickBreaker = manager && manager->playedMode == SavedMode::BrickBreaker;
+    bestScore = brickBreaker ? GameData::BestScoreBreaker() : GameData::BestScore();
     score = manager ? manager->score : 0;
     GameData::SetScore(score);
     stars = manager ? manager->stars : 0;
     GameData::SetStars(stars);
+    GameData::SetSave_Mode(manager ? manager->playedMode : std::string(SavedMode::Puzzle));
 
-    if (Text* turn = textTurn.Get()) turn->text = fmt::format("Stars {0}", stars);
+    if (Text* turn = textTurn.Get())
+        turn->text = fmt::format("{0} {1}", manager ? manager->starsCaption : std::string("Stars"), stars);
     if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(bestScore);
     if (Text* text = textScore.Get()) text->text = "0";
 }
@@ -147,10 +152,14 @@ Sequence CtrResult::ResultRoutine() {
         bestCount.Start(*this, textBestScore, bestScore, score, CountSeconds);
         while (bestCount.Step()) co_await NextFrame();
         bestScore = score;
-        GameData::SetBestScore(score);
-        GameData::SetBestStars(stars);
-        GameServices& services = PlatformLinks::Games();
-        if (services.IsInitialized()) services.ReportScore(GameServices::kHighScores, score);
+        if (brickBreaker) {
+            GameData::SetBestScoreBreaker(score);
+        } else {
+            GameData::SetBestScore(score);
+            GameData::SetBestStars(stars);
+            GameServices& services = PlatformLinks::Games();
+            if (services.IsInitialized()) services.ReportScore(GameServices::kHighScores, score);
+        }
     }
     if (sound) sound->StopEffectLoop();
 

@@ -60,6 +60,7 @@ private:
 
     int score = 0;
     int bestScore = 0;
+    bool brickBreaker = false;  // the game that ended was a brick-breaker game
     int stars = 0;
     bool showing = false;
     bool brickBreaker = false;  // the game broke blocks: awards and the replay are the brick-breaker's

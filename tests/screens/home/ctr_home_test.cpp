@@ -131,7 +131,11 @@ TEST_F(HomeTest, PlayShowsAnInterstitialOnlyOnceThePlayerHasGatheredStars) {
     Open();
     ASSERT_TRUE(Click("PlayButton"));
     EXPECT_FALSE(services->ads.IsShowing());
-    EXPECT_TRUE(Session().isLoadScene);  // fewer than 50 stored stars: a game at once
+    StepFor(0.3f);
+    EXPECT_TRUE(Start().isShown());  // fewer than 50 stored stars: the two new games, no offer
+    EXPECT_FALSE(Session().isLoadScene);
+    ASSERT_TRUE(Click("StartButton"));
+    EXPECT_TRUE(Session().isLoadScene);
     ASSERT_TRUE(WaitForScene("3_Play"));
 
     PlayerPrefs::SetInt(GameData::Key::total_stars, 5);
@@ -143,8 +147,8 @@ TEST_F(HomeTest, PlayShowsAnInterstitialOnlyOnceThePlayerHasGatheredStars) {
     EXPECT_FALSE(Session().isLoadScene);
     ASSERT_TRUE(Click("PlayButton"));  // a second press while the advert shows changes nothing
     StepUntil([&] { return !services->ads.IsShowing(); }, 400);
-    Step();
-    EXPECT_TRUE(Session().isLoadScene);  // the closed interstitial opened the start panel
+    StepFor(0.3f);
+    EXPECT_TRUE(Start().isShown());  // the closed interstitial opened the start panel
 }
 
 TEST_F(HomeTest, AnInterstitialThatNeverClosesGivesUpAfterAMinute) {
@@ -156,8 +160,8 @@ TEST_F(HomeTest, AnInterstitialThatNeverClosesGivesUpAfterAMinute) {
     // The card stays up (the ads network is not stepped): only time passes.
     for (int i = 0; i < 590; ++i) world.Step(0.1f);
     EXPECT_TRUE(home->isWaitingForInterstitial());
-    for (int i = 0; i < 20 && !Session().isLoadScene; ++i) world.Step(0.1f);
-    EXPECT_TRUE(Session().isLoadScene);  // the start panel opened and started a game
+    for (int i = 0; i < 20 && !Start().isShown(); ++i) world.Step(0.1f);
+    EXPECT_TRUE(Start().isShown());  // the start panel opened
 }
 
 TEST_F(HomeTest, TheResumeOfferHalvesTheStoredGameOnEveryOpening) {
@@ -184,9 +188,37 @@ TEST_F(HomeTest, TheResumeOfferHalvesTheStoredGameOnEveryOpening) {
     StepFor(0.4f);
 
     ASSERT_TRUE(Click("PlayButton"));  // 30 stars: no offer any more
-    EXPECT_FALSE(Start().isShown());
+    StepFor(0.3f);
+    EXPECT_TRUE(Start().isShown());
+    EXPECT_FALSE(Start().gameObject().Find("ResumeButton")->activeSelf());
+    ASSERT_TRUE(Click("StartButton"));
     EXPECT_TRUE(Session().isLoadScene);
     EXPECT_FALSE(Session().isSaveGameStart);
+    EXPECT_TRUE(Session().playGame.empty());
+}
+
+TEST_F(HomeTest, TheSecondStartButtonStartsTheBrickBreakerModeAndItsResumeStaysInIt) {
+    Open();
+    ASSERT_TRUE(Click("PlayButton"));
+    StepFor(0.3f);
+    ASSERT_TRUE(Click("BreakerButton"));
+    EXPECT_TRUE(Session().isLoadScene);
+    EXPECT_EQ(Session().playGame, SavedMode::BrickBreaker);
+}
+
+TEST_F(HomeTest, AStoredBrickBreakerGameIsOfferedInTurnsAndResumedInItsMode) {
+    AdsReady();
+    GameData::SetSave_Mode(SavedMode::BrickBreaker);
+    GameData::SetSave_Stars(74);
+    GameData::SetSave_Score(900);
+    Open();
+    home->ClickPlay();
+    StepFor(0.6f);
+    EXPECT_EQ(TurnScore(), "<size=18>TURN</size> 37 <size=18>SCORE</size> 450");
+    ASSERT_TRUE(Click("ResumeButton"));
+    ASSERT_TRUE(StepUntil([&] { return Session().isLoadScene; }, 400));
+    EXPECT_TRUE(Session().isSaveGameStart);
+    EXPECT_EQ(Session().playGame, SavedMode::BrickBreaker);
 }
 
 TEST_F(HomeTest, ASkippedResumeAdvertLeavesTheOfferUsableAndAWatchedOneResumes) {

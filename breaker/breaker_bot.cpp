@@ -1,0 +1,111 @@
+#include "breaker/breaker_bot.h"
+
+#include "breaker/block_base.h"
+#include "breaker/block_group.h"
+#include "breaker/breaker_layout.h"
+#include "breaker/ctr_block.h"
+#include "breaker/ctr_game.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/world2d/world_space.h"
+
+#include <array>
+#include <cmath>
+
+namespace quillet {
+
+void BreakerBot::TakeEvents(std::vector<InputEvent>& out) {
+    for (auto& e : pending) out.push_back(std::move(e));
+    pending.clear();
+}
+
+bool BreakerBot::PickTarget(Vector2& target, std::mt19937& random) {
+    CtrBlock* rows = CtrBlock::instance();
+    if (!rows) return false;
+    // Items per column over the whole field, and the lowest row that still holds any.
+    std::array<int, breaker::Columns> density{};
+    const BlockGroup* lowest = nullptr;
+    for (const auto& row : rows->blockGroups) {
+        if (!row || !row->HasItems()) continue;
+        if (!lowest || row->id > lowest->id) lowest = row.Get();
+        for (const auto& item : row->blockBases)
+            if (item) {
+                const float x = WorldSpace::LocalPosition(item->gameObject()).x;
+                const int column = static_cast<int>(std::floor((x + breaker::FieldWidth / 2) / breaker::ColumnPitch));
+                if (column >= 0 && column < breaker::Columns) ++density[static_cast<std::size_t>(column)];
+            }
+    }
+    if (!lowest) return false;
+    std::vector<const BlockBase*> best;
+    int bestDensity = -1;
+    for (const auto& item : lowest->blockBases) {
+        if (!item) continue;
+        const float x = WorldSpace::LocalPosition(item->gameObject()).x;
+        const int column = std::clamp(static_cast<int>(std::floor((x + breaker::FieldWidth / 2) / breaker::ColumnPitch)), 0,
+                                      breaker::Columns - 1);
+        const int d = density[static_cast<std::size_t>(column)];
+        if (d > bestDensity) {
+            bestDensity = d;
+            best.clear();
+        }
+        if (d == bestDensity) best.push_back(item.Get());
+    }
+    if (best.empty()) return false;
+    const BlockBase* pick = best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(random)];
+    const float offset = std::uniform_real_distribution<float>(-0.2f, 0.2f)(random);
+    target = WorldSpace::Position(pick->gameObject()) + Vector2{offset, 0};
+    return true;
+}
+
+void BreakerBot::Emit(InputEvent::Type type, Vector2 canvas) {
+    InputEvent event;
+    event.type = type;
+    event.x = canvas.x;
+    event.y = canvas.y;
+    pending.push_back(event);
+}
+
+void BreakerBot::Update() {
+    if (!seeded) {
+        random.seed(seed);
+        seeded = true;
+    }
+    CtrGame* game = CtrGame::instance();
+    if (!game) {
+        phase = Phase::Waiting;
+        return;
+    }
+    switch (phase) {
+        case Phase::Waiting:
+            if (game->IsLock()) return;
+            phase = Phase::Thinking;
+            timer = thinkTime;
+            return;
+        case Phase::Thinking: {
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            if (game->IsLock()) {
+                phase = Phase::Waiting;
+                return;
+            }
+            Vector2 target;
+            auto* space = game->gameObject().GetComponentInParent<WorldSpace>();
+            if (!space || !PickTarget(target, random)) target = {0, breaker::TopRowY};
+            if (!space) return;
+            aimCanvas = space->WorldToCanvas(target);
+            Emit(InputEvent::Type::Down, aimCanvas);
+            phase = Phase::Holding;
+            timer = holdTime;
+            return;
+        }
+        case Phase::Holding:
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            Emit(InputEvent::Type::Up, aimCanvas);
+            ++shots;
+            phase = Phase::Waiting;
+            return;
+    }
+}
+
+}  // namespace quillet

@@ -1,0 +1,46 @@
+#pragma once
+// Plays the brick-breaker mode by itself through pointer events, as a player would: once the aim is
+// free it looks at the lowest row that still holds something, picks there the column where the field
+// holds the most items, presses at that item (aiming the launcher at it), holds a moment and lets go.
+// Its randomness (which of equally dense columns, a small aim offset) has its own seed, so every run
+// with the game's seed is the same. It lives on a long-lived object and finds the game by itself.
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/input/input_event.h"
+
+#include <random>
+#include <vector>
+
+namespace quillet {
+
+class BreakerBot final : public Component {
+public:
+    float thinkTime = 0.3f;  // game time before a press
+    float holdTime = 0.1f;   // between the press and the release
+    unsigned seed = 3;
+
+    // The pointer events produced since the last call (the frame loop feeds them in).
+    static void TakeEvents(std::vector<InputEvent>& out);
+    int shotsFired() const { return shots; }
+
+    // Where the bot aims for this field, in world units; false when no row holds anything.
+    static bool PickTarget(Vector2& target, std::mt19937& random);
+
+protected:
+    void Update() override;
+
+private:
+    enum class Phase { Waiting, Thinking, Holding };
+
+    void Emit(InputEvent::Type type, Vector2 canvas);
+
+    Phase phase = Phase::Waiting;
+    float timer = 0;
+    Vector2 aimCanvas;
+    int shots = 0;
+    std::mt19937 random{3};
+    bool seeded = false;
+    static inline std::vector<InputEvent> pending;
+};
+
+}  // namespace quillet
