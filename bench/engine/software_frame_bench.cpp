@@ -1,8 +1,9 @@
 // Software-rendered full frames at 540 x 960: the benchmark scene (budget: median ≤ 8 ms, and
 // ≤ 1.6 x the baseline), and as the baseline a bare SDL software frame that clears and fills 200
-// rectangles of 60 x 60 pixels. Each iteration times only the drawing (the world steps between
-// iterations so that every frame differs and is really drawn).
+// rectangles of 60 x 60 pixels (bench/common/software_baseline.h). Each iteration times only the
+// drawing (the world steps between iterations so that every frame differs and is really drawn).
 #include "bench/common/alloc_counter.h"
+#include "bench/common/software_baseline.h"
 #include "bench/engine/bench_scene.h"
 #include "platform/render/sdl_renderer.h"
 
@@ -17,42 +18,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 540, kHeight = 960;
-
-// One bare frame: clear, 200 filled 60 x 60 rectangles, flush.
-void BaselineFrame(SDL_Renderer* renderer, int frame) {
-    SDL_SetRenderDrawColor(renderer, 20, 24, 40, 255);
-    SDL_RenderClear(renderer);
-    for (int i = 0; i < 200; ++i) {
-        const SDL_Rect r{(i % 10) * 54 + (frame % 3), (i / 10) * 48, 60, 60};
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i), 128, 200, 255);
-        SDL_RenderFillRect(renderer, &r);
-    }
-    SDL_RenderFlush(renderer);
-}
-
-struct Baseline {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Baseline() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    // Median of `frames` frames, in seconds.
-    double Median(int frames) {
-        std::vector<double> times;
-        for (int i = 0; i < frames; ++i) {
-            const auto start = Clock::now();
-            BaselineFrame(renderer, i);
-            times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        }
-        std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
-        return times[frames / 2];
-    }
-};
+constexpr int kWidth = SoftwareWidth, kHeight = SoftwareHeight;
 
 void BM_SoftwareBaselineFrame(benchmark::State& state) {
-    Baseline baseline;
+    SoftwareBaseline baseline;
     int frame = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -74,7 +43,7 @@ void BM_SoftwareSceneFrame(benchmark::State& state) {
         scene.Step();
         renderer->Render(scene.world);
     }
-    const double baseline = Baseline().Median(301);
+    const double baseline = SoftwareBaseline().Median(301);
     std::vector<double> times;
     times.reserve(1 << 16);
     std::size_t allocations = 0;  // counted around the frame only, not the benchmark's own work

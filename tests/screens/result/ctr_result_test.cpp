@@ -104,6 +104,8 @@ TEST_F(ResultTest, APuzzleGameAwardsNothingAndTheButtonsStillAppear) {
 }
 
 TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelOne) {
+    Session().playedMode = SavedMode::BrickBreaker;
+    Session().starsCaption = "Turn";
     Session().countBreakeBrick = 30;
     Session().countLuckyBonus = 1;
     Session().countAllClear = 0;
@@ -122,6 +124,23 @@ TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelO
     EXPECT_TRUE(result->levelupText->gameObject().activeSelf());
     EXPECT_FALSE(result->isExpAnimation);
     EXPECT_FALSE(result->sliderAnim);
+    EXPECT_EQ(result->textTurn->text, "Turn 10");
+    // Measured against and stored as the mode's own best; the last game is stored as this mode's.
+    EXPECT_EQ(GameData::BestScoreBreaker(), 2500);
+    EXPECT_EQ(GameData::BestScore(), 0);
+    EXPECT_EQ(GameData::Save_Mode(), SavedMode::BrickBreaker);
+}
+
+TEST_F(ResultTest, APuzzleResultAfterABrickBreakerGameAwardsNothing) {
+    // Counters a brick-breaker game left behind do not make the next puzzle game's result pay.
+    Session().countBreakeBrick = 30;
+    Session().countLuckyBonus = 1;
+    Session().playedMode = SavedMode::Puzzle;
+    Open(2500, 10);
+    Finish();
+    EXPECT_EQ(GameData::Coin(), 0);
+    EXPECT_EQ(GameData::PlayerExp(), 0.0f);
+    EXPECT_EQ(GameData::Save_Mode(), SavedMode::Puzzle);
 }
 
 TEST_F(ResultTest, ExperienceArrivingWhileTheBarMovesIsDropped) {

@@ -1,0 +1,94 @@
+// Whole software-rendered frames at 540 x 960 of the brick-breaker mode while a 300-ball volley is in
+// flight (budget: ≤ 1.6 × the baseline), against the bare SDL frame of 200 rectangles measured in the
+// same run. A frame is the world's step (physics, aim, tweens) and the drawing.
+#include "bench/common/software_baseline.h"
+#include "breaker/breaker_art.h"
+#include "breaker/breaker_scene.h"
+#include "breaker/ctr_game.h"
+#include "breaker/ctr_block.h"
+#include "breaker/player.h"
+#include "platform/art/art_library.h"
+#include "platform/art/builtin_art.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/world.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/ui/ui_root.h"
+#include "shell/flow/play_manager.h"
+#include "shell/overlay_port.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace quillet::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class StillOverlay : public Component, public OverlayPort {
+public:
+    void SetToast(std::string_view, float) override {}
+    void FadeOut(float) override {}
+    void FadeIn(float) override {}
+    void Loading(bool) override {}
+    void SetInputEnabled(bool) override {}
+    void RefreshCoinText() override {}
+    void FlyStars(int, Vector2) override {}
+    void FlyGameCoins(int, Vector2) override {}
+};
+
+void BM_BreakerVolleyFrame(benchmark::State& state) {
+    RegisterBuiltinArt(ArtLibrary::Instance());
+    RegisterBreakerArt(ArtLibrary::Instance());
+    Resources::Register("CommonUI", [](GameObject* parent) {
+        GameObject* root = CreateObject("CommonUI", parent);
+        root->AddComponent<StillOverlay>();
+        return root;
+    });
+    World world;
+    Random::InitState(3);
+    PlayManager::Instance();
+    CtrGame* game = BuildBreakerGame(ui::CreateCanvas("Canvas"), {});
+    std::string error;
+    auto renderer = SdlRenderer::CreateOffscreen({SoftwareWidth, SoftwareHeight}, {}, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 120 && game->IsLock(); ++i) world.Step(1.0f / 60);
+    for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 40);
+    Player* player = Player::instance();
+    player->ballMaxCount = player->ballCount = 300;
+    player->SetAimAngle(35);
+    player->ShotBall();
+    // Fired over 10.5 s; measure once most of the volley flies.
+    for (int i = 0; i < 60 * 8; ++i) {
+        world.Step(1.0f / 60);
+        renderer->Render(world);
+    }
+    const double baseline = SoftwareBaseline().Median(301);
+    std::vector<double> times;
+    times.reserve(1 << 14);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        world.Step(1.0f / 60);
+        renderer->Render(world);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (times.size() < times.capacity()) times.push_back(seconds);
+    }
+    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+    const double median = times.empty() ? 0 : times[times.size() / 2];
+    state.counters["median_ms"] = median * 1e3;
+    state.counters["baseline_ms"] = baseline * 1e3;
+    state.counters["ratio_to_baseline"] = baseline > 0 ? median / baseline : 0;
+    state.counters["balls_in_flight"] = static_cast<double>(player->activeBall.size());
+}
+BENCHMARK(BM_BreakerVolleyFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
+
+}  // namespace
+}  // namespace quillet::bench

@@ -1,0 +1,90 @@
+// The brick-breaker mode in the real play scene: the play-scene controller shows its counters through
+// the mode's port, aiming by pointer fires a volley, and at game over the continue popup shows the
+// turn, a coin continue is paid only when the game takes it and clears the lowest rows, and a second
+// game over goes straight to the result.
+#include "app/breaker_play.h"
+#include "breaker/block_base.h"
+#include "breaker/block_group.h"
+#include "breaker/breaker_layout.h"
+#include "breaker/ctr_block.h"
+#include "breaker/ctr_game.h"
+#include "breaker/player.h"
+#include "core/state/user_progress.h"
+#include "platform/ui/text.h"
+#include "screens/play/ctr_ui.h"
+#include "screens/play/popup_continue.h"
+#include "tests/screens/common/screens_fixture.h"
+
+namespace quillet::testing {
+namespace {
+
+class BreakerPlayTest : public ScreensFixture {
+protected:
+    void Open() {
+        RegisterBreakerPlay();
+        Session().playGame = std::string(BreakerPlayGame);
+        Load("3_Play");
+        game = CtrGame::instance();
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(StepUntil([&] { return !game->IsLock(); }, 120));
+    }
+    // A row with only its pickup one slot above the last, then the row step: game over.
+    void EndTheGame() {
+        CtrBlock* rows = CtrBlock::instance();
+        rows->SpwanBlock(breaker::RowSlots - 2, 3);
+        BlockGroup* row = rows->blockGroups.back().Get();
+        std::vector<BlockBase*> items;
+        for (auto& item : row->blockBases) items.push_back(item.Get());
+        for (BlockBase* item : items)
+            if (!item->isBall) item->Destory();
+        rows->NextTurn(breaker::RowStepSeconds);
+        ASSERT_TRUE(StepUntil([&] { return game->isGameOver; }, 60));
+        Step();
+    }
+    PopupContinue& Popup() { return *CtrUI::instance()->_PopupContinue.Get(); }
+    Text* Named(const char* path) { return world.Find(path) ? world.Find(path)->GetComponent<Text>() : nullptr; }
+
+    CtrGame* game = nullptr;
+};
+
+TEST_F(BreakerPlayTest, APressAndReleaseOnTheFieldFiresAndTheTurnCounts) {
+    Open();
+    EXPECT_EQ(CtrUI::instance()->textTurn->text, "1");
+    EXPECT_EQ(Session().playedMode, SavedMode::BrickBreaker);
+    GameObject* field = world.Find("Field");
+    ASSERT_TRUE(field);
+    const Vector2 at = field->transform().WorldMatrix().Apply(field->transform().rect().Center());
+    Pointer(InputEvent::Type::Down, at);
+    Pointer(InputEvent::Type::Up, at);
+    EXPECT_TRUE(game->IsLock());
+    ASSERT_TRUE(StepUntil([&] { return !game->IsLock(); }, 60 * 15));
+    EXPECT_EQ(game->turnCount, 2);
+    EXPECT_EQ(CtrUI::instance()->textTurn->text, "2");
+}
+
+TEST_F(BreakerPlayTest, TheContinuePopupShowsTheTurnAndACoinContinueClearsTheLowestRows) {
+    UserProgress::Current().SetCoins(100);
+    Open();
+    for (int slot = 1; slot <= 5; ++slot) CtrBlock::instance()->SpwanBlock(slot, 2);
+    EndTheGame();
+    ASSERT_TRUE(Popup().isOpen());
+    EXPECT_EQ(Popup().textTurn->text, fmt::format("Turn {}", game->turnCount));
+    EXPECT_EQ(Session().stars, game->turnCount);
+
+    Popup().Click_Continue_Coins();
+    EXPECT_EQ(UserProgress::Current().Coins(), 0);
+    ASSERT_TRUE(StepUntil([&] { return !game->IsLock(); }, 120));
+    EXPECT_FALSE(Popup().isOpen());
+    EXPECT_EQ(CtrBlock::instance()->blockGroups.size(), 2u);
+
+    // The continue is used: the next game over loads the result without the popup, and coins stay.
+    UserProgress::Current().SetCoins(100);
+    EndTheGame();
+    EXPECT_FALSE(Popup().isOpen());
+    EXPECT_TRUE(Session().isLoadScene);
+    Popup().Click_Continue_Coins();
+    EXPECT_EQ(UserProgress::Current().Coins(), 100);
+}
+
+}  // namespace
+}  // namespace quillet::testing
