@@ -22,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world2d/world_line.h"
+#include "platform/world2d/world_particles.h"
 #include "platform/world2d/world_space.h"
 #include "shell/util/utility.h"
 
@@ -257,6 +258,10 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     Text* added = Label("GetBallCount", root, "", {0, LauncherY}, {1.6f, 0.45f}, 46, {0.49f, 0.95f, 0.77f}, true);
     added->color.a = 0;
     player->textGetBallCount = added;
+    auto* fxGet = Node("FxGet", root)->AddComponent<WorldParticles>();
+    fxGet->sprite = "breaker_dot";
+    fxGet->color = {0.49f, 0.95f, 0.77f, 1};
+    player->fxGet = fxGet;
 
     // The mode's HUD above the field.
     GameObject* hud = Node("Hud", root, {0, CeilingY + 0.75f});

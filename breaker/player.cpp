@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
+#include "platform/world2d/world_particles.h"
 #include "platform/world2d/world_space.h"
 #include "platform/world2d/world_tweens.h"
 #include "shell/pool/pool_manager.h"
@@ -204,6 +205,7 @@ Sequence Player::ReadyRoutine(bool forContinue) {
         KillTweens(&pickup->gameObject());
         WorldTween::Move(&pickup->gameObject(), nextPosition, forContinue ? 0.15f : 0.1f);
         if (!forContinue) PlaySoundEffect(SoundList::sound_play_sfx_ball_comback);
+        if (WorldParticles* fx = fxGet.Get()) fx->Play(nextPosition, 8);
     }
     co_await Wait(0.15f);
 

@@ -18,6 +18,7 @@ class BlockBall;
 class Button;
 class GuideLine;
 class Text;
+class WorldParticles;
 
 class Player final : public Component {
 public:
@@ -36,6 +37,7 @@ public:
     Ref<Text> textGetBallCount;  // "+N"
     Ref<Text> textBallCount;     // "xN" under the launcher; written through the UI port
     Ref<Button> returnButton;    // recalls the volley
+    Ref<WorldParticles> fxGet;   // a burst where a collected pickup reaches the launcher
     // One ball template per skin, in skin order; the chosen one is selectBall.
     std::vector<std::string> balls;
     std::string selectBall;

@@ -97,6 +97,7 @@ struct BareWorld {
             fd.restitution = 1;
             fd.restitutionThreshold = 0;
             fd.friction = 0;
+            fd.density = 1;  // as the mode's balls (a dynamic body without density meets nothing)
             fd.filter.categoryBits = LayerBit(layout.ballLayer);
             fd.filter.maskBits = layout.BallMask();
             world.CreateBody(&bd)->CreateFixture(&fd);
@@ -155,7 +156,9 @@ void BM_BreakerPhysicsStep(benchmark::State& state) {
     const Layout layout;
     ModeWorld mode(layout);
     BareWorld bare(layout);
-    for (int i = 0; i < 60; ++i) mode.scene->StepOnce(kStep);  // settle the contact lists
+    // Both settle their contact lists first.
+    for (int i = 0; i < 60; ++i) mode.scene->StepOnce(kStep);
+    bare.Median(60);
     const double baseline = bare.Median(601);
     std::vector<double> times;
     times.reserve(1 << 16);

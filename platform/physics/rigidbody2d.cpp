@@ -87,7 +87,8 @@ void Rigidbody2D::MovePosition(Vector2 position) {
     WorldSpace::SetPosition(gameObject(), position);
     EnsureBody();
     if (PhysicsWorld* world = WorldOf(bodyId)) world->SetPosition(bodyId, position);
-    pushedPosition = position;
+    // As the object reads back (reference units round): PushTransform compares with exactly this.
+    pushedPosition = WorldSpace::Position(gameObject());
 }
 
 void Rigidbody2D::PushTransform() {
@@ -99,9 +100,7 @@ void Rigidbody2D::PushTransform() {
 
 void Rigidbody2D::PullTransform() {
     if (PhysicsWorld* world = WorldOf(bodyId)) {
-        const Vector2 position = world->GetPosition(bodyId);
-        WorldSpace::SetPosition(gameObject(), position);
-        pushedPosition = position;
+        WorldSpace::SetPosition(gameObject(), world->GetPosition(bodyId));
     }
 }
 

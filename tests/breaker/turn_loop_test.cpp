@@ -134,7 +134,9 @@ class Aim : public ::testing::TestWithParam<AimCase> {};
 TEST_P(Aim, AngleFromTheLauncher) {
     const auto angle = DragRotation::AimAngle({0, 0}, GetParam().target);
     ASSERT_EQ(angle.has_value(), GetParam().angle.has_value());
-    if (angle) EXPECT_NEAR(*angle, *GetParam().angle, 1e-3f);
+    if (angle) {
+        EXPECT_NEAR(*angle, *GetParam().angle, 1e-3f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointer, Aim,
