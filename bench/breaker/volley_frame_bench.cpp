@@ -63,7 +63,7 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
     for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 40);
     Player* player = Player::instance();
     player->ballMaxCount = player->ballCount = 300;
-    player->SetAimAngle(35);
+    player->SetAimAngle(78);  // long flat flights: many balls in the air at once
     player->ShotBall();
     // Fired over 10.5 s; measure once most of the volley flies.
     for (int i = 0; i < 60 * 8; ++i) {
