@@ -68,7 +68,7 @@ void CtrResult::Awake() {
     SetScale(coinObject, 0);
     // After a puzzle game "play again" is the one way on: a replay from the stored score and stars
     // is the brick-breaker's (the start panel offers it to puzzle games, for a watched advert).
-    brickBreaker = manager && manager->countBreakeBrick >= 1;
+    brickBreaker = manager && manager->playedMode == SavedMode::BrickBreaker;
     if (GameObject* replay = buttonReplay.Get()) replay->SetActive(brickBreaker);
     if (GameObject* home = buttonHome.Get(); home && !brickBreaker) home->transform().anchoredPosition.x = 0;
     if (Text* label = levelupText.Get()) label->color.a = 0;
@@ -76,9 +76,8 @@ void CtrResult::Awake() {
     if (Slider* bar = slideExpBar.Get()) bar->SetValueWithoutNotify(ExpShare());
     if (Text* level = textLv.Get()) level->text = std::to_string(GameData::PlayerLevel());
 
-    // The game that ended decides the awards, the best score it is measured against and what a
-    // later resume starts; its stars are shown after its own word ("Stars", "Turn").
-    brickBreaker = manager && manager->playedMode == SavedMode::BrickBreaker;
+    // The game that ended decides the best score it is measured against and what a later resume
+    // starts; its stars are shown after its own word ("Stars", "Turn").
     bestScore = brickBreaker ? GameData::BestScoreBreaker() : GameData::BestScore();
     score = manager ? manager->score : 0;
     GameData::SetScore(score);

@@ -60,10 +60,9 @@ private:
 
     int score = 0;
     int bestScore = 0;
-    bool brickBreaker = false;  // the game that ended was a brick-breaker game
     int stars = 0;
     bool showing = false;
-    bool brickBreaker = false;  // the game broke blocks: awards and the replay are the brick-breaker's
+    bool brickBreaker = false;  // the game that ended was one: awards and the replay are the brick-breaker's
     bool waitingInterstitial = false;
     bool leaving = false;
     CountUpText scoreCount, bestCount;
