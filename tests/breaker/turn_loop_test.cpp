@@ -33,8 +33,10 @@ TEST_F(TurnLoop, EveryRowHoldsOnePickupAndBlocksWithTheTurnsPoints) {
     ASSERT_EQ(rows.size(), 1u);
     int pickups = 0;
     for (const auto& item : rows[0]->blockBases) {
-        pickups += item->isBall ? 1 : 0;
-        if (!item->isBall) EXPECT_EQ(item->blockHealth, 1);
+        if (item->isBall)
+            ++pickups;
+        else
+            EXPECT_EQ(item->blockHealth, 1);
     }
     EXPECT_EQ(pickups, 1);
     EXPECT_GE(rows[0]->blockBases.size(), 2u);
