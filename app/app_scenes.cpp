@@ -35,17 +35,18 @@ void RegisterAppScenes(const AppOptions& options) {
     RegisterCountDownEffects();
     RegisterHostedGames();
     RegisterBreakerPlay();
-    // A game outside the presets has a host of its own; the selector shows the others first.
-    if (FindPlayGame(options.game)) {
-        if (auto* manager = PlayManager::Instance()) manager->playGame = options.game;
-    } else if (!options.game.empty()) {
-        PresetGameHost::RequestGame(options.game);
-    }
     RegisterOverlayResources();
     RegisterShellScenes();
     RegisterMainScreens();
     RegisterHomePanels();
     CreateServiceOverlays();
+    // A game outside the presets has a host of its own; the selector shows the others first. (The
+    // session manager brings the overlay, whose resource is registered by now.)
+    if (FindPlayGame(options.game)) {
+        if (auto* manager = PlayManager::Instance()) manager->playGame = options.game;
+    } else if (!options.game.empty()) {
+        PresetGameHost::RequestGame(options.game);
+    }
     // Banners and interstitials ask the purchases: "no_ads" stops them for good.
     AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);
     if (!options.headless) HandCursor::Create();

@@ -38,7 +38,7 @@ void BlockBall::Collect() {
     if (player) player->addBallBlock.emplace_back(this);
     // Off the row, so it no longer moves with it, and down to the floor line.
     const Vector2 at = WorldSpace::Position(gameObject());
-    if (CtrGame* game = CtrGame::instance()) gameObject().SetParent(&game->gameObject());
+    if (CtrGame* game = CtrGame::instance(); game && game->board) gameObject().SetParent(game->board.Get());
     WorldSpace::SetPosition(gameObject(), at);
     const float launcherY = player ? player->nextPosition.y : breaker::LauncherY;
     const float seconds = std::max(at.y - launcherY, 0.0f) * 0.1f;

@@ -5,6 +5,7 @@
 #include "breaker/breaker_layout.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
+#include "core/input/bot_input.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/world2d/world_space.h"
@@ -13,11 +14,6 @@
 #include <cmath>
 
 namespace quillet {
-
-void BreakerBot::TakeEvents(std::vector<InputEvent>& out) {
-    for (auto& e : pending) out.push_back(std::move(e));
-    pending.clear();
-}
 
 bool BreakerBot::PickTarget(Vector2& target, std::mt19937& random) {
     CtrBlock* rows = CtrBlock::instance();
@@ -57,14 +53,6 @@ bool BreakerBot::PickTarget(Vector2& target, std::mt19937& random) {
     return true;
 }
 
-void BreakerBot::Emit(InputEvent::Type type, Vector2 canvas) {
-    InputEvent event;
-    event.type = type;
-    event.x = canvas.x;
-    event.y = canvas.y;
-    pending.push_back(event);
-}
-
 void BreakerBot::Update() {
     if (!seeded) {
         random.seed(seed);
@@ -89,11 +77,11 @@ void BreakerBot::Update() {
                 return;
             }
             Vector2 target;
-            auto* space = game->gameObject().GetComponentInParent<WorldSpace>();
+            auto* space = game->board ? game->board->GetComponent<WorldSpace>() : nullptr;
             if (!space || !PickTarget(target, random)) target = {0, breaker::TopRowY};
             if (!space) return;
             aimCanvas = space->WorldToCanvas(target);
-            Emit(InputEvent::Type::Down, aimCanvas);
+            BotInput::Down(aimCanvas);
             phase = Phase::Holding;
             timer = holdTime;
             return;
@@ -101,7 +89,7 @@ void BreakerBot::Update() {
         case Phase::Holding:
             timer -= Time::deltaTime();
             if (timer > 0) return;
-            Emit(InputEvent::Type::Up, aimCanvas);
+            BotInput::Up(aimCanvas);
             ++shots;
             phase = Phase::Waiting;
             return;

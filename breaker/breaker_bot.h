@@ -6,7 +6,6 @@
 // with the game's seed is the same. It lives on a long-lived object and finds the game by itself.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "platform/input/input_event.h"
 
 #include <random>
 #include <vector>
@@ -19,8 +18,6 @@ public:
     float holdTime = 0.1f;   // between the press and the release
     unsigned seed = 3;
 
-    // The pointer events produced since the last call (the frame loop feeds them in).
-    static void TakeEvents(std::vector<InputEvent>& out);
     int shotsFired() const { return shots; }
 
     // Where the bot aims for this field, in world units; false when no row holds anything.
@@ -32,15 +29,12 @@ protected:
 private:
     enum class Phase { Waiting, Thinking, Holding };
 
-    void Emit(InputEvent::Type type, Vector2 canvas);
-
     Phase phase = Phase::Waiting;
     float timer = 0;
     Vector2 aimCanvas;
     int shots = 0;
     std::mt19937 random{3};
     bool seeded = false;
-    static inline std::vector<InputEvent> pending;
 };
 
 }  // namespace quillet

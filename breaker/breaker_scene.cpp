@@ -224,7 +224,11 @@ GuideLine* BuildLauncher(GameObject* root, Player& player) {
 CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     RegisterTemplates(def.ballSkinArt);
 
-    GameObject* root = CreateObject(BreakerNames::Board, parent);
+    // The game's object, named after it and stretched over its host; its board is what the play camera
+    // frames, drawn in world units.
+    GameObject* gameObject = CreateObject(std::string(BreakerNames::Game), parent);
+    gameObject->transform().StretchToParent();
+    GameObject* root = CreateObject(BreakerNames::Board, gameObject);
     root->transform().sizeDelta = {1080, 1920};
     auto* space = root->AddComponent<WorldSpace>();
     root->AddComponent<PhysicsScene>();
@@ -268,7 +272,7 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     Label("TurnCaption", hud, "TURN", {-2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
     Label("Turn", hud, "1", {-2.4f, -0.12f}, {2, 0.55f}, 60, Ink, true);
     Label("ScoreCaption", hud, "SCORE", {0, 0.28f}, {2.6f, 0.3f}, 30, Muted);
-    Label("Score", hud, "0", {0, -0.12f}, {2.6f, 0.55f}, 60, Ink, true);
+    Label("Value", Node("Score", hud, {0, -0.12f}), "0", {}, {2.6f, 0.55f}, 60, Ink, true);
     Label("BestCaption", hud, "BEST", {2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
     Label("Best", hud, Utility::ChangeThousandsSeparator(def.best), {2.4f, -0.12f}, {2, 0.55f}, 60,
           {0.98f, 0.8f, 0.3f}, true);
@@ -282,7 +286,8 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     player->returnButton = recall->AddComponent<Button>();
     recall->SetActive(false);
 
-    auto* game = controllers->AddComponent<CtrGame>();
+    auto* game = gameObject->AddComponent<CtrGame>();
+    game->board = root;
     return game;
 }
 

@@ -2,7 +2,10 @@
 // Builds the brick-breaker game of the play scene: the world-space board under the play camera with
 // its physics, walls and triggers, the rows, the launcher with its aim line, the mode's HUD (turn,
 // score, best) and the return-ball button, and registers the templates its pools copy.
+#include "shell/profile/game_data.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -17,15 +20,18 @@ struct BreakerSceneDef {
     int best = 0;
 };
 
-// The board "BreakerGame" as a child of `parent`; returns its controller.
+// The game "breaker" as a child of `parent`, stretched over it, with its board "Board"; returns its
+// controller.
 CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def);
 
 // Names of the objects the play scene and the bots look for.
 namespace BreakerNames {
-inline constexpr const char* Board = "BreakerGame";
-inline constexpr const char* Turn = "BreakerGame/Hud/Turn";
-inline constexpr const char* Score = "BreakerGame/Hud/Score";
-inline constexpr const char* BallCount = "BreakerGame/BallCount";
+inline constexpr std::string_view Game = SavedMode::BrickBreaker;
+inline constexpr const char* Board = "Board";
+// Below the game's object.
+inline constexpr const char* Turn = "Board/Hud/Turn";
+inline constexpr const char* Score = "Board/Hud/Score/Value";
+inline constexpr const char* BallCount = "Board/BallCount";
 inline constexpr const char* ReturnBall = "ReturnBallButton";
 }  // namespace BreakerNames
 

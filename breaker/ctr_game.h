@@ -34,6 +34,7 @@ public:
     int shotSoundCount = 0;
     bool isLock = false;
     Ref<Component> uiPort;  // a BreakerUiPort (the play-scene controller)
+    Ref<GameObject> board;  // the world-space board the field, rows and launcher live on
 
     bool IsLock() const;
 

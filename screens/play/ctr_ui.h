@@ -49,6 +49,8 @@ public:
     static float CameraSizeFor(float aspectRatio);
 
     void AddScore(int num);
+    // Shows `score` at once, ending a count-up under way (a resumed game).
+    void SetScore(int score);
     void ShowRank();
     void ShowLeaderBoard_High_Scores();
     void SetResolutionScreen();

@@ -398,6 +398,8 @@ TEST_F(HomeTest, AfterRemoveAdsNoBannerAndNoInterstitial) {
     Open();
     EXPECT_FALSE(services->ads.IsBannerShown());
     ASSERT_TRUE(Click("PlayButton"));
+    StepFor(0.3f);
+    ASSERT_TRUE(Click("StartButton"));
     EXPECT_FALSE(services->ads.IsShowing());
     EXPECT_TRUE(Session().isLoadScene);
 }
