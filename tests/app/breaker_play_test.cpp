@@ -2,6 +2,7 @@
 // the mode's port, aiming by pointer fires a volley, and at game over the continue popup shows the
 // turn, a coin continue is paid only when the game takes it and clears the lowest rows, and a second
 // game over goes straight to the result.
+#include "app/app_scenes.h"
 #include "app/breaker_play.h"
 #include "breaker/block_base.h"
 #include "breaker/block_group.h"
@@ -9,6 +10,8 @@
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
 #include "breaker/player.h"
+#include "core/hosting/game_host.h"
+#include "core/hosting/game_selector.h"
 #include "core/state/user_progress.h"
 #include "platform/ui/text.h"
 #include "screens/play/ctr_ui.h"
@@ -46,6 +49,17 @@ protected:
 
     CtrGame* game = nullptr;
 };
+
+// Hosted by its own host, never by the selector: no arrows lead to it or away from it, and the run
+// report names it.
+TEST_F(BreakerPlayTest, TheModeHasItsOwnHostAndTheReportNamesIt) {
+    Open();
+    EXPECT_EQ(FindObjectOfType<GameSelector>(true), nullptr);
+    GameHost* host = CtrUI::instance()->host.Get();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->CurrentGame(), game);
+    EXPECT_EQ(CollectRunTotals().game, SavedMode::BrickBreaker);
+}
 
 TEST_F(BreakerPlayTest, APressAndReleaseOnTheFieldFiresAndTheTurnCounts) {
     Open();
