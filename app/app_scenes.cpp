@@ -22,6 +22,7 @@
 #include "screens/play/play_games.h"
 #include "screens/scenes.h"
 #include "screens/services/leaderboard_view.h"
+#include "screens/play/popup_hint.h"
 #include "shell/profile/game_data.h"
 
 namespace quillet {
@@ -50,6 +51,11 @@ void RegisterAppScenes(const AppOptions& options) {
     // Banners and interstitials ask the purchases: "no_ads" stops them for good.
     AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);
     if (!options.headless) HandCursor::Create();
+    // A player at the window is shown each game's hint on its first play. Runs that play themselves,
+    // replay or record input, or draw nothing go on exactly as they did before hints (a recording
+    // replays the same with or without them).
+    PopupHint::SetFirstPlayHints(!options.headless && !options.bot && options.replayFile.empty() &&
+                                 options.recordFile.empty());
 }
 
 RunTotals CollectRunTotals() {

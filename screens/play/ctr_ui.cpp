@@ -13,6 +13,7 @@
 #include "screens/common/rank_text.h"
 #include "screens/play/game_camera.h"
 #include "screens/play/popup_continue.h"
+#include "screens/play/popup_hint.h"
 #include "screens/play/popup_pause.h"
 #include "shell/flow/play_manager.h"
 #include "shell/services/game_manager.h"
@@ -97,7 +98,9 @@ void CtrUI::Update() {
 
     if (Input::GetKeyDown("Escape")) {
         PopupPause* pause = _PopupPause.Get();
-        if (pause && pause->isOn)
+        if (PopupHint* hint = _PopupHint.Get(); hint && hint->isOn)
+            hint->Close();
+        else if (pause && pause->isOn)
             pause->Close();
         else
             RequestPause();
@@ -189,6 +192,7 @@ void CtrUI::BindGame(HostedGame* hosted) {
         camera->board = hosted->gameObject().Find("Board");
         camera->Apply();
     }
+    if (PopupHint* hint = _PopupHint.Get()) hint->ShowFirstTime(*hosted);
 }
 
 void CtrUI::OnGameOver() {

@@ -20,6 +20,7 @@ class GameHost;
 class HostedGame;
 class GameCamera;
 class PopupContinue;
+class PopupHint;
 class PopupPause;
 class Text;
 
@@ -32,6 +33,7 @@ public:
 
     Ref<PopupPause> _PopupPause;
     Ref<PopupContinue> _PopupContinue;
+    Ref<PopupHint> _PopupHint;  // how to play: opened on a game's first play and from the pause popup
     Ref<Text> textBallCount;
     Ref<GameObject> btnReturnBall;
     Ref<Text> textTurn;

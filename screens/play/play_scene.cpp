@@ -2,6 +2,7 @@
 
 #include "core/themes/theme_picker_templates.h"
 #include "core/hosting/game_selector.h"
+#include "core/hosting/hosted_game.h"
 #include "games/hosted_games.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -20,6 +21,7 @@
 #include "screens/play/game_camera.h"
 #include "screens/play/game_selector_view.h"
 #include "screens/play/popup_continue.h"
+#include "screens/play/popup_hint.h"
 #include "screens/play/popup_pause.h"
 #include "screens/play/themed_hud.h"
 #include "screens/services/ad_card_view.h"
@@ -95,7 +97,7 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     auto* popup = root->AddComponent<PopupPause>();
     popup->canvasGroup = group;
     screen::Dimmer(root, "Dim", 0.75f);
-    screen::Sheet(root, "Sheet", {0, 0}, {860, 1300});
+    screen::Sheet(root, "Sheet", {0, -60}, {860, 1420});
 
     Label(root, "Title", "PAUSED", style::TitleSize, C(style::TextLight), Centre, {0, 555}, {600, 100})->bold = true;
     Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 450}, {500, 50});
@@ -134,6 +136,46 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     for (Button* pair : {again, home})
         if (Text* label = screen::ButtonLabel(pair)) label->fontSize = label->resizeTextMaxSize = 44;
     screen::OnClick(home, popup, [popup] { popup->Click_Home(); });
+
+    // The current game's hint again, over the pause popup; closing it comes back here.
+    Button* howTo = screen::TextButton(root, "PauseHintButton", "HOW TO PLAY", style::Teal, Centre, {0, -640},
+                                       {440, 110});
+    screen::OnClick(howTo, popup, [] {
+        CtrUI* ui = CtrUI::instance();
+        const HostedGame* hosted = ui ? ui->game.Get() : nullptr;
+        const GameHint* hint = hosted ? FindGameHint(hosted->GameId()) : nullptr;
+        if (PopupHint* card = ui ? ui->_PopupHint.Get() : nullptr; card && hint) card->Show(*hint);
+    });
+    root->SetActive(false);
+    return popup;
+}
+
+// The how-to-play card: the title, a brick with the hand that shows the gesture, the lines, the button.
+PopupHint* BuildHintPopup(GameObject* canvas) {
+    GameObject* root = screen::Fill(canvas, "PopupHint");
+    auto* group = root->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    auto* popup = root->AddComponent<PopupHint>();
+    popup->canvasGroup = group;
+    screen::Dimmer(root, "Dim", 0.75f);
+    screen::Sheet(root, "Sheet", {0, 0}, {860, 900});
+    Label(root, "Title", "HOW TO PLAY", style::TitleSize, C(style::TextLight), Centre, {0, 345}, {700, 100})->bold = true;
+
+    GameObject* picture = Box(root, "Picture", Centre, {0, 130}, {520, 240});
+    Picture(picture, "Well", "panel", C(style::Well), Centre, {0, 0}, {520, 240});
+    Picture(picture, "Brick", "brick", C(style::Violet), Centre, {0, 0}, {130, 130});
+    GameObject* hand = Box(picture, "Hand", Centre, {0, 0}, {0, 0});
+    // The fingertip rests on the brick's centre: the picture hangs below and to the right of it.
+    Picture(hand, "Cursor", "hand_cursor", Color::White(), Centre, {34, -52}, {110, 110});
+    popup->hand = hand;
+
+    // Both lines at one size: a hint line is at most GameHint::MaxLineLength long, which this width holds.
+    constexpr int LineSize = 38;
+    popup->firstLine = Label(root, "FirstLine", "", LineSize, C(style::TextLight), Centre, {0, -60}, {820, 56});
+    popup->secondLine = Label(root, "SecondLine", "", LineSize, C(style::TextLight), Centre, {0, -125}, {820, 56});
+
+    Button* ok = screen::TextButton(root, "HintOkButton", "GOT IT", style::Green, Centre, {0, -310}, {520, 150});
+    screen::OnClick(ok, popup, [popup] { popup->Close(); });
     root->SetActive(false);
     return popup;
 }
@@ -236,6 +278,7 @@ void BuildPlayScene() {
         ui->host = BuildGameSelector(selectorLayer, bar);
     ui->_PopupPause = BuildPausePopup(canvas);
     ui->_PopupContinue = BuildContinuePopup(canvas);
+    ui->_PopupHint = BuildHintPopup(canvas);  // above the pause popup, which can open it
     canvas->SetActive(true);
 }
 

@@ -77,6 +77,12 @@ void GameData::SetNickName(std::string_view value) { PlayerPrefs::SetString(Key:
 bool GameData::HapticOff() { return PlayerPrefs::GetBool(Key::HapticOff); }
 void GameData::SetHapticOff(bool value) { PlayerPrefs::SetBool(Key::HapticOff, value); }
 bool GameData::ReduceMotion() { return PlayerPrefs::GetBool(Key::ReduceMotion); }
+bool GameData::HintSeen(std::string_view gameId) {
+    return PlayerPrefs::GetBool(std::string(Key::HintSeen) + std::string(gameId));
+}
+void GameData::SetHintSeen(std::string_view gameId, bool value) {
+    PlayerPrefs::SetBool(std::string(Key::HintSeen) + std::string(gameId), value);
+}
 void GameData::SetReduceMotion(bool value) {
     PlayerPrefs::SetBool(Key::ReduceMotion, value);
     ReducedMotion::Set(value);

@@ -44,6 +44,8 @@ public:
         static constexpr std::string_view NickName = "NickName";
         static constexpr std::string_view HapticOff = "HapticOff";
         static constexpr std::string_view ReduceMotion = "ReduceMotion";
+        // Followed by a game identifier: the player has seen that game's how-to-play hint.
+        static constexpr std::string_view HintSeen = "HintSeen_";
         static constexpr std::string_view Coin = "Coin";
         static constexpr std::string_view Gem = "Gem";
         static constexpr std::string_view SelectBallNum = "SelectBallNum";
@@ -114,6 +116,8 @@ public:
     // The settings sheet's "reduce motion" switch; setting it also applies it (ReducedMotion).
     static bool ReduceMotion();
     static void SetReduceMotion(bool value);
+    static bool HintSeen(std::string_view gameId);
+    static void SetHintSeen(std::string_view gameId, bool value);
 
     // Balances. Both setters write the key and then raise CoinTextRefresh, so the overlay's currency
     // display shows the stored coin balance again; callers that change gems refresh the gem text.

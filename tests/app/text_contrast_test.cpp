@@ -14,6 +14,8 @@
 #include "screens/home/panel_start.h"
 #include "screens/overlay/common_ui.h"
 #include "screens/play/ctr_ui.h"
+#include "screens/play/game_hints.h"
+#include "screens/play/popup_hint.h"
 #include "screens/services/ad_card_view.h"
 #include "screens/services/leaderboard_view.h"
 #include "shell/profile/game_data.h"
@@ -184,6 +186,12 @@ TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
     Play();
     CtrUI::instance()->Click_Pause();
     OnEveryTheme("pause");
+}
+
+TEST_F(TextContrastTest, HowToPlayCardOnEveryTheme) {
+    Play();
+    CtrUI::instance()->_PopupHint->Show(*FindGameHint(GameIds::CountDown));
+    OnEveryTheme("how to play");
 }
 
 TEST_F(TextContrastTest, ContinuePopup) {
