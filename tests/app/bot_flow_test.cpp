@@ -73,9 +73,18 @@ TEST_P(FamilyGameRun, RestartsFromItsGameOverPanelAndReportsItsScore) {
     EXPECT_EQ(first, second);
 }
 
+// The id without its "GameController" and "_"; the square path-lines game is "GameController" alone.
+std::string FamilyGameName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name = std::string(info.param).substr(sizeof("GameController") - 1);
+    if (!name.empty() && name.front() == '_') name.erase(0, 1);
+    return name.empty() ? "Lines" : name;
+}
+
 INSTANTIATE_TEST_SUITE_P(BotFlow, FamilyGameRun,
-                         ::testing::Values("GameController_2048Bricks", "GameController_Merged", "GameController_Rings"),
-                         [](const auto& info) { return std::string(info.param).substr(sizeof("GameController_") - 1); });
+                         ::testing::Values("GameController_2048Bricks", "GameController", "GameControllerHexagonal",
+                                           "GameController_Get11", "GameController_Merged", "GameController_Rings",
+                                           "GameController1010"),
+                         FamilyGameName);
 
 }  // namespace
 }  // namespace quillet::testing
