@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace quillet {
 namespace {
 
@@ -31,6 +33,8 @@ constexpr float ArrowSide = 110;
 constexpr float ArrowInset = 62;  // centre of an arrow from its edge of the canvas
 constexpr float DotSide = 26;
 constexpr float DotGap = 20;
+constexpr float DotsMaxWidth = 320;  // the top bar's room between the restart button and the rank
+constexpr float DotsMinGap = 8;
 
 void BuildArrows(GameObject* canvas, GameSelector& selector) {
     GameObject* navigation = screen::Fill(themed::Column(canvas, "NavigationColumn"), "Navigation");
@@ -45,15 +49,17 @@ void BuildArrows(GameObject* canvas, GameSelector& selector) {
 
 // One dot per preset, the current one lit; they show where the shown game sits in the list.
 void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
-    const float width = static_cast<float>(count) * (DotSide + DotGap);
+    // Many games draw their dots closer and smaller, so the row keeps to its room.
+    const float pitch = count > 0 ? std::min(DotSide + DotGap, DotsMaxWidth / static_cast<float>(count)) : 0;
+    const float side = std::min(DotSide, pitch - DotsMinGap);
+    const float width = static_cast<float>(count) * pitch;
     // In the top bar, between the restart button and the rank.
-    GameObject* row = Box(canvas, "GameDots", Top, {100, -style::TopBarHeight / 2}, {width, DotSide});
+    GameObject* row = Box(canvas, "GameDots", Top, {100, -style::TopBarHeight / 2}, {width, side});
     for (std::size_t i = 0; i < count; ++i) {
-        const float x = -width / 2 + (DotSide + DotGap) * (static_cast<float>(i) + 0.5f);
-        Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", Color::White(), Centre, {x, 0},
-                             {DotSide, DotSide});
+        const float x = -width / 2 + pitch * (static_cast<float>(i) + 0.5f);
+        Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", Color::White(), Centre, {x, 0}, {side, side});
         themed::Ink(*off, 0.3f);
-        Image* on = Picture(&off->gameObject(), "On", "circle", Color::White(), Centre, {0, 0}, {DotSide, DotSide});
+        Image* on = Picture(&off->gameObject(), "On", "circle", Color::White(), Centre, {0, 0}, {side, side});
         themed::Ink(*on);
         auto* toggle = off->gameObject().AddComponent<Toggle>();
         toggle->graphic = on;
