@@ -1,11 +1,11 @@
-// A stored count-down game goes through CheckRestoredCountDown before the controller places a single
+// A stored count-down game goes through CheckRestoredFallingGame before the controller places a single
 // brick, and the controller then indexes the field and the floors by column and row without looking
 // again. Whatever the store holds, what comes out must fit the field it was checked for.
 #include "core/state/counter_limits.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "fuzz/fuzz_check.h"
 #include "games/countdown/count_down_rules.h"
-#include "games/countdown/restored_count_down.h"
+#include "games/falling_loop/restored_falling_game.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,8 @@ namespace {
 
 using namespace quillet;
 
-void CheckFits(const RestoredCountDown& restored, Vector2Int size) {
-    if (restored.outcome != RestoredCountDown::Outcome::Restore) return;
+void CheckFits(const RestoredFallingGame& restored, Vector2Int size) {
+    if (restored.outcome != RestoredFallingGame::Outcome::Restore) return;
     FUZZ_CHECK(restored.field.size() == static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
     FUZZ_CHECK(restored.floors.size() == static_cast<std::size_t>(size.x));
     const Vector2Int cell = restored.currentBrick;
@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState2048Bricks state;
     if (!state.FromJson(text, "fuzz")) return 0;
     FUZZ_CHECK(state.Score() >= 0 && state.TopScore() >= 0);
-    CheckFits(CheckRestoredCountDown(state, field), field);
+    CheckFits(CheckRestoredFallingGame(state, field), field);
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "core/state/game_ids.h"
 #include "games/blocks1010/blocks_bot.h"
 #include "games/blocks1010/blocks_scene.h"
-#include "games/countdown/count_down_bot.h"
+#include "games/falling_loop/falling_bot.h"
 #include "games/countdown/count_down_scene.h"
 #include "games/falling/falling_scene.h"
 #include "games/get11/get11_bot.h"
@@ -40,10 +40,10 @@ GameObject* BuildBlocks(GameObject* parent) { return BuildBlocksGame(parent); }
 
 constexpr HostedGameEntry Entries[] = {
     // The four falling games share one loop and one bot.
-    {GameIds::CountDown, BuildCountDown, AddBot<CountDownBot>},
-    {GameIds::Bricks2048, Build2048BricksGame, AddBot<CountDownBot>},
-    {GameIds::Move2048, Build2048MoveGame, AddBot<CountDownBot>},
-    {GameIds::Up2048, Build2048UpGame, AddBot<CountDownBot>},
+    {GameIds::CountDown, BuildCountDown, AddBot<FallingBot>},
+    {GameIds::Bricks2048, Build2048BricksGame, AddBot<FallingBot>},
+    {GameIds::Move2048, Build2048MoveGame, AddBot<FallingBot>},
+    {GameIds::Up2048, Build2048UpGame, AddBot<FallingBot>},
     // The square and hexagonal path-lines games share one bot.
     {GameIds::Lines, BuildLines, AddBot<LinesBot>},
     {GameIds::LinesHexagonal, BuildLinesHexagonal, AddBot<LinesBot>},

@@ -18,9 +18,10 @@
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
 #include "core/themes/theme_picker_templates.h"
-#include "games/countdown/count_down_bot.h"
+#include "games/falling_loop/falling_bot.h"
 #include "games/countdown/count_down_scene.h"
-#include "games/countdown/count_down_simulation.h"
+#include "games/countdown/count_down_rule_set.h"
+#include "games/falling_loop/falling_simulation.h"
 #include "games/countdown/game_controller_countdown.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
@@ -75,7 +76,7 @@ struct PlayScene {
     std::unique_ptr<World> world;
     NullRenderer renderer{{1080, 1920}};
     Ref<GameController_CountDown> game;
-    Ref<CountDownBot> bot;
+    Ref<FallingBot> bot;
 
     PlayScene() {
         spdlog::set_level(spdlog::level::warn);
@@ -85,7 +86,7 @@ struct PlayScene {
         renderer.trackChanges = false;
         world = std::make_unique<World>();
         BuildPlayScene();
-        bot = CreateObject("Bot")->AddComponent<CountDownBot>();
+        bot = CreateObject("Bot")->AddComponent<FallingBot>();
         Frame();
         game = GameController_CountDown::instance();
     }
@@ -222,7 +223,7 @@ CrowdedField MostEventfulField() {
     CrowdedField best;
     for (unsigned seed = 1; seed <= 400; ++seed) {
         std::mt19937 random(seed);
-        CountDownSimulation simulation({5, Rows});
+        FallingSimulation simulation({5, Rows}, CountDownRuleSet::Instance());
         std::vector<int> field(5 * Rows, 0);
         for (int x = 0; x < 5; ++x) {
             const int height = x == 2 ? 5 : std::uniform_int_distribution<int>(5, 6)(random);

@@ -1,6 +1,6 @@
 #pragma once
 // Binds one of the five buttons under the field to its column: a click raises the column, or lowers
-// it again (GameController_CountDown::ExclusiveMoveUpBlocks with the column index).
+// it again (FallingGameController::ExclusiveMoveUpBlocks with the column index).
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
@@ -8,12 +8,12 @@
 namespace quillet {
 
 class Button;
-class GameController_CountDown;
+class FallingGameController;
 
 class CountDownColumnButton : public Component {
 public:
     int column = 0;
-    Ref<GameController_CountDown> game;
+    Ref<FallingGameController> game;
 
 protected:
     void Start() override;

@@ -11,7 +11,7 @@
 #include "core/themes/set_theme_color.h"
 #include "games/countdown/count_down_column_button.h"
 #include "games/countdown/count_down_effects.h"
-#include "games/countdown/count_down_hud.h"
+#include "games/falling_loop/falling_hud.h"
 #include "games/countdown/game_controller_countdown.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/engine/resources.h"
@@ -85,10 +85,10 @@ GameObject* BuildColumn(GameObject* parent) {
 }
 
 // The score at the top, the stars at the left and the next brick at the right.
-CountDownHud* BuildHud(GameObject* board, GameController_CountDown& game) {
+FallingHud* BuildHud(GameObject* board, FallingGameController& game) {
     GameObject* hud = Child(board, "Hud", {0, 0}, {BoardSize.x / 2, (ValueFloor + BoardSize.y) / 2},
                             {BoardSize.x, BoardSize.y - ValueFloor});
-    auto* counters = hud->AddComponent<CountDownHud>();
+    auto* counters = hud->AddComponent<FallingHud>();
     // Positions on the board, as children of the HUD (anchored at its lower-left corner).
     auto at = [](float x, float y) { return Vector2{x, y - ValueFloor}; };
     constexpr float CaptionHeight = 50, ValueHeight = 100;
@@ -140,11 +140,11 @@ PlaySfx* AddSound(GameObject* parent, const char* name, std::string_view sound, 
 // The object's graphic takes the theme's colour of `type`, now and on every theme change.
 void Themed(GameObject& object, ColorType type) { object.AddComponent<SetThemeColor>()->colorType = type; }
 
-void BuildColumnButtons(GameObject* board, GameController_CountDown& game, const CountDownSceneDef& def,
+void BuildColumnButtons(GameObject* board, FallingGameController& game, const CountDownSceneDef& def,
                         float fieldLeft) {
     GameObject* row = Child(board, "ColumnButtons", {0, 0}, {BoardSize.x / 2, ButtonCentre}, {BoardSize.x, def.cellSize});
     const float side = def.cellSize * ButtonShare;
-    for (int i = 0; i < GameController_CountDown::Columns; ++i) {
+    for (int i = 0; i < FallingGameController::Columns; ++i) {
         const float x = fieldLeft + def.cellSize * (static_cast<float>(i) + 0.5f);
         GameObject* object = Child(row, ("ColumnButton" + std::to_string(i)).c_str(), {0, 0.5f}, {x, 0}, {side, side});
         Image* plate = AddImage(object, "button_round", Color::White(), true);
@@ -181,10 +181,10 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     // Every reference is set before the controller wakes.
     root->SetActive(false);
     root->transform().StretchToParent();
-    GameController_CountDown* game =
+    FallingGameController* game =
         def.addController ? def.addController(*root) : root->AddComponent<GameController_CountDown>();
     root->AddComponent<StandaloneInputController>();
-    game->bricksCount = {GameController_CountDown::Columns, def.rows};
+    game->bricksCount = {FallingGameController::Columns, def.rows};
     game->speed = def.speed;
     game->fallSpeed = def.fallSpeed;
     game->coinProbability = def.coinProbability;
@@ -200,7 +200,7 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     Image* backdropImage = AddImage(backdrop, "", Color::White(), true);
 
     GameObject* board = Child(root, "Board", {0.5f, 0.5f}, {0, 0}, BoardSize);
-    const Vector2 fieldSize{def.cellSize * GameController_CountDown::Columns, def.cellSize * static_cast<float>(def.rows)};
+    const Vector2 fieldSize{def.cellSize * FallingGameController::Columns, def.cellSize * static_cast<float>(def.rows)};
     const float fieldLeft = (BoardSize.x - fieldSize.x) / 2;
     const Vector2 fieldCentre{BoardSize.x / 2, FieldBottom + fieldSize.y / 2};
 
@@ -215,12 +215,13 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
         columns->AddComponent<TapInputController>();
     game->columnsParent = columns;
 
-    GameObject* strips = Child(board, "LandingLines", {0, 0}, fieldCentre, fieldSize);
-    for (int i = 0; i < GameController_CountDown::Columns; ++i) {
+    auto* countDown = dynamic_cast<GameController_CountDown*>(game);
+    GameObject* strips = countDown ? Child(board, "LandingLines", {0, 0}, fieldCentre, fieldSize) : nullptr;
+    for (int i = 0; countDown && i < FallingGameController::Columns; ++i) {
         GameObject* strip = Child(strips, ("LandingLine" + std::to_string(i)).c_str(), {0, 0},
                                   {def.cellSize * (static_cast<float>(i) + 0.5f), fieldSize.y / 2},
                                   {def.cellSize, fieldSize.y});
-        game->backLandingLineImage[static_cast<std::size_t>(i)] =
+        countDown->backLandingLineImage[static_cast<std::size_t>(i)] =
             AddImage(strip, "countdown_landing_strip", Color::White().WithAlpha(0.55f));
         strip->SetActive(false);
     }
@@ -230,7 +231,7 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     fieldObject->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     game->fieldTransform = fieldObject;
 
-    CountDownHud* hud = BuildHud(board, *game);
+    FallingHud* hud = BuildHud(board, *game);
     game->hud = hud;
     hud->background = backdropImage;
     hud->field = frameImage;

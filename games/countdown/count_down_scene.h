@@ -8,7 +8,7 @@
 
 namespace quillet {
 
-class GameController_CountDown;
+class FallingGameController;
 class GameObject;
 
 // The scene values of the game, for a phone-shaped canvas of 1080 × 1920.
@@ -18,7 +18,7 @@ struct CountDownSceneDef {
     bool starCounter = true;
     bool swipeSteering = false;  // steered by swipes over the field instead of presses on its columns
     // Adds the game's controller to its object (a count-down controller when unset).
-    GameController_CountDown* (*addController)(GameObject& root) = nullptr;
+    FallingGameController* (*addController)(GameObject& root) = nullptr;
     int rows = 8;
     float speed = 1.2f;            // rows per second while steering
     float fallSpeed = 30.0f;       // rows per second once dropped
@@ -35,8 +35,9 @@ inline constexpr std::string_view CountDownColumnResource = "CountDownColumn";
 // Registers the game's templates, effects and pictures; harmless to call again.
 void RegisterCountDownResources();
 
-// The game under `parent`, stretched over it; the returned object carries GameController_CountDown
-// and is named after the game ("GameController_CountDown"). Registers the resources first.
+// The game under `parent`, stretched over it; the returned object carries the game's controller
+// (GameController_CountDown unless `def` adds another) and is named after the game. The landing
+// strips are the count-down game's only. Registers the resources first.
 GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def = {});
 
 // The play scene with only the game in it: a canvas and BuildCountDownGame.

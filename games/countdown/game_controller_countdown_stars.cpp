@@ -5,7 +5,6 @@
 #include "core/themes/theme_controller.h"
 #include "games/countdown/count_down_rules.h"
 #include "games/countdown/game_controller_countdown.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
 #include "shell/flow/play_manager.h"
@@ -62,7 +61,7 @@ void GameController_CountDown::CheckNumberZero() {
             ref->DoLandingAnimation(nullptr);
             if (!first || !self) return;
             Play(self->landingSfx);
-            LightImpact();
+            self->FeelLanding();
         });
     }
 }
@@ -98,14 +97,6 @@ int GameController_CountDown::PendingStars() const {
     int total = 0;
     for (const auto& award : pendingAwards) total += award.total;
     return total;
-}
-
-void GameController_CountDown::ShowEffect(const char* resource, Vector2 canvasPosition) {
-    GameObject* parent = fieldTransform ? fieldTransform->parent() : nullptr;
-    GameObject* effect = Resources::Instantiate(resource, parent);
-    if (!effect) return;
-    effect->transform().SetPosition(canvasPosition);
-    Destroy(effect, EffectLifetime);
 }
 
 void GameController_CountDown::ResetLandingLineImages() {

@@ -12,7 +12,7 @@ namespace {
 constexpr float CoinChance = 0.05f;
 
 template <class Controller>
-GameController_CountDown* AddController(GameObject& root) {
+FallingGameController* AddController(GameObject& root) {
     return root.AddComponent<Controller>();
 }
 

@@ -2,37 +2,38 @@
 // events alone until the game is over, the same way every time for the same seed.
 #include "tests/games/countdown/count_down_fixture.h"
 
-#include "games/countdown/count_down_bot.h"
-#include "games/countdown/count_down_bot_planner.h"
+#include "games/falling_loop/falling_bot.h"
+#include "games/falling_loop/falling_bot_planner.h"
+#include "games/countdown/count_down_rule_set.h"
 
 namespace quillet::countdown_test {
 namespace {
 
 using V = Vector2Int;
 
-CountDownSimulation Board(const Cells& cells) {
-    CountDownSimulation board({5, 8});
+FallingSimulation Board(const Cells& cells) {
+    FallingSimulation board({5, 8}, CountDownRuleSet::Instance());
     for (const auto& [cell, number] : cells) board.Set(cell, number);
     return board;
 }
 
-TEST(CountDownBotPlanner, DropsOntoTheBrickItMergesWith) {
-    CountDownBotPlanner planner({5, 8});
+TEST(FallingBotPlanner, DropsOntoTheBrickItMergesWith) {
+    FallingBotPlanner planner({5, 8}, CountDownRuleSet::Instance());
     // The 9s keep the neighbouring columns from touching the 3 and the 5.
     const Cells cells{{V{0, 0}, 3}, {V{1, 0}, 9}, {V{3, 0}, 9}, {V{4, 0}, 5}};
     EXPECT_EQ(planner.ChooseColumn(Board(cells), {2, 7}, 3, 6), 0);
     EXPECT_EQ(planner.ChooseColumn(Board(cells), {2, 7}, 5, 6), 4);
 }
 
-TEST(CountDownBotPlanner, KeepsAwayFromTheCellWhereBricksAppear) {
-    CountDownBotPlanner planner({5, 8});
+TEST(FallingBotPlanner, KeepsAwayFromTheCellWhereBricksAppear) {
+    FallingBotPlanner planner({5, 8}, CountDownRuleSet::Instance());
     Cells cells;
     for (int y = 0; y < 7; ++y) cells[{2, y}] = 5 + y % 2;
     EXPECT_NE(planner.ChooseColumn(Board(cells), {2, 7}, 9, 9), 2);
 }
 
-TEST(CountDownBotPlanner, OnlyPicksColumnsTheBrickCanReach) {
-    CountDownBotPlanner planner({5, 8});
+TEST(FallingBotPlanner, OnlyPicksColumnsTheBrickCanReach) {
+    FallingBotPlanner planner({5, 8}, CountDownRuleSet::Instance());
     Cells cells;
     for (int y = 0; y < 8; ++y) cells[{1, y}] = 8 + y % 2;
     cells[{0, 0}] = 3;  // a merge the brick cannot get to
@@ -51,7 +52,7 @@ protected:
     Result Play(unsigned seed) {
         Random::InitState(seed);
         Build();
-        auto* bot = CreateObject("Bot")->AddComponent<CountDownBot>();
+        auto* bot = CreateObject("Bot")->AddComponent<FallingBot>();
         Result result;
         int gameOvers = 0;
         auto over = game->GameOver.Subscribe([&] { ++gameOvers; });

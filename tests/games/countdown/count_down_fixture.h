@@ -74,7 +74,8 @@ protected:
 
     // Writes a stored game that Start restores: `bricks` on the field, the falling brick at `current`
     // (it must be one of `bricks`), `next` in the preview.
-    static void StoreGame(const Cells& bricks, Vector2Int current, int next, int rows = 8, int score = 0) {
+    static void StoreGame(const Cells& bricks, Vector2Int current, int next, int rows = 8, int score = 0,
+                          std::string_view id = GameIds::CountDown) {
         GameState2048Bricks state;
         std::vector<int> field(static_cast<std::size_t>(5 * rows), 0);
         for (const auto& [cell, number] : bricks) field[static_cast<std::size_t>(cell.x * rows + cell.y)] = number;
@@ -82,7 +83,7 @@ protected:
         state.SetCurrentBrick(current);
         state.SetNextBrick(next);
         state.SetScore(score);
-        PlayerPrefs::SetString(GameIds::CountDown, state.ToJson());
+        PlayerPrefs::SetString(std::string(id), state.ToJson());
     }
 
     // The game as the play scene holds it, after its first frame.

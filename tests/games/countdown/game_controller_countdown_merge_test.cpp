@@ -2,7 +2,8 @@
 // score, stars and fly-ins are read once the next brick is being steered.
 #include "tests/games/countdown/count_down_fixture.h"
 
-#include "games/countdown/count_down_simulation.h"
+#include "games/countdown/count_down_rule_set.h"
+#include "games/falling_loop/falling_simulation.h"
 
 #include <random>
 
@@ -226,7 +227,7 @@ class AgreesWithSimulation : public CountDownFixture, public ::testing::WithPara
 
 TEST_P(AgreesWithSimulation, SameFieldAndScore) {
     std::mt19937 random(GetParam());
-    CountDownSimulation simulation({5, 8});
+    FallingSimulation simulation({5, 8}, CountDownRuleSet::Instance());
     Cells stored;
     for (int x = 0; x < 5; ++x) {
         const int height = std::uniform_int_distribution<int>(0, x == 2 ? 3 : 5)(random);

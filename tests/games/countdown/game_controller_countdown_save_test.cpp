@@ -2,7 +2,7 @@
 // what is rebuilt, and stored states that are broken or over.
 #include "tests/games/countdown/count_down_fixture.h"
 
-#include "games/countdown/restored_count_down.h"
+#include "games/falling_loop/restored_falling_game.h"
 #include "platform/ui/text.h"
 
 namespace quillet::countdown_test {

@@ -8,7 +8,7 @@
 #include "core/state/game_ids.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "core/state/user_progress.h"
-#include "games/countdown/game_controller_countdown.h"
+#include "games/falling_loop/falling_game_controller.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -50,7 +50,7 @@ protected:
     }
 
     HostedGame* Game() { return selector->CurrentGame(); }
-    GameController_CountDown* Falling() { return dynamic_cast<GameController_CountDown*>(Game()); }
+    FallingGameController* Falling() { return dynamic_cast<FallingGameController*>(Game()); }
     PopupContinue& Continue() { return *ui->_PopupContinue.Get(); }
     bool Shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
     std::string FieldState() { return selector->gameParent->GetComponent<Animator>()->currentState(); }

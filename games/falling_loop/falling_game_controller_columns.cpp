@@ -1,8 +1,7 @@
-// The column backgrounds and the column buttons of the count-down game.
+// The column backgrounds and the column buttons of the falling games.
 #include "core/bricks/brick.h"
 #include "core/bricks/numbered_brick.h"
-#include "games/countdown/count_down_rules.h"
-#include "games/countdown/game_controller_countdown.h"
+#include "games/falling_loop/falling_game_controller.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
 #include "platform/ui/image.h"
@@ -11,7 +10,7 @@
 
 namespace quillet {
 
-void GameController_CountDown::SpawnColumns() {
+void FallingGameController::SpawnColumns() {
     if (!columnsParent || !fieldTransform) return;
     const Vector2 fieldSize = fieldTransform->transform().size();
     for (int i = 0; i < Columns; ++i) {
@@ -27,13 +26,13 @@ void GameController_CountDown::SpawnColumns() {
     }
 }
 
-void GameController_CountDown::ShowColumnButton(int column, bool raised) {
+void FallingGameController::ShowColumnButton(int column, bool raised) {
     const auto i = static_cast<std::size_t>(column);
     if (ButtoinUpImage[i]) ButtoinUpImage[i]->SetActive(!raised);
     if (ButtoinDownImage[i]) ButtoinDownImage[i]->SetActive(raised);
 }
 
-void GameController_CountDown::ExclusiveMoveUpBlocks(int indexColumn) {
+void FallingGameController::ExclusiveMoveUpBlocks(int indexColumn) {
     // A column that moves under a resolving landing or a finished game would corrupt the field, and
     // a brick moved while it still slides to its cell would end its slide in the wrong one.
     if (indexColumn < 0 || indexColumn >= Columns || !gameState) return;
@@ -48,7 +47,7 @@ void GameController_CountDown::ExclusiveMoveUpBlocks(int indexColumn) {
     SaveGame();
 }
 
-void GameController_CountDown::MoveUpBlocks(int indexColumn) {
+void FallingGameController::MoveUpBlocks(int indexColumn) {
     if (indexColumn < 0 || indexColumn >= Columns) return;
     for (int y = bricksCount.y - 2; y >= 0; --y) {
         const Vector2Int cell{indexColumn, y}, above{indexColumn, y + 1};
@@ -59,20 +58,20 @@ void GameController_CountDown::MoveUpBlocks(int indexColumn) {
     }
     const Vector2Int bottom{indexColumn, 0};
     if (NumberedBrick* floor = field.Get(bottom)) {
-        if (floor->Number() == CountDownRules::FloorNumber) floor->transform().localScale = {1, 1};
+        if (floor->Number() == FallingRuleSet::FloorNumber) floor->transform().localScale = {1, 1};
     } else {
-        Spawn(bottom, CountDownRules::FloorNumber);
+        Spawn(bottom, FallingRuleSet::FloorNumber);
     }
 }
 
-void GameController_CountDown::MoveDownBlocks(int indexColumn) {
+void FallingGameController::MoveDownBlocks(int indexColumn) {
     if (indexColumn < 0 || indexColumn >= Columns) return;
     for (int y = 0; y < bricksCount.y; ++y) {
         const Vector2Int cell{indexColumn, y};
         NumberedBrick* brick = field.Get(cell);
         if (!brick || cell == currentBrick) continue;
         if (y == 0) {
-            if (brick->Number() == CountDownRules::FloorNumber) DestroyBrick(cell);
+            if (brick->Number() == FallingRuleSet::FloorNumber) DestroyBrick(cell);
             continue;
         }
         const Vector2Int below{indexColumn, y - 1};

@@ -1,5 +1,5 @@
 #pragma once
-// The count-down game's counters and theme colours: the score of the current game (grouped digits)
+// A falling game's counters and theme colours: the score of its game (grouped digits)
 // and the stars collected in it, rewritten when they change; the backdrop, the field frame, the
 // preview plate and the captions recoloured whenever the theme changes. Nothing runs per frame.
 #include "platform/engine/component.h"
@@ -16,7 +16,7 @@ class Image;
 class Text;
 struct ThemePreset;
 
-class CountDownHud : public Component {
+class FallingHud : public Component {
 public:
     Ref<Text> score;
     Ref<Text> stars;

@@ -1,7 +1,7 @@
-#include "games/countdown/count_down_bot.h"
+#include "games/falling_loop/falling_bot.h"
 
 #include "core/input/input_controller.h"
-#include "games/countdown/game_controller_countdown.h"
+#include "games/falling_loop/falling_game_controller.h"
 #include "platform/engine/time.h"
 
 #include <algorithm>
@@ -13,22 +13,22 @@ namespace {
 constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
 }  // namespace
 
-GameController_CountDown* CountDownBot::Game() {
+FallingGameController* FallingBot::Game() {
     if (auto* known = game.Get()) return known;
     if (framesUntilLookup-- > 0) return nullptr;
     framesUntilLookup = LookupInterval;
-    game = GameController_CountDown::instance();
+    game = FallingGameController::Current();
     phase = Phase::Waiting;
     if (game) playedInGame = 0;
     return game.Get();
 }
 
-bool CountDownBot::IsSteering(const GameController_CountDown& game) {
+bool FallingBot::IsSteering(const FallingGameController& game) {
     return game.State() && !game.IsGameOver() && !game.IsAnimating() && !game.IsFalling();
 }
 
-void CountDownBot::Update() {
-    GameController_CountDown* current = Game();
+void FallingBot::Update() {
+    FallingGameController* current = Game();
     if (!current) return;
     switch (phase) {
         case Phase::Waiting:
@@ -59,17 +59,17 @@ void CountDownBot::Update() {
     }
 }
 
-int CountDownBot::Plan(const GameController_CountDown& game) {
+int FallingBot::Plan(const FallingGameController& game) {
     if (!seeded) {
         random.seed(seed);
         seeded = true;
     }
     const Vector2Int size = game.bricksCount;
-    if (board.Size() != size) {
-        board = CountDownSimulation(size);
-        planner = CountDownBotPlanner(size);
+    if (!board || board->Size() != size || &board->Rules() != &game.Rules()) {
+        board.emplace(size, game.Rules());
+        planner.emplace(size, game.Rules());
     }
-    board.Clear();
+    board->Clear();
     const Vector2Int falling = game.CurrentBrick();
     int fallingNumber = 0;
     for (int x = 0; x < size.x; ++x)
@@ -79,18 +79,18 @@ int CountDownBot::Plan(const GameController_CountDown& game) {
             if (Vector2Int{x, y} == falling)
                 fallingNumber = number;
             else
-                board.Set({x, y}, number);
+                board->Set({x, y}, number);
         }
     const float carelessChance = std::min(1.0f, tiring * static_cast<float>(playedInGame));
     if (std::uniform_real_distribution<float>(0, 1)(random) < carelessChance) return CarelessColumn(falling);
-    return planner.ChooseColumn(board, falling, fallingNumber, game.NextNumber());
+    return planner->ChooseColumn(*board, falling, fallingNumber, game.NextNumber());
 }
 
-int CountDownBot::CarelessColumn(Vector2Int falling) {
-    std::array<int, GameController_CountDown::Columns> reachable{};
+int FallingBot::CarelessColumn(Vector2Int falling) {
+    std::array<int, FallingGameController::Columns> reachable{};
     int count = 0;
-    for (int column = 0; column < std::min(board.Size().x, GameController_CountDown::Columns); ++column)
-        if (board.CanSteer(falling, column)) reachable[static_cast<std::size_t>(count++)] = column;
+    for (int column = 0; column < std::min(board->Size().x, FallingGameController::Columns); ++column)
+        if (board->CanSteer(falling, column)) reachable[static_cast<std::size_t>(count++)] = column;
     if (count == 0) return falling.x;
     return reachable[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, count - 1)(random))];
 }

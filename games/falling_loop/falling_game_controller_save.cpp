@@ -1,13 +1,12 @@
-// Saving and restoring the count-down game.
+// Saving and restoring a falling game.
 #include "core/bricks/numbered_brick.h"
 #include "core/state/user_progress.h"
-#include "games/countdown/count_down_rules.h"
-#include "games/countdown/game_controller_countdown.h"
-#include "games/countdown/restored_count_down.h"
+#include "games/falling_loop/falling_game_controller.h"
+#include "games/falling_loop/restored_falling_game.h"
 
 namespace quillet {
 
-void GameController_CountDown::SaveGame() {
+void FallingGameController::SaveGame() {
     if (!gameState) return;
     const int rows = bricksCount.y;
     savedField.assign(static_cast<std::size_t>(Columns) * static_cast<std::size_t>(rows), 0);
@@ -22,9 +21,9 @@ void GameController_CountDown::SaveGame() {
     UserProgress::Current().SaveGameState(GameId());
 }
 
-bool GameController_CountDown::LoadGame() {
-    const RestoredCountDown restored = CheckRestoredCountDown(*gameState, bricksCount, StoredNumberCheck());
-    if (restored.outcome != RestoredCountDown::Outcome::Restore) return false;
+bool FallingGameController::LoadGame() {
+    const RestoredFallingGame restored = CheckRestoredFallingGame(*gameState, bricksCount, Rules().StoredNumberRule());
+    if (restored.outcome != RestoredFallingGame::Outcome::Restore) return false;
 
     const int rows = bricksCount.y;
     for (int x = 0; x < Columns; ++x)
@@ -36,20 +35,19 @@ bool GameController_CountDown::LoadGame() {
     // The stored format has no column state: a floor is recognised by the bricks resting above it.
     for (int x = 0; x < Columns; ++x) {
         const bool raised = restored.floors[static_cast<std::size_t>(x)];
-        if (raised) Spawn({x, 0}, CountDownRules::FloorNumber);
+        if (raised) Spawn({x, 0}, FallingRuleSet::FloorNumber);
         isUpLine[static_cast<std::size_t>(x)] = raised;
         ShowColumnButton(x, raised);
     }
 
     currentBrick = restored.currentBrick;
-    if (restored.spawnCurrent) Spawn(currentBrick, DrawNumber());
+    if (restored.spawnCurrent) Spawn(currentBrick, Rules().DrawNumber(UserProgress::Current().Stars()));
     if (restored.drawNextNumber) {
         SpawnNextBrick();
     } else if (nextBrick) {
         nextBrick->SetNumber(restored.nextNumber);
-        nextBrick->SetColorIndex(ColorIndexOf(restored.nextNumber));
+        nextBrick->SetColorIndex(Rules().ColorIndexFor(restored.nextNumber));
     }
-    ResetLandingLineImages();
     if (restored.spawnCurrent || restored.drawNextNumber) SaveGame();
     return true;
 }

@@ -1,10 +1,10 @@
-#include "games/countdown/count_down_bot_planner.h"
+#include "games/falling_loop/falling_bot_planner.h"
 
-#include "games/countdown/restored_count_down.h"
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace quillet {
 
@@ -18,26 +18,39 @@ constexpr float MiddleHeightWeight = 25.0f;
 constexpr float RoughnessWeight = 4.0f;
 constexpr float NeighbourWeight = 3.0f;
 
-int ColumnHeight(const CountDownSimulation& board, int x) {
+int ColumnHeight(const FallingSimulation& board, int x) {
     int height = 0;
     for (int y = 0; y < board.Size().y; ++y)
         if (!board.IsEmpty({x, y})) height = y + 1;
     return height;
 }
 
-// Lands `number` dropped from `from` steered to `column`; Lost when the game would be over.
-float Play(CountDownSimulation& board, Vector2Int from, int column, int number) {
-    const Vector2Int spawn = SpawnCell(board.Size());
+// The cell the next brick appears in for `draw`; nothing when the game would be over.
+std::optional<Vector2Int> NextCell(const FallingSimulation& board, int draw) {
+    const Vector2Int size = board.Size();
+    return board.Rules().NextCell(size, draw, [&board, size](int column) { return !board.IsEmpty({column, size.y - 1}); });
+}
+
+// The game is over after this landing for some draw of the next cell.
+bool EndsGame(const FallingSimulation& board) {
+    const int draws = board.Rules().NextCellDraws(board.Size().x);
+    for (int draw = 0; draw < draws; ++draw)
+        if (!NextCell(board, draw)) return true;
+    return false;
+}
+
+// Lands `number` dropped from `from` steered to `column`; Lost when the game could be over.
+float Play(FallingSimulation& board, Vector2Int from, int column, int number) {
     const Vector2Int landed{column, board.LandingRow({column, from.y})};
     board.Set(landed, number);
     const auto outcome = board.Resolve(landed);
-    if (!board.IsEmpty(spawn)) return Lost;
+    if (EndsGame(board)) return Lost;
     return static_cast<float>(outcome.score) * PointWeight + static_cast<float>(outcome.stars) * StarWeight;
 }
 
 }  // namespace
 
-float CountDownBotPlanner::Judge(const CountDownSimulation& board) {
+float FallingBotPlanner::Judge(const FallingSimulation& board) {
     const Vector2Int size = board.Size();
     const int middle = size.x / 2;
     float value = 0;
@@ -60,20 +73,27 @@ float CountDownBotPlanner::Judge(const CountDownSimulation& board) {
     return value;
 }
 
-float CountDownBotPlanner::BestFollowUp(int nextNumber) {
-    const Vector2Int spawn = SpawnCell(first.Size());
-    float best = Lost;
-    for (int column = 0; column < first.Size().x; ++column) {
-        if (!first.CanSteer(spawn, column)) continue;
-        second.CopyCellsFrom(first);
-        const float gained = Play(second, spawn, column, nextNumber);
-        if (gained <= Lost) continue;
-        best = std::max(best, gained + Judge(second));
+float FallingBotPlanner::BestFollowUp(int nextNumber) {
+    // Averaged over the cells the next brick may appear in; the first brick's landing left room in each.
+    const int draws = first.Rules().NextCellDraws(first.Size().x);
+    float total = 0;
+    for (int draw = 0; draw < draws; ++draw) {
+        const Vector2Int spawn = NextCell(first, draw).value_or(SpawnCell(first.Size()));
+        float best = Lost;
+        for (int column = 0; column < first.Size().x; ++column) {
+            if (!first.CanSteer(spawn, column)) continue;
+            second.CopyCellsFrom(first);
+            const float gained = Play(second, spawn, column, nextNumber);
+            if (gained <= Lost) continue;
+            best = std::max(best, gained + Judge(second));
+        }
+        if (best <= Lost) return Lost;
+        total += best;
     }
-    return best;
+    return total / static_cast<float>(draws);
 }
 
-int CountDownBotPlanner::ChooseColumn(const CountDownSimulation& board, Vector2Int falling, int number,
+int FallingBotPlanner::ChooseColumn(const FallingSimulation& board, Vector2Int falling, int number,
                                       int nextNumber) {
     int bestColumn = falling.x;
     float best = -std::numeric_limits<float>::infinity();

@@ -1,4 +1,4 @@
-#include "games/countdown/count_down_hud.h"
+#include "games/falling_loop/falling_hud.h"
 
 #include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
@@ -10,7 +10,7 @@
 
 namespace quillet {
 
-void CountDownHud::Start() {
+void FallingHud::Start() {
     progressUpdate = UserProgress::Current().ProgressUpdate.Subscribe(this, [this] { Refresh(); });
     auto& themes = ThemeController::Instance();
     themeChanged = themes.ThemeChanged.Subscribe(this, [this](const ThemePreset& theme) { ApplyTheme(theme); });
@@ -18,12 +18,12 @@ void CountDownHud::Start() {
     Refresh();
 }
 
-void CountDownHud::OnDestroy() {
+void FallingHud::OnDestroy() {
     stateUpdate.Disconnect();
     state.reset();
 }
 
-void CountDownHud::Refresh() {
+void FallingHud::Refresh() {
     auto& progress = UserProgress::Current();
     if (stars) stars->text = std::to_string(progress.Stars());
     auto current = progress.GetGameState<GameState>(HostedGame::GameIdOf(gameObject()));
@@ -35,13 +35,13 @@ void CountDownHud::Refresh() {
     ShowScore();
 }
 
-void CountDownHud::ShowScore() { ShowScore(state ? state->Score() : 0); }
+void FallingHud::ShowScore() { ShowScore(state ? state->Score() : 0); }
 
-void CountDownHud::ShowScore(int value) {
+void FallingHud::ShowScore(int value) {
     if (score) score->text = Utility::ChangeThousandsSeparator(value);
 }
 
-void CountDownHud::ApplyTheme(const ThemePreset& theme) {
+void FallingHud::ApplyTheme(const ThemePreset& theme) {
     if (background) {
         background->color = theme.backgroundColor;
         // A theme picture the art library cannot draw would leave the backdrop out: plain colour then.

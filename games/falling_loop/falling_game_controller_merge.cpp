@@ -1,11 +1,10 @@
-// The landing resolution of the count-down game: merge passes, slides into the targets, counting
-// down, and the falls between passes.
+// The landing resolution of the falling games: merge passes, slides into the targets, the merge
+// rule of the game's rule set, and the falls between passes.
 #include "core/bricks/numbered_brick.h"
 #include "core/search/wave_algorithm.h"
 #include "core/state/counter_limits.h"
-#include "games/countdown/count_down_hud.h"
-#include "games/countdown/count_down_rules.h"
-#include "games/countdown/game_controller_countdown.h"
+#include "games/falling_loop/falling_hud.h"
+#include "games/falling_loop/falling_game_controller.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "shell/flow/play_manager.h"
@@ -16,18 +15,18 @@ namespace quillet {
 
 // One pass of a resolution: the areas still to finish, the cells that start the next pass and the
 // completion of the whole resolution, handed on from pass to pass.
-struct GameController_CountDown::MergePass {
+struct FallingGameController::MergePass {
     int animationsLeft = 0;
     std::vector<Vector2Int> newCoords;
     std::function<void()> onComplete;
 };
 
-void GameController_CountDown::Merge(std::vector<Vector2Int> toMerge, std::function<void()> onComplete) {
+void FallingGameController::Merge(std::vector<Vector2Int> toMerge, std::function<void()> onComplete) {
     // Not SetIsAnimating: the touch a drop needs counts from the landing on, also while this resolves.
     isAnimating = true;
     auto pass = std::make_shared<MergePass>();
     pass->onComplete = std::move(onComplete);
-    const Ref<GameController_CountDown> self(this);
+    const Ref<FallingGameController> self(this);
 
     std::vector<Vector2Int> area, path;
     for (const Vector2Int c : toMerge) {
@@ -62,13 +61,13 @@ void GameController_CountDown::Merge(std::vector<Vector2Int> toMerge, std::funct
     }
 
     if (pass->newCoords.empty()) {
-        CheckNumberZero();
+        OnPassesDone();
         SetIsAnimating(false);
         if (pass->onComplete) pass->onComplete();
     }
 }
 
-void GameController_CountDown::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> brickPaths,
+void FallingGameController::AnimateMerge(std::shared_ptr<std::vector<BrickPath>> brickPaths,
                                             std::function<void()> onComplete) {
     auto& paths = *brickPaths;
     std::stable_sort(paths.begin(), paths.end(),
@@ -83,7 +82,7 @@ void GameController_CountDown::AnimateMerge(std::shared_ptr<std::vector<BrickPat
     // The bricks furthest away move first, so all of them reach the target together.
     auto arrivalsLeft = std::make_shared<int>(0);
     auto done = std::make_shared<std::function<void()>>(std::move(onComplete));
-    const Ref<GameController_CountDown> self(this);
+    const Ref<FallingGameController> self(this);
     for (auto& slide : paths) {
         if (slide.Remaining() != longest) break;
         const Vector2Int cell = slide.path[slide.next++];
@@ -98,48 +97,40 @@ void GameController_CountDown::AnimateMerge(std::shared_ptr<std::vector<BrickPat
     if (*arrivalsLeft == 0) AnimateMerge(brickPaths, std::move(*done));
 }
 
-void GameController_CountDown::CompleteArea(const std::shared_ptr<MergePass>& pass, Ref<NumberedBrick> target,
+void FallingGameController::CompleteArea(const std::shared_ptr<MergePass>& pass, Ref<NumberedBrick> target,
                                             int areaSize) {
     Play(mergingSfx);
     if (!target) {
         FinishArea(pass);
         return;
     }
-    const int merged = MergedNumberOf(target->Number(), areaSize);
+    const int merged = Rules().MergedNumber(target->Number(), areaSize);
     target->SetNumber(merged);
-    target->SetColorIndex(ColorIndexOf(merged));
-    const Ref<GameController_CountDown> self(this);
+    target->SetColorIndex(Rules().ColorIndexFor(merged));
+    const Ref<FallingGameController> self(this);
     target->DoMergingAnimation([self, pass, target] {
         if (!self) return;
         if (target) self->GiveCoin(*target);
         self->FinishArea(pass);
     });
     // The state takes the score when the resolution ends, with the field it belongs to.
-    resolutionScore = SaturatingAdd(resolutionScore, MergeScoreOf(merged, areaSize));
-    if (rules.sessionScore && sessionManager) sessionManager->score = resolutionScore;
+    resolutionScore = SaturatingAdd(resolutionScore, Rules().MergeScore(merged, areaSize));
+    OnScoreShown(resolutionScore);
     if (hud) hud->ShowScore(resolutionScore);
 }
 
-int GameController_CountDown::MergedNumberOf(int number, int areaSize) const {
-    return CountDownRules::MergedNumber(number, areaSize);
-}
-
-int GameController_CountDown::MergeScoreOf(int mergedNumber, int areaSize) const {
-    return CountDownRules::MergeScore(mergedNumber, areaSize);
-}
-
-void GameController_CountDown::GiveCoin(NumberedBrick& target) {
+void FallingGameController::GiveCoin(NumberedBrick& target) {
     const float r = Random::value();
-    if (r >= coinProbability || target.Number() <= 0) return;
+    if (r >= coinProbability || !Rules().PaysCoinFor(target.Number())) return;
     // Paid with the score when the resolution ends.
     ++resolutionCoins;
     ShowEffect("CoinVFX", target.transform().position());
 }
 
-void GameController_CountDown::FinishArea(const std::shared_ptr<MergePass>& pass) {
+void FallingGameController::FinishArea(const std::shared_ptr<MergePass>& pass) {
     // Every area of the pass counts its own target down; the fall waits for the last of them.
     if (--pass->animationsLeft > 0) return;
-    const Ref<GameController_CountDown> self(this);
+    const Ref<FallingGameController> self(this);
     Normalize([self, pass](std::vector<Vector2Int> moved) {
         if (!self) return;
         std::vector<Vector2Int> next = std::move(pass->newCoords);
@@ -148,12 +139,12 @@ void GameController_CountDown::FinishArea(const std::shared_ptr<MergePass>& pass
     });
 }
 
-void GameController_CountDown::FallInField(std::vector<Ref<NumberedBrick>>& bricks, std::vector<Vector2Int>& cells) {
+void FallingGameController::FallInField(std::vector<Ref<NumberedBrick>>& bricks, std::vector<Vector2Int>& cells) {
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 1; y < bricksCount.y; ++y) {
             NumberedBrick* brick = field.Get({x, y});
             // Floors sit in the bottom row and never move; the bricks above rest on them.
-            if (!brick || brick->Number() == CountDownRules::FloorNumber) continue;
+            if (!brick || brick->Number() == FallingRuleSet::FloorNumber) continue;
             int to = y;
             while (to > 0 && !field.Get({x, to - 1})) --to;
             if (to == y) continue;
@@ -163,7 +154,7 @@ void GameController_CountDown::FallInField(std::vector<Ref<NumberedBrick>>& bric
         }
 }
 
-void GameController_CountDown::Normalize(std::function<void(std::vector<Vector2Int>)> onComplete) {
+void FallingGameController::Normalize(std::function<void(std::vector<Vector2Int>)> onComplete) {
     std::vector<Ref<NumberedBrick>> bricks;
     std::vector<Vector2Int> cells;
     FallInField(bricks, cells);
@@ -171,7 +162,7 @@ void GameController_CountDown::Normalize(std::function<void(std::vector<Vector2I
         onComplete({});
         return;
     }
-    const Ref<GameController_CountDown> self(this);
+    const Ref<FallingGameController> self(this);
     auto done = std::make_shared<std::function<void(std::vector<Vector2Int>)>>(std::move(onComplete));
     auto moved = std::make_shared<std::vector<Vector2Int>>(cells);
     bool first = true;
@@ -184,7 +175,7 @@ void GameController_CountDown::Normalize(std::function<void(std::vector<Vector2I
             brick->DoLocalMove(GetBrickPosition(static_cast<Vector2>(cells[i])), [self, ref, done, moved] {
                 if (!self || !ref) return;
                 Play(self->landingSfx);
-                LightImpact();
+                self->FeelLanding();
                 ref->DoLandingAnimation([self, done, moved] {
                     if (self) (*done)(std::move(*moved));
                 });

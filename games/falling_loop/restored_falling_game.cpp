@@ -1,4 +1,4 @@
-#include "games/countdown/restored_count_down.h"
+#include "games/falling_loop/restored_falling_game.h"
 
 #include "core/state/counter_limits.h"
 
@@ -19,9 +19,9 @@ bool Inside(Vector2Int cell, Vector2Int size) {
 
 }  // namespace
 
-RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount,
+RestoredFallingGame CheckRestoredFallingGame(const GameState2048Bricks& state, Vector2Int bricksCount,
                                          bool (*accepts)(int)) {
-    RestoredCountDown restored;
+    RestoredFallingGame restored;
     if (bricksCount.x <= 0 || bricksCount.y <= 0 || state.IsGameOver()) return restored;
     std::vector<int> field = state.GetField();
     if (field.empty() || field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
@@ -56,7 +56,7 @@ RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vecto
         }
     }
     restored.field = std::move(field);
-    restored.outcome = RestoredCountDown::Outcome::Restore;
+    restored.outcome = RestoredFallingGame::Outcome::Restore;
     return restored;
 }
 

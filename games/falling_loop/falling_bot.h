@@ -1,6 +1,6 @@
 #pragma once
-// Plays the count-down game by itself, as a player would: when a new brick appears it looks ahead
-// (CountDownBotPlanner), steers the brick to the column it picked and drops it, through the same
+// Plays any falling game by itself, as a player would: when a new brick appears it looks ahead
+// (FallingBotPlanner, by the game's own rules), steers the brick to the column it picked and drops it, through the same
 // InputController events the tap controller raises (Move, then Down). It reads the game only through
 // the controller's public view, so it can never do what a player cannot.
 //
@@ -9,20 +9,22 @@
 // reach), and every game ends in a game over. It starts each new game fresh. Its randomness has its own seed: with the game's seed and this
 // one fixed, every run is the same.
 //
-// It may live anywhere (a long-lived object plays every count-down game it meets): it looks the
-// controller up through GameController_CountDown::instance().
-#include "games/countdown/count_down_bot_planner.h"
+// It may live anywhere (a long-lived object plays every falling game it meets): it looks the
+// controller up through FallingGameController::Current().
+#include "games/falling_loop/falling_bot_planner.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
+#include <optional>
 #include <random>
 
 namespace quillet {
 
-class GameController_CountDown;
+class FallingGameController;
+class FallingRuleSet;
 
-class CountDownBot : public Component {
+class FallingBot : public Component {
 public:
     // How long the bot looks at a new brick before it steers, and how long it holds the press before
     // letting go (game time).
@@ -42,14 +44,14 @@ private:
     enum class Phase { Waiting, Thinking, Holding };
 
     // The controller of the loaded scene; looked up again only every few frames while there is none.
-    GameController_CountDown* Game();
+    FallingGameController* Game();
     // A brick is being steered: the player may act.
-    static bool IsSteering(const GameController_CountDown& game);
-    int Plan(const GameController_CountDown& game);
+    static bool IsSteering(const FallingGameController& game);
+    int Plan(const FallingGameController& game);
     // A column the brick can reach, picked at random.
     int CarelessColumn(Vector2Int falling);
 
-    Ref<GameController_CountDown> game;
+    Ref<FallingGameController> game;
     int framesUntilLookup = 0;
     Phase phase = Phase::Waiting;
     float timer = 0;
@@ -57,9 +59,9 @@ private:
     int playedInGame = 0;
     std::mt19937 random;
     bool seeded = false;
-    // Sized to the field when the bot first meets a game.
-    CountDownBotPlanner planner{{0, 0}};
-    CountDownSimulation board{{0, 0}};
+    // Sized to the field and its rules when the bot first meets a game of them.
+    std::optional<FallingBotPlanner> planner;
+    std::optional<FallingSimulation> board;
 };
 
 }  // namespace quillet

@@ -1,16 +1,17 @@
 #pragma once
-// Checks a stored count-down game before the controller uses it. A stored state is never trusted:
+// Checks a stored falling game before the controller uses it. A stored state is never trusted:
 // the falling brick must sit on a brick of the field, the next number must be a real number, and the
 // column floors (stored as empty cells) are worked out again from the bricks resting above them.
 // Numbers are held to what play reaches (kMaxBrickNumber).
 #include "core/state/game_state_2048_bricks.h"
+#include "games/falling_loop/falling_rule_set.h"
 #include "platform/engine/math.h"
 
 #include <vector>
 
 namespace quillet {
 
-struct RestoredCountDown {
+struct RestoredFallingGame {
     enum class Outcome {
         Restore,  // play on from the stored field
         NewGame,  // nothing usable was stored
@@ -34,10 +35,7 @@ struct RestoredCountDown {
 // no field, a field of another size, or a broken falling brick whose replacement cell is taken.
 // `accepts`, when given, is the rule of a game whose bricks hold only some numbers (powers of two): a
 // stored cell with another number starts a new game, a stored next number of another kind is drawn anew.
-RestoredCountDown CheckRestoredCountDown(const GameState2048Bricks& state, Vector2Int bricksCount,
+RestoredFallingGame CheckRestoredFallingGame(const GameState2048Bricks& state, Vector2Int bricksCount,
                                          bool (*accepts)(int) = nullptr);
-
-// The cell where every new brick appears: the top of the middle column.
-constexpr Vector2Int SpawnCell(Vector2Int bricksCount) { return {bricksCount.x / 2, bricksCount.y - 1}; }
 
 }  // namespace quillet

@@ -1,15 +1,14 @@
-#include "games/countdown/count_down_simulation.h"
+#include "games/falling_loop/falling_simulation.h"
 
 #include "core/search/wave_algorithm.h"
 #include "core/state/counter_limits.h"
-#include "games/countdown/count_down_rules.h"
 
 #include <algorithm>
 
 namespace quillet {
 
-CountDownSimulation::CountDownSimulation(Vector2Int size)
-    : size(size), cells(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Empty) {
+FallingSimulation::FallingSimulation(Vector2Int size, const FallingRuleSet& rules)
+    : size(size), rules(&rules), cells(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Empty) {
     // A pass starts from at most every cell of its areas plus every cell a brick fell into.
     toMerge.reserve(2 * cells.size());
     newCoords.reserve(2 * cells.size());
@@ -17,19 +16,19 @@ CountDownSimulation::CountDownSimulation(Vector2Int size)
     targets.reserve(cells.size());
 }
 
-void CountDownSimulation::Clear() { cells.assign(cells.size(), Empty); }
+void FallingSimulation::Clear() { cells.assign(cells.size(), Empty); }
 
-void CountDownSimulation::CopyCellsFrom(const CountDownSimulation& other) {
+void FallingSimulation::CopyCellsFrom(const FallingSimulation& other) {
     std::copy(other.cells.begin(), other.cells.end(), cells.begin());
 }
 
-int CountDownSimulation::LandingRow(Vector2Int from) const {
+int FallingSimulation::LandingRow(Vector2Int from) const {
     int y = from.y;
     while (y > 0 && IsEmpty({from.x, y - 1})) --y;
     return y;
 }
 
-bool CountDownSimulation::CanSteer(Vector2Int from, int column) const {
+bool FallingSimulation::CanSteer(Vector2Int from, int column) const {
     if (column < 0 || column >= size.x) return false;
     const int step = column > from.x ? 1 : -1;
     for (int x = from.x; x != column;) {
@@ -39,7 +38,7 @@ bool CountDownSimulation::CanSteer(Vector2Int from, int column) const {
     return true;
 }
 
-CountDownSimulation::Outcome CountDownSimulation::Resolve(Vector2Int landed) {
+FallingSimulation::Outcome FallingSimulation::Resolve(Vector2Int landed) {
     Outcome outcome;
     // Up, down, left, right: the order the controller's searches visit neighbours in.
     const auto adjacent = [this](Vector2Int c, CellNeighbours& out) {
@@ -62,18 +61,19 @@ CountDownSimulation::Outcome CountDownSimulation::Resolve(Vector2Int landed) {
         }
         if (targets.empty()) break;
         for (const Target& target : targets) {
-            const int merged = CountDownRules::MergedNumber(At(target.cell), target.areaSize);
+            const int merged = rules->MergedNumber(At(target.cell), target.areaSize);
             Set(target.cell, merged);
-            outcome.score = SaturatingAdd(outcome.score, CountDownRules::MergeScore(merged, target.areaSize));
+            outcome.score = SaturatingAdd(outcome.score, rules->MergeScore(merged, target.areaSize));
             ++outcome.merges;
         }
         Fall(newCoords);
         toMerge.swap(newCoords);
     }
+    if (!rules->CollectsStars()) return outcome;
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y)
-            if (!IsEmpty({x, y}) && CountDownRules::IsStar(At({x, y}))) {
-                outcome.stars += CountDownRules::StarValue(At({x, y}));
+            if (!IsEmpty({x, y}) && At({x, y}) < 0) {
+                outcome.stars += rules->StarValue(At({x, y}));
                 Set({x, y}, Empty);
             }
     newCoords.clear();
@@ -81,13 +81,13 @@ CountDownSimulation::Outcome CountDownSimulation::Resolve(Vector2Int landed) {
     return outcome;
 }
 
-void CountDownSimulation::Fall(std::vector<Vector2Int>& moved) {
+void FallingSimulation::Fall(std::vector<Vector2Int>& moved) {
     for (int x = 0; x < size.x; ++x) {
         int free = 0;  // lowest empty row not yet filled
         for (int y = 0; y < size.y; ++y) {
             const Vector2Int cell{x, y};
             if (IsEmpty(cell)) continue;
-            if (At(cell) == CountDownRules::FloorNumber) {
+            if (At(cell) == FallingRuleSet::FloorNumber) {
                 free = y + 1;
                 continue;
             }

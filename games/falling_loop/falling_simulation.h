@@ -1,7 +1,9 @@
 #pragma once
-// The count-down game's landing resolution on plain numbers, without bricks or animations: merge
-// passes, falls and star collection in the order the controller runs them. The bot looks ahead with
-// it; it is also the reference the controller's animated resolution is checked against.
+// A falling game's landing resolution on plain numbers, without bricks or animations: merge passes,
+// falls and (for a game with star bricks) star collection in the order the controller runs them, by
+// the game's rule set. The bot looks ahead with it; it is also the reference the controller's
+// animated resolution is checked against.
+#include "games/falling_loop/falling_rule_set.h"
 #include "platform/engine/math.h"
 
 #include <climits>
@@ -9,7 +11,7 @@
 
 namespace quillet {
 
-class CountDownSimulation {
+class FallingSimulation {
 public:
     static constexpr int Empty = INT_MIN;
 
@@ -19,9 +21,11 @@ public:
         int merges = 0;  // areas merged
     };
 
-    explicit CountDownSimulation(Vector2Int size);
+    // `rules` outlives the simulation (rule sets are static instances).
+    FallingSimulation(Vector2Int size, const FallingRuleSet& rules);
 
     Vector2Int Size() const { return size; }
+    const FallingRuleSet& Rules() const { return *rules; }
     bool Contains(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; }
     // Empty, a floor (0), a brick (1 and more) or a star brick (below 0).
     int At(Vector2Int c) const { return cells[Index(c)]; }
@@ -29,7 +33,7 @@ public:
     bool IsEmpty(Vector2Int c) const { return At(c) == Empty; }
     void Clear();
     // Takes the cells of a field of the same size; allocates nothing.
-    void CopyCellsFrom(const CountDownSimulation& other);
+    void CopyCellsFrom(const FallingSimulation& other);
 
     // The row a brick dropped from `from` comes to rest in (its own row when the cell below is taken).
     int LandingRow(Vector2Int from) const;
@@ -48,6 +52,7 @@ private:
     void Fall(std::vector<Vector2Int>& moved);
 
     Vector2Int size;
+    const FallingRuleSet* rules;
     std::vector<int> cells;
     // Reused between passes, sized once for the largest resolution a field allows.
     std::vector<Vector2Int> toMerge, newCoords, area;
