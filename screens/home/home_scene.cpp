@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "screens/common/menu_focus.h"
 #include "screens/common/audio_bar.h"
 #include "screens/common/click_binding.h"
 #include "screens/common/panel_base.h"
@@ -264,6 +265,7 @@ void BuildHomeScene() {
     BuildSettings(canvas, *home);
     BuildPanelStart(canvas, *home);
     canvas->SetActive(true);
+    MenuFocus::Create();
 }
 
 }  // namespace quillet

@@ -11,6 +11,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "screens/common/audio_bar.h"
+#include "screens/common/menu_focus.h"
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
@@ -279,6 +280,12 @@ void BuildPlayScene() {
     ui->_PopupPause = BuildPausePopup(canvas);
     ui->_PopupContinue = BuildContinuePopup(canvas);
     ui->_PopupHint = BuildHintPopup(canvas);  // above the pause popup, which can open it
+    // The arrows and Return steer the game while it takes input, and move through the buttons otherwise.
+    MenuFocus::Create([] {
+        CtrUI* current = CtrUI::instance();
+        const HostedGame* hosted = current ? current->game.Get() : nullptr;
+        return !hosted || !hosted->AcceptsInput();
+    });
     canvas->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "screens/common/menu_focus.h"
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
@@ -113,6 +114,7 @@ void BuildButtons(GameObject* root, CtrResult& result) {
 }  // namespace
 
 void BuildResultScene() {
+    MenuFocus::Create();
     GameObject* canvas = MakeSceneBackdrop("ResultCanvas");
     canvas->SetActive(false);
     GameObject* controller = CreateObject("CtrResult", canvas);

@@ -188,6 +188,16 @@ TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
     OnEveryTheme("pause");
 }
 
+// The highlight of the keys and a controller sits around the button, over no text.
+TEST_F(TextContrastTest, PausePopupWithTheKeysFocus) {
+    Play();
+    CtrUI::instance()->Click_Pause();
+    StepFor(0.3f);
+    PressKey("Down");
+    PressKey("Down");
+    Check("pause / focus");
+}
+
 TEST_F(TextContrastTest, HowToPlayCardOnEveryTheme) {
     Play();
     CtrUI::instance()->_PopupHint->Show(*FindGameHint(GameIds::CountDown));

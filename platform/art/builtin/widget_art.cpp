@@ -35,6 +35,12 @@ void DrawPill(cairo_t* cr, ArtRect r, double lip) {
 
 void DrawButton(cairo_t* cr, double w, double h) { DrawPill(cr, {0, 0, w, h}, 12); }
 
+// The highlight around a control chosen with the keys or a game controller: a thick rounded outline,
+// drawn 9-sliced so it keeps its line and corners around a pill, a circle or a card.
+void DrawFocusFrame(cairo_t* cr, double w, double h) {
+    StrokeRoundedRect(cr, ArtRect{0, 0, w, h}.Inset(8), 56, 12, ArtColor::White());
+}
+
 void DrawRoundButton(cairo_t* cr, double w, double h) {
     const double side = std::min(w, h);
     const double cx = w / 2, cy = h / 2, lip = side * 0.06, r = side / 2 - lip / 2;
@@ -153,6 +159,7 @@ void RegisterWidgetArt(ArtLibrary& library) {
     library.Register("panel", {240, 240, DrawPanel, 48});
     library.Register("button", {360, 140, DrawButton, 70});
     library.Register("button_round", {160, 160, DrawRoundButton});
+    library.Register("focus_frame", {240, 240, DrawFocusFrame, 72});
     library.Register("popup_bg", {900, 1200, DrawPopupBackground, 110});
     library.Register("circle", {128, 128, DrawCircle});
     library.Register("ring", {128, 128, DrawRing});

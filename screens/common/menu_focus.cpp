@@ -1,0 +1,153 @@
+#include "screens/common/menu_focus.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
+#include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_handlers.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_raycast.h"
+#include "platform/ui/ui_root.h"
+#include "screens/common/screen_style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace quillet {
+namespace {
+
+Rect CanvasRectOf(const GameObject& object) {
+    const RectTransform& rect = object.transform();
+    const Rect local = rect.rect();
+    const Affine world = rect.WorldMatrix();
+    const Vector2 a = world.Apply({local.x, local.y});
+    const Vector2 b = world.Apply({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool IsSelfOrBelow(const GameObject* hit, const GameObject& object) {
+    for (; hit; hit = hit->parent())
+        if (hit == &object) return true;
+    return false;
+}
+
+}  // namespace
+
+MenuFocus* MenuFocus::Create(std::function<bool()> active) {
+    GameObject* canvas = ui::CreateCanvas("MenuFocusCanvas", FrameSortingOrder);
+    auto* focus = canvas->AddComponent<MenuFocus>();
+    focus->active = std::move(active);
+    Image* frame = ui::MakeImage(canvas, "MenuFocusFrame", "focus_frame", style::Hex(style::Gold));
+    frame->raycastTarget = false;
+    RectTransform& rect = frame->gameObject().transform();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    frame->gameObject().SetActive(false);
+    focus->frame = frame;
+    return focus;
+}
+
+Selectable* MenuFocus::Focused() const { return focused.Get(); }
+
+std::vector<MenuFocus::Candidate> MenuFocus::Candidates() const {
+    std::vector<GameObject*> roots;
+    Canvas::CollectRoots(World::Current(), roots);
+    std::vector<Selectable*> controls;
+    for (GameObject* root : roots) root->GetComponentsInChildren(controls);
+    std::vector<Candidate> out;
+    const Rect canvas = World::Current().canvasRect;
+    for (Selectable* control : controls) {
+        GameObject& object = control->gameObject();
+        // Pressed with a click: buttons, toggles and switches (sliders and text fields take drags and typing).
+        if (!dynamic_cast<IPointerClickHandler*>(control) || !control->IsInteractable()) continue;
+        const Rect rect = CanvasRectOf(object);
+        if (rect.width <= 0 || rect.height <= 0) continue;
+        // A control over the whole screen catches a tap beside a sheet; it is no button to go to.
+        if (rect.width >= canvas.width * 0.9f && rect.height >= canvas.height * 0.9f) continue;
+        const Vector2 centre = rect.Center();
+        if (!IsSelfOrBelow(RaycastTopmost(World::Current(), centre), object)) continue;
+        out.push_back({control, centre, rect});
+    }
+    return out;
+}
+
+void MenuFocus::Update() {
+    static constexpr struct {
+        const char* key;
+        Vector2 direction;
+    } arrows[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+    // Typing into a text field keeps Return for the field.
+    const bool on = (!active || active()) && !Input::textInputActive();
+    if (on) {
+        for (const auto& arrow : arrows)
+            if (Input::GetKeyDown(arrow.key)) Move(arrow.direction);
+        if (Input::GetKeyDown("Return")) Press();
+    }
+    ShowFrame();
+}
+
+// The nearest control the way of `direction`: its centre ahead of the focused one's, within about 60
+// degrees of the direction; a control whose extent across the way covers the focused centre (a wide
+// button below a small one) counts as straight ahead. The first press shows the focus where it is.
+void MenuFocus::Move(Vector2 direction) {
+    const std::vector<Candidate> candidates = Candidates();
+    if (candidates.empty()) return;
+    const auto current = std::find_if(candidates.begin(), candidates.end(),
+                                      [&](const Candidate& c) { return c.control == focused.Get(); });
+    if (current == candidates.end()) {
+        // The top-most, then left-most control: the first a reader's eye meets.
+        focused = std::max_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+                      return std::tie(a.centre.y, b.centre.x) < std::tie(b.centre.y, a.centre.x);
+                  })->control;
+        return;
+    }
+    const bool vertical = direction.y != 0;
+    const Candidate* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const Candidate& c : candidates) {
+        if (c.control == current->control) continue;
+        const Vector2 d{c.centre.x - current->centre.x, c.centre.y - current->centre.y};
+        const float along = d.x * direction.x + d.y * direction.y;
+        const float offset = std::abs(vertical ? d.x : d.y);
+        if (along <= 0 || offset > along * 1.8f) continue;
+        const float halfExtent = (vertical ? c.rect.width : c.rect.height) / 2;
+        const float across = std::max(0.0f, offset - halfExtent);
+        const float score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = &c;
+        }
+    }
+    if (best) focused = best->control;
+}
+
+void MenuFocus::Press() {
+    Selectable* control = focused.Get();
+    if (!control) return;
+    // Pressed only while a touch at its centre would still reach it (a popup may have come over it).
+    const std::vector<Candidate> candidates = Candidates();
+    if (std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.control == control; }))
+        return;
+    PointerEventData data;
+    data.position = data.pressPosition = CanvasRectOf(control->gameObject()).Center();
+    data.pointerPress = data.pointerCurrent = &control->gameObject();
+    dynamic_cast<IPointerClickHandler*>(control)->OnPointerClick(data);
+}
+
+void MenuFocus::ShowFrame() {
+    Image* image = frame.Get();
+    if (!image) return;
+    Selectable* control = focused.Get();
+    const bool shown = control && control->gameObject().activeInHierarchy();
+    if (image->gameObject().activeSelf() != shown) image->gameObject().SetActive(shown);
+    if (!shown) return;
+    const Rect target = CanvasRectOf(control->gameObject());
+    const Rect canvas = World::Current().canvasRect;
+    RectTransform& rect = image->gameObject().transform();
+    rect.anchoredPosition = {target.x + target.width / 2 - canvas.x, target.y + target.height / 2 - canvas.y};
+    rect.sizeDelta = {target.width + 2 * FrameMargin, target.height + 2 * FrameMargin};
+}
+
+}  // namespace quillet
