@@ -40,8 +40,11 @@ public:
     void AllClear() override {
         if (CtrUI* c = ui.Get()) c->AllClear();
     }
-    void LuckyBonus() override {
-        if (CtrUI* c = ui.Get()) c->LuckyBonus();
+    bool LuckyBonus() override {
+        CtrUI* c = ui.Get();
+        if (!c || c->isLucky()) return false;
+        c->LuckyBonus();
+        return true;
     }
     void NextTurnReady() override {
         if (CtrUI* c = ui.Get()) c->NextTurnReady();

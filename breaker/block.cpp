@@ -1,8 +1,12 @@
 #include "breaker/block.h"
 
+#include "breaker/breaker_effects.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
+#include "platform/engine/easing.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/ui/text.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/world2d/world_space.h"
@@ -15,6 +19,42 @@ namespace quillet {
 float Block::StartIndex(int turn, int pictures) {
     const float t = static_cast<float>(turn);
     return std::min(ValueA * t + ValueB * t, static_cast<float>(std::max(pictures - 1, 0)));
+}
+
+int Block::PictureIndex(int left, int created, float spriteCount) {
+    if (spriteCount >= static_cast<float>(created)) return std::max(left - 1, 0);
+    if (spriteCount <= 0) return 0;
+    return static_cast<int>(static_cast<float>(left) / (static_cast<float>(created) / spriteCount));
+}
+
+void Block::InDamage(int damage) {
+    BlockBase::InDamage(damage);
+    if (!isDestory) ShowPicture(PictureIndex(blockHealth, bHealth, bSpriteCount));
+}
+
+void Block::HitFx() {
+    BreakerEffects::PlayHit(WorldSpace::Position(gameObject()));
+    pulse = 0;
+    ShowPulse(0);
+}
+
+// The points swell to 1.25 and back, the picture shrinks to 0.95 and back, each leg 0.05 s and 0.1 s.
+void Block::ShowPulse(float t) {
+    const float up = std::min(t / (PulseSeconds / 2), 1.0f);
+    const float down = std::clamp((t - PulseSeconds / 2) / (PulseSeconds / 2), 0.0f, 1.0f);
+    const float text = 1 + 0.25f * (Evaluate(Ease::OutCubic, up) - Evaluate(Ease::OutCubic, down));
+    if (Text* points = textHealht.Get()) points->transform().localScale = {text, text};
+    const float in = std::min(t / PulseSeconds, 1.0f);
+    const float out = std::clamp((t - PulseSeconds) / PulseSeconds, 0.0f, 1.0f);
+    const float picture = 1 - 0.05f * (Evaluate(Ease::OutCubic, in) - Evaluate(Ease::OutCirc, out));
+    if (Image* image = mySprite.Get()) image->transform().localScale = {picture, picture};
+}
+
+void Block::Update() {
+    if (pulse < 0) return;
+    pulse += Time::deltaTime();
+    ShowPulse(std::min(pulse, 2 * PulseSeconds));
+    if (pulse >= 2 * PulseSeconds) pulse = -1;
 }
 
 void Block::ShowPicture(int index) {
@@ -43,6 +83,8 @@ void Block::SetData(int health) {
 }
 
 void Block::Reset() {
+    pulse = -1;
+    if (Text* points = textHealht.Get()) points->transform().localScale = {1, 1};
     for (Image* image : {shadow.Get(), mySprite.Get()}) {
         if (!image) continue;
         KillTweens(image);

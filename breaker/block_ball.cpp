@@ -2,6 +2,7 @@
 
 #include "breaker/ball.h"
 #include "breaker/breaker_layout.h"
+#include "breaker/breaker_effects.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
 #include "breaker/player.h"
@@ -33,6 +34,7 @@ void BlockBall::Collect() {
     if (CtrBlock* rows = CtrBlock::instance()) rows->CheckAllClear();
     if (auto* body = gameObject().GetComponent<Rigidbody2D>()) body->SetColliderEnabled(false);
     PlaySoundEffect(SoundList::sound_play_sfx_addball);
+    BreakerEffects::PlayGet(WorldSpace::Position(gameObject()));
 
     Player* player = Player::instance();
     if (player) player->addBallBlock.emplace_back(this);

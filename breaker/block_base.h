@@ -1,14 +1,13 @@
 #pragma once
 // An item of a row: a numbered block or the row's add-ball pickup. It is pooled, placed in a row
-// with SetData(points), and leaves the row through Destory (back to its pool).
+// with SetData(points), and leaves the row through Destory (a burst) or Remove (carried off).
 //
-// Seams for the block effects built on top of this mode:
-//   - InDamage(damage, contact) is called once for every ball that starts touching the item (never
-//     inside the physics step). Points, hit effects and bursts belong there; here it only forwards
-//     to HitFx.
-//   - Destory() is the single way out of the field (a burst, a collected pickup, a row at the last
-//     slot, a continue); an override adds the burst effect and counts the session's broken blocks.
-//   - Reset() and HitFx() do nothing here.
+//   - InDamage(damage) runs once for every ball that starts touching the item, from the contact
+//     queue after the physics step: the hit effect, the points off, and at 0 the burst with the
+//     turn's combo, its combo effect and the all-clear check.
+//   - Destory() is a burst: the burst effect and one more broken block for the session (a block hit
+//     to 0 or by the rocket). Remove() takes an item off the field without either (a row at the last
+//     slot, a continue's rows).
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/physics/physics_types.h"
@@ -30,9 +29,11 @@ public:
     bool isDestory = false;
 
     virtual void SetData(int health);
-    virtual void InDamage(int damage, const ContactEvent& contact);
-    // Out of its row and back to its pool; nothing when already on its way.
+    virtual void InDamage(int damage);
+    // A burst: out of its row and back to its pool; nothing when already on its way.
     virtual void Destory();
+    // Off the field without a burst and without counting.
+    void Remove();
     virtual void Reset() {}
     virtual void HitFx() {}
 
@@ -41,6 +42,10 @@ public:
 protected:
     // Takes the item out of its row's list (the row stays).
     void LeaveRow();
+
+private:
+    void Burst();
+    void BackToPool();
 };
 
 }  // namespace quillet

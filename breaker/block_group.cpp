@@ -40,7 +40,7 @@ void BlockGroup::Destory(bool isContinue) {
     const std::size_t left = blockBases.size();
     for (std::size_t i = 0; i < left && !blockBases.empty(); ++i)
         if (BlockBase* item = blockBases.front().Get())
-            item->Destory();  // takes itself out of the list
+            item->Remove();  // carried off, not broken: takes itself out of the list
         else
             blockBases.erase(blockBases.begin());
     blockBases.clear();

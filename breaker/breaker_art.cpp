@@ -43,6 +43,23 @@ void DrawRecall(cairo_t* cr, double w, double h) {
     StrokeLine(cr, {cx - r * 0.6, cy + r * 0.62}, {cx + r * 0.6, cy + r * 0.62}, r * 0.14, ink);
 }
 
+void DrawRocket(cairo_t* cr, double w, double h) {
+    const double cx = w / 2;
+    // Fins, body and nose, pointing up.
+    const ArtPoint fins[] = {{cx - w * 0.42, h * 0.95}, {cx, h * 0.55}, {cx + w * 0.42, h * 0.95}};
+    FillPolygon(cr, fins, ArtColor::Hex(0xFF6B6B));
+    FillRoundedRect(cr, {cx - w * 0.2, h * 0.25, w * 0.4, h * 0.62}, w * 0.12, ArtColor::White());
+    const ArtPoint nose[] = {{cx - w * 0.2, h * 0.3}, {cx, 0}, {cx + w * 0.2, h * 0.3}};
+    FillPolygon(cr, nose, ArtColor::Hex(0xFF6B6B));
+    FillCircle(cr, cx, h * 0.48, w * 0.09, ArtColor::Hex(0x5BC8F5));
+}
+
+void DrawArrowUp(cairo_t* cr, double w, double h) {
+    const ArtPoint head[] = {{w * 0.1, h * 0.55}, {w * 0.5, h * 0.1}, {w * 0.9, h * 0.55}};
+    FillPolygon(cr, head, ArtColor::White());
+    FillRoundedRect(cr, {w * 0.36, h * 0.5, w * 0.28, h * 0.42}, w * 0.06, ArtColor::White());
+}
+
 }  // namespace
 
 void RegisterBreakerArt(ArtLibrary& library) {
@@ -52,6 +69,8 @@ void RegisterBreakerArt(ArtLibrary& library) {
     library.Register("breaker_dot", {32, 32, DrawDot});
     library.Register("breaker_field", {200, 200, DrawField, 24});
     library.Register("breaker_recall", {100, 100, DrawRecall});
+    library.Register("breaker_rocket", {100, 100, DrawRocket});
+    library.Register("breaker_arrow", {100, 100, DrawArrowUp});
 }
 
 }  // namespace quillet

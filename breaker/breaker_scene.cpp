@@ -4,6 +4,10 @@
 #include "breaker/block.h"
 #include "breaker/block_ball.h"
 #include "breaker/block_group.h"
+#include "breaker/breaker_effects.h"
+#include "breaker/button_rocket.h"
+#include "breaker/combo_effect.h"
+#include "breaker/combo_effect_text.h"
 #include "breaker/breaker_layout.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
@@ -11,7 +15,10 @@
 #include "breaker/drag_rotation.h"
 #include "breaker/guide_line.h"
 #include "breaker/player.h"
+#include "breaker/rocket_area.h"
+#include "breaker/roket.h"
 #include "breaker/set_trigger_pos.h"
+#include "breaker/tilt_camera.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -137,6 +144,28 @@ void RegisterTemplates(const std::vector<std::string>& skins) {
         body->contactHandler = pickup;
         return object;
     });
+    Resources::Register(std::string(CtrPool::ComboEffectTemplate), [](GameObject* parent) {
+        GameObject* object = Node("ComboEffect", parent, {}, {1.4f, 0.7f});
+        auto* effect = object->AddComponent<ComboEffect>();
+        effect->imageCombo_overay = Label("Overlay", object, "1", {0.03f, -0.03f}, {1.4f, 0.7f}, 64, {1, 0.55f, 0.2f}, true);
+        effect->imageCombo = Label("Combo", object, "1", {}, {1.4f, 0.7f}, 64, {1, 0.95f, 0.6f}, true);
+        return object;
+    });
+    Resources::Register(std::string(CtrPool::RoketTemplate), [](GameObject* parent) {
+        GameObject* object = Node("Roket", parent, {}, {0.6f, 0.6f});
+        Picture("Picture", object, "breaker_rocket", {}, {0.6f, 0.6f}, Color::White());
+        auto* rocket = object->AddComponent<Roket>();
+        ColliderDef c;
+        c.radius = 0.25f;
+        c.isSensor = true;
+        c.density = 1 / (3.14159265f * c.radius * c.radius);  // a mass of 1: the impulse is its speed
+        c.layer = PhysicsLayers::NameToLayer("Ball");
+        c.mask = PhysicsLayers::GetMask({"Block"});
+        Rigidbody2D* body = Collider(object, Named("Roket", std::string(Roket::Tag), BodyType::Dynamic), c);
+        body->contactHandler = rocket;
+        rocket->rb = body;
+        return object;
+    });
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const std::string art = skins[i];
         Resources::Register(fmt::format("Breaker/Ball/{}", i), [art](GameObject* parent) {
@@ -200,6 +229,80 @@ void BuildWalls(GameObject* root) {
     pull->triggerType = SetTriggerPos::TriggerType::Bot;
     pull->ballRadius = BallRadius;
     Collider(floor, Named("TriggerBot", std::string(Ball::FloorTag)), BoxOn("InTrigger", {FieldWidth + 2, 2}, balls, true));
+}
+
+WorldParticles* Particles(const char* name, GameObject* parent, Color color, float speed, float size, int most) {
+    auto* particles = Node(name, parent)->AddComponent<WorldParticles>();
+    particles->sprite = "breaker_dot";
+    particles->color = color;
+    particles->speed = speed;
+    particles->size = size;
+    particles->maxParticles = most;
+    return particles;
+}
+
+void BuildEffects(GameObject* root) {
+    auto* effects = root->AddComponent<BreakerEffects>();
+    effects->fxHit = Particles("FxHit", root, Ink.WithAlpha(0.8f), 1.6f, 0.06f, 48);
+    effects->fxBoom = Particles("FxBoom", root, {1, 0.8f, 0.4f, 1}, 3.2f, 0.1f, 72);
+    effects->fxGet = Particles("FxBallGet", root, {0.49f, 0.95f, 0.77f, 1}, 2.2f, 0.08f, 30);
+    root->AddComponent<TiltCamera>();
+
+    // The bonus displays above the field's middle.
+    GameObject* display = Node("ComboEffectText", root, {0, 0.6f});
+    auto* text = display->AddComponent<ComboEffectText>();
+    GameObject* allClear = Node("AllClear", display);
+    Label("Title", allClear, "ALL CLEAR", {0, 0.45f}, {5, 0.8f}, 96, {0.49f, 0.95f, 0.77f}, true);
+    text->animAllClearSkin = Label("Skin", allClear, "", {2.2f, 0.85f}, {1.2f, 0.6f}, 72, {0.98f, 0.8f, 0.3f}, true);
+    GameObject* box = Node("BonusBox", allClear, {0, -0.35f}, {3, 0.7f});
+    text->textAllClear = Label("Bonus", box, "+100", {}, {3, 0.7f}, 80, Ink, true);
+    text->animAllClear = allClear;
+    GameObject* lucky = Node("Lucky", display);
+    text->imageLucky = &Label("Picture", lucky, "LUCKY!", {0, -1.3f}, {4, 0.9f}, 104, {0.98f, 0.8f, 0.3f}, true)->gameObject();
+    text->animLucky = lucky;
+    text->fxShot = Particles("FxShot", display, {1, 0.95f, 0.7f, 1}, 4, 0.12f, 24);
+}
+
+void BuildRocket(GameObject* root) {
+    const Vector2 at{-FieldWidth / 2 + 0.45f, FloorY - 0.55f};
+    GameObject* object = Node("RocketButton", root, at, {0.8f, 0.8f});
+    auto* back = object->AddComponent<Image>();
+    back->sprite = "breaker_dot";
+    back->color = {0.22f, 0.2f, 0.36f, 1};
+    Image* meter = Picture("Meter", object, "breaker_dot", {}, {0.8f, 0.8f}, {1, 0.42f, 0.42f, 0.85f});
+    meter->fillMethod = Image::FillMethod::Vertical;
+    Picture("Ready", &meter->gameObject(), "breaker_dot", {}, {0.92f, 0.92f}, {1, 0.85f, 0.4f, 0.5f});
+    auto* button = object->AddComponent<ButtonRocket>();
+    button->rocketFiilAmount = meter;
+    button->imageRocket = Picture("Icon", object, "breaker_rocket", {}, {0.6f, 0.6f}, Color::White());
+    button->fxRocketOn = Particles("FxRocketOn", root, {1, 0.85f, 0.4f, 1}, 2, 0.08f, 16);
+    button->rocketButton = object->AddComponent<Button>();
+
+    // The target choice: a column of the field per target, each a button.
+    const float height = CeilingY - FloorY;
+    GameObject* area = Node("RocketArea", root, {0, (CeilingY + FloorY) / 2}, {FieldWidth, height});
+    auto* targets = area->AddComponent<RocketArea>();
+    Image* backImage = Picture("Back", area, "", {}, {FieldWidth, height}, {1, 0.42f, 0.42f, 0.12f});
+    targets->backImage = backImage;
+    for (int column = 0; column < Columns; ++column) {
+        const float x = ColumnX(column);
+        GameObject* target = Node("Target", area, {x, 0}, {ColumnPitch * 0.96f, height});
+        auto* hit = target->AddComponent<Image>();
+        hit->color = Color::White().WithAlpha(0.0f);
+        button->targetButtons.emplace_back(target->AddComponent<Button>());
+        Image* arrow = Picture("Arrow", target, "breaker_arrow", {0, -height / 2 + 0.9f}, {0.6f, 0.6f}, Color::White());
+        arrow->color.a = RocketArea::ArrowDim;
+        targets->arrow.emplace_back(arrow);
+        button->rokectShotPos.push_back({x, FloorY});
+    }
+    button->rocketArea = area;
+    GameObject* close = Node("RocketClose", root, at, {0.8f, 0.8f});
+    auto* closeImage = close->AddComponent<Image>();
+    closeImage->sprite = "breaker_dot";
+    closeImage->color = {0.35f, 0.33f, 0.55f, 1};
+    Label("X", close, "X", {}, {0.8f, 0.8f}, 56, Ink, true);
+    button->closeButton = close->AddComponent<Button>();
+    button->buttonClose = close;
 }
 
 GuideLine* BuildLauncher(GameObject* root, Player& player) {
@@ -285,6 +388,9 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     Picture("Icon", recall, "breaker_recall", {}, {0.55f, 0.55f}, Color::White());
     player->returnButton = recall->AddComponent<Button>();
     recall->SetActive(false);
+
+    BuildEffects(root);
+    BuildRocket(root);
 
     auto* game = gameObject->AddComponent<CtrGame>();
     game->board = root;

@@ -3,9 +3,8 @@
 // implemented by the play scene's controller (a layer above this one). The mode keeps it as a
 // Ref<Component> and reaches it through BreakerUi(), which reads null once the scene is gone.
 //
-// Seams for the block effects that follow: AllClear() and LuckyBonus() are called by the all-clear
-// and combo logic of the blocks (they count the session's countAllClear and countLuckyBonus and show
-// the effects); NextTurnReady() closes every turn (lucky flag cleared, the rocket meter advanced).
+// AllClear() and LuckyBonus() count the session's countAllClear and countLuckyBonus (the mode shows
+// the displays); NextTurnReady() closes every turn (the lucky flag cleared).
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
@@ -24,7 +23,8 @@ public:
     virtual void SetScore(int score) = 0;
     virtual void AddScore(int points) = 0;
     virtual void AllClear() = 0;
-    virtual void LuckyBonus() = 0;
+    // At most once per turn: true when this one counted (the lucky display then runs).
+    virtual bool LuckyBonus() = 0;
     virtual void NextTurnReady() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "breaker/block_group.h"
 #include "breaker/breaker_layout.h"
 #include "breaker/breaker_ui_port.h"
+#include "breaker/combo_effect_text.h"
 #include "breaker/ctr_game.h"
 #include "breaker/ctr_pool.h"
 #include "breaker/row_size.h"
@@ -98,6 +99,7 @@ void CtrBlock::CheckAllClear() {
     if (ItemCount() > 0) return;
     CtrGame* game = CtrGame::instance();
     if (BreakerUiPort* ui = game ? BreakerUi(game->uiPort) : nullptr) ui->AllClear();
+    if (ComboEffectText* display = ComboEffectText::instance()) display->AllClear();
 }
 
 int CtrBlock::ItemCount() const {

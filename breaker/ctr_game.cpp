@@ -2,6 +2,8 @@
 
 #include "breaker/breaker_layout.h"
 #include "breaker/breaker_ui_port.h"
+#include "breaker/button_rocket.h"
+#include "breaker/combo_effect_text.h"
 #include "breaker/ctr_block.h"
 #include "breaker/player.h"
 #include "breaker/restored_breaker.h"
@@ -14,6 +16,8 @@
 #include "shell/sound/sound_manager.h"
 
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -47,6 +51,7 @@ void CtrGame::Awake() {
     const RestoredBreaker restored =
         CheckRestoredBreaker(asked, GameData::Save_Mode(), GameData::Save_Stars(), GameData::Save_Score());
     if (restored.resume) {
+        resumed = true;
         turnCount = restored.turn;
         manager->score = restored.score;
     } else {
@@ -61,6 +66,8 @@ void CtrGame::Start() {
         ui->SetScore(manager ? manager->score : 0);
     }
     if (Player* player = Player::instance()) player->SetData(turnCount);
+    // A resumed game's meter starts at its turn: ready at once from turn 25.
+    if (ButtonRocket* rocket = ButtonRocket::instance(); rocket && resumed) rocket->SetReloadCount(turnCount);
     StartSequence(StartRoutine());
 }
 
@@ -95,7 +102,17 @@ Sequence CtrGame::NextTurnRoutine() {
 
 void CtrGame::NextTurnMoveEnd() {
     if (isGameOver) return;
+    // An all-clear in this turn doubles the next one's bonus; a turn without one ends the run.
+    ComboEffectText* display = ComboEffectText::instance();
+    if (display && display->isAllClear) {
+        isAllClear = true;
+        display->isAllClear = false;
+    } else {
+        if (display) display->allClearCount = 0;
+        isAllClear = false;
+    }
     if (BreakerUiPort* ui = BreakerUi(uiPort)) ui->NextTurnReady();
+    if (ButtonRocket* rocket = ButtonRocket::instance()) rocket->CheckRocketCoolTime();
     comboCount = 0;
     turnScore = 0;
     isLock = false;
@@ -129,6 +146,12 @@ Sequence CtrGame::ContinueRoutine() {
     co_await Wait(0.1f);
     if (CtrBlock* rows = CtrBlock::instance()) rows->DestroyContinueBlock();
     if (Player* player = Player::instance()) player->ContinuePlayer();
+}
+
+void CtrGame::AddCombo() {
+    if (comboCount < MaxCombo) ++comboCount;
+    if (auto* manager = PlayManager::Instance())
+        manager->countHighestCombo = std::max(manager->countHighestCombo, comboCount);
 }
 
 void CtrGame::ShotSound() {

@@ -20,6 +20,7 @@ class AudioSource;
 class CtrGame final : public HostedGame {
 public:
     static constexpr int MaxShotSounds = 3;
+    static constexpr int MaxCombo = 10;
     static constexpr float ShotSoundSeconds = 0.12f;
 
     static CtrGame* instance();
@@ -42,6 +43,8 @@ public:
     void NextTurnMoveEnd();
     void GameOver();
     void ShotSound();
+    // One more burst this turn: the combo grows up to 10, and the session keeps the game's highest.
+    void AddCombo();
 
     // The hosted-game contract.
     GameMode Mode() const override { return GameMode::BrickBreaker; }
@@ -63,6 +66,7 @@ private:
     Sequence ContinueRoutine();
     Sequence ShotSoundEnd();
 
+    bool resumed = false;
     static inline Ref<CtrGame> _instance;
 };
 

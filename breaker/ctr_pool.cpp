@@ -22,6 +22,8 @@ void CtrPool::Awake() {
     MakePool(BlockGroupTemplate, BlockGroups);
     MakePool(BlockTemplate, Blocks);
     MakePool(BlockBallTemplate, BlockBalls);
+    MakePool(ComboEffectTemplate, ComboEffects);
+    MakePool(RoketTemplate, Rokets, true, Rokets);
 }
 
 void CtrPool::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "breaker/drag_rotation.h"
 
 #include "breaker/breaker_layout.h"
+#include "breaker/button_rocket.h"
 #include "breaker/ctr_game.h"
 #include "breaker/guide_line.h"
 #include "breaker/player.h"
@@ -30,7 +31,8 @@ std::optional<float> DragRotation::AimAngle(Vector2 from, Vector2 target) {
 
 bool DragRotation::Locked() {
     const CtrGame* game = CtrGame::instance();
-    return !game || game->IsLock();
+    const ButtonRocket* rocket = ButtonRocket::instance();
+    return !game || game->IsLock() || (rocket && rocket->IsChoosing());
 }
 
 void DragRotation::Aim(Vector2 canvasPoint) {

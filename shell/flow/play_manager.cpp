@@ -161,7 +161,7 @@ SessionCounters PlayManager::Counters() const {
 SessionCounters PlayManager::TakeSessionGains() {
     return {Gain(countPlay, rolledUp.countPlay),           Gain(countBreakeBrick, rolledUp.countBreakeBrick),
             Gain(countAllClear, rolledUp.countAllClear),   Gain(countAllStars, rolledUp.countAllStars),
-            Gain(countLuckyBonus, rolledUp.countLuckyBonus), Gain(countHighestCombo, rolledUp.countHighestCombo)};
+            Gain(countLuckyBonus, rolledUp.countLuckyBonus), countHighestCombo};
 }
 
 }  // namespace quillet

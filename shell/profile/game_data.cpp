@@ -121,7 +121,8 @@ void GameData::SaveData() {
     Add(Key::CountAllClear, gained.countAllClear);
     Add(Key::CountAllStars, gained.countAllStars);
     Add(Key::CountLuckyBonus, gained.countLuckyBonus);
-    Add(Key::CountHighestCombo, gained.countHighestCombo);
+    // The highest combo is a maximum, not a count.
+    if (gained.countHighestCombo > CountHighestCombo()) SetCountHighestCombo(gained.countHighestCombo);
 }
 
 }  // namespace quillet

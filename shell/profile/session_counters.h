@@ -1,6 +1,7 @@
 #pragma once
 // The session manager's six counters of the game in progress, as one value: what the statistics
-// roll-up adds to the lifetime totals.
+// roll-up adds to the lifetime totals; countHighestCombo is the game's highest combo, which the
+// lifetime value keeps as a maximum.
 namespace quillet {
 
 struct SessionCounters {

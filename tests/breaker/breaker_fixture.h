@@ -39,16 +39,25 @@ public:
 
 class RecordingUi : public Component, public BreakerUiPort {
 public:
-    int turn = 0, balls = 0, score = 0, added = 0, allClears = 0, turnsReady = 0;
+    int turn = 0, balls = 0, score = 0, added = 0, allClears = 0, turnsReady = 0, luckies = 0;
     bool returnShown = false;
+    bool luckyThisTurn = false;
     void SetTurn(int t) override { turn = t; }
     void SetBallCount(int b) override { balls = b; }
     void SetReturnBallButton(bool shown) override { returnShown = shown; }
     void SetScore(int s) override { score = s; }
     void AddScore(int points) override { added += points; }
     void AllClear() override { ++allClears; }
-    void LuckyBonus() override {}
-    void NextTurnReady() override { ++turnsReady; }
+    bool LuckyBonus() override {
+        if (luckyThisTurn) return false;
+        luckyThisTurn = true;
+        ++luckies;
+        return true;
+    }
+    void NextTurnReady() override {
+        ++turnsReady;
+        luckyThisTurn = false;
+    }
 };
 
 inline constexpr float FrameTime = 1.0f / 60.0f;

@@ -128,6 +128,17 @@ TEST_F(GameDataTest, SaveDataAddsWhatTheSessionGainedInOrder) {
     EXPECT_EQ(GameData::CountHighestCombo(), 0);
 }
 
+// Mended: the roll-up summed the highest combo. The lifetime value is the highest of any game.
+TEST_F(GameDataTest, SaveDataKeepsTheHighestComboAsAMaximum) {
+    SessionCounters session{};
+    GameData::SetSessionGainSource([&] { return session; });
+    for (const auto& [game, kept] : {std::pair{4, 4}, std::pair{2, 4}, std::pair{4, 4}, std::pair{9, 9}}) {
+        session.countHighestCombo = game;
+        GameData::SaveData();
+        EXPECT_EQ(GameData::CountHighestCombo(), kept) << "after a game with " << game;
+    }
+}
+
 TEST_F(GameDataTest, SaveDataWithoutASessionChangesNothing) {
     GameData::SetCountPlay(4);
     GameData::SaveData();

@@ -1,0 +1,35 @@
+#include "breaker/roket.h"
+
+#include "breaker/block_base.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "shell/pool/pool_manager.h"
+
+namespace quillet {
+
+void Roket::SetRoket() {
+    isDestory = false;
+    age = 0;
+    if (!rb) rb = gameObject().GetComponent<Rigidbody2D>();
+    if (Rigidbody2D* body = rb.Get()) {
+        body->SetColliderEnabled(true);
+        body->SetVelocity({0, 0});
+        body->AddImpulse(Vector2{0, 1} * Impulse);
+    }
+}
+
+void Roket::OnTriggerEnter2D(Rigidbody2D& other) {
+    if (isDestory || other.tag() != "Block") return;
+    if (auto* block = other.gameObject().GetComponent<BlockBase>(); block && !block->isBall) block->Destory();
+}
+
+void Roket::Update() {
+    if (isDestory) return;
+    age += Time::deltaTime();
+    if (age < LifeSeconds) return;
+    isDestory = true;
+    if (Rigidbody2D* body = rb.Get()) body->SetColliderEnabled(false);
+    PoolManager::Despawn(&gameObject());
+}
+
+}  // namespace quillet

@@ -1,0 +1,59 @@
+#include "breaker/tilt_camera.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/world.h"
+#include "platform/world2d/world_space.h"
+#include "shell/profile/game_data.h"
+
+namespace quillet {
+
+TiltCamera* TiltCamera::instance() {
+    if (TiltCamera* recorded = _instance.Get()) return recorded;
+    if (!World::HasCurrent()) return nullptr;
+    _instance = FindObjectOfType<TiltCamera>(true);
+    return _instance.Get();
+}
+
+void TiltCamera::Awake() {
+    if (!_instance) _instance = this;
+}
+
+void TiltCamera::OnDestroy() {
+    if (_instance == this) _instance.Reset();
+}
+
+void TiltCamera::Shake(float power) {
+    if (TiltCamera* camera = instance()) camera->Shaking(power);
+}
+
+void TiltCamera::Shaking(float power) {
+    if (GameData::ReduceMotion()) return;
+    shakePower = power;
+    if (isShaking) return;
+    isShaking = true;
+    left = time;
+    initialPosition = transform().anchoredPosition;
+}
+
+void TiltCamera::Update() {
+    if (!isShaking) return;
+    left -= Time::deltaTime();
+    if (left <= 0) {
+        isShaking = false;
+        transform().anchoredPosition = initialPosition;
+        return;
+    }
+    // A point drawn evenly inside the unit sphere; its x and y move the board.
+    std::uniform_real_distribution<float> unit(-1, 1);
+    float x = 0, y = 0, z = 0;
+    do {
+        x = unit(random);
+        y = unit(random);
+        z = unit(random);
+    } while (x * x + y * y + z * z > 1);
+    const float scale = transform().localScale.x * WorldSpace::UnitSize;
+    transform().anchoredPosition = initialPosition + Vector2{x, y} * (shakePower * scale);
+}
+
+}  // namespace quillet
