@@ -19,6 +19,9 @@
 //   - Gate every input handler on AcceptsInput(): no key, tap or drag moves a game that is over,
 //     frozen (a locked game in the selector) or paused for any reason (pause_reasons.h).
 //   - Stop the game's own clock while IsFrozen(); the clock of time scale 0 stops the rest.
+//   - A game whose piece can be held over the field (by keys or a drag) overrides HoldsPiece() and
+//     puts the piece back on the back key with Input::UseKeyDown("Escape"): the host opens its pause
+//     on that key only while nothing is held, whichever of the two reads the key first.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 
@@ -51,6 +54,8 @@ public:
     virtual int Score() const = 0;
     virtual int Stars() const { return 0; }
     virtual bool IsGameOver() const = 0;
+    // A piece is held over the field and the game would put it back on the back key.
+    virtual bool HoldsPiece() const { return false; }
 
     // A frozen game neither advances nor takes input (the selector freezes a locked game).
     void SetFrozen(bool value) { frozen = value; }

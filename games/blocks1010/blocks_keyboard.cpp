@@ -54,7 +54,7 @@ void BlocksKeyboard::Update() {
     if (Input::GetKeyDown("Right")) MoveBy({1, 0});
     if (Input::GetKeyDown("Up")) MoveBy({0, 1});
     if (Input::GetKeyDown("Down")) MoveBy({0, -1});
-    if (Input::GetKeyDown("Escape")) {
+    if (Input::UseKeyDown("Escape")) {
         PutBack();
         return;
     }

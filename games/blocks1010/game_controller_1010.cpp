@@ -5,6 +5,7 @@
 #include "core/hud/play_sfx.h"
 #include "core/motion/move_helper.h"
 #include "core/state/user_progress.h"
+#include "games/blocks1010/blocks_keyboard.h"
 #include "games/blocks1010/blocks_rules.h"
 #include "games/blocks1010/figure_controller.h"
 #include "games/blocks1010/figures_1010.h"
@@ -53,6 +54,11 @@ void GameController1010::Start() {
 bool GameController1010::IsGameOver() const { return gameState && gameState->IsGameOver(); }
 
 bool GameController1010::CanPlay() const { return gameState && AcceptsInput() && !World::Current().scenes().IsLoading(); }
+
+bool GameController1010::HoldsPiece() const {
+    const auto* keyboard = GetComponent<BlocksKeyboard>();
+    return CanPlay() && keyboard && keyboard->PickedSlot() >= 0;
+}
 
 int GameController1010::ColorAt(Vector2Int cell) const {
     const NumberedBrick* brick = field.Get(cell);

@@ -6,10 +6,10 @@
 
 namespace quillet {
 
-PieceKeys::Action PieceKeys::Read(Vector2Int fieldSize) {
+PieceKeys::Action PieceKeys::Read(Vector2Int fieldSize, bool lifted) {
     if (fieldSize.x <= 0 || fieldSize.y <= 0) return Action::None;
     if (cell.x < 0 || cell.y < 0) cell = {fieldSize.x / 2, fieldSize.y / 2};
-    if (held && Input::GetKeyDown("Escape")) {
+    if ((held || lifted) && Input::UseKeyDown("Escape")) {
         held = false;
         return Action::PutBack;
     }

@@ -82,13 +82,18 @@ bool GameController_Merged::CanPlay() const { return gameState && !resolving && 
 
 void GameController_Merged::Update() { ReadKeys(); }
 
+bool GameController_Merged::HoldsPiece() const {
+    const NextBrickController* piece = nextBrickController.Get();
+    return CanPlay() && piece && piece->IsLifted();
+}
+
 void GameController_Merged::ReadKeys() {
     NextBrickController* piece = nextBrickController.Get();
     if (!CanPlay() || !piece || piece->bricks.empty()) {
         keys.Release();
         return;
     }
-    switch (keys.Read(bricksCount)) {
+    switch (keys.Read(bricksCount, piece->IsLifted())) {
         case PieceKeys::Action::Hold:
             piece->HoldOver(CellCanvasPosition(*this, keys.Cell()));
             return;

@@ -50,6 +50,8 @@ public:
     const std::shared_ptr<GameStateMerged>& State() const { return gameState; }
     bool IsGameOver() const override;
     int Score() const override { return gameState ? gameState->Score() : 0; }
+    // The piece is held over the field, by keys or a drag, while the player may act.
+    bool HoldsPiece() const override;
     // A drop is being resolved: there is no piece until it is over.
     bool IsResolving() const { return resolving; }
     bool IsAnimating() const { return isAnimating; }

@@ -78,7 +78,14 @@ void NextBrickController::HoldOver(Vector2 canvasPosition) {
 }
 
 void NextBrickController::PutBack() {
+    pressed = false;
+    isRotating = false;
     if (PieceDrag* piece = drag.Get()) piece->FlyHome();
+}
+
+bool NextBrickController::IsLifted() const {
+    const PieceDrag* piece = drag.Get();
+    return piece && piece->IsLifted();
 }
 
 void NextBrickController::OnPointerDown(PointerEventData&) {

@@ -97,12 +97,17 @@ bool GameController_Rings::CanPlay() const { return gameState && !clearing && Ac
 
 void GameController_Rings::Update() { ReadKeys(); }
 
+bool GameController_Rings::HoldsPiece() const {
+    const NextRingController* piece = nextRing.Get();
+    return CanPlay() && piece && piece->IsLifted();
+}
+
 void GameController_Rings::ReadKeys() {
     if (!CanPlay() || !nextRing) {
         keys.Release();
         return;
     }
-    switch (keys.Read(bricksCount)) {
+    switch (keys.Read(bricksCount, nextRing->IsLifted())) {
         case PieceKeys::Action::Hold:
             if (!keys.IsHeld()) return;
             if (auto* piece = nextRing.Get()) {

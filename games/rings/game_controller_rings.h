@@ -57,6 +57,8 @@ public:
     const std::shared_ptr<GameStateRings>& State() const { return gameState; }
     bool IsGameOver() const override;
     int Score() const override { return gameState ? gameState->Score() : 0; }
+    // The piece is held over the field, by keys or a drag, while the player may act.
+    bool HoldsPiece() const override;
     // A line clearing runs: no piece is offered.
     bool IsClearing() const { return clearing; }
     int CurrentColorsCount() const { return currentColorsCount; }

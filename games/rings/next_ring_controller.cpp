@@ -45,7 +45,13 @@ void NextRingController::HoldOver(Vector2 canvasPosition) {
 }
 
 void NextRingController::PutBack() {
+    pressed = false;
     if (PieceDrag* piece = drag.Get()) piece->FlyHome();
+}
+
+bool NextRingController::IsLifted() const {
+    const PieceDrag* piece = drag.Get();
+    return piece && piece->IsLifted();
 }
 
 void NextRingController::OnPointerDown(PointerEventData& eventData) {

@@ -37,7 +37,10 @@ public:
 
     // Keyboard play: held over the canvas point `canvasPosition` (lifted there first), or back home.
     void HoldOver(Vector2 canvasPosition);
+    // Home, ending a drag too: the rest of that press moves nothing.
     void PutBack();
+    // Out of its resting place: held by keys or dragged.
+    bool IsLifted() const;
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

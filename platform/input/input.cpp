@@ -32,7 +32,13 @@ Input::KeyState* Input::FindKey(std::string_view key) {
 
 bool Input::GetKeyDown(std::string_view key) {
     auto* k = FindKey(key);
-    return k && k->downFrame == FrameNow() && k->downFrame != 0;
+    return k && k->downFrame == FrameNow() && k->downFrame != 0 && k->usedFrame != k->downFrame;
+}
+
+bool Input::UseKeyDown(std::string_view key) {
+    if (!GetKeyDown(key)) return false;
+    FindKey(key)->usedFrame = FrameNow();
+    return true;
 }
 
 bool Input::GetKey(std::string_view key) {

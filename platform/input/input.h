@@ -20,6 +20,10 @@ public:
     // InputEvent ("Left", "Escape", "A" ...), compared without regard to case. The back key of a
     // phone arrives as "Escape".
     static bool GetKeyDown(std::string_view key);
+    // GetKeyDown that takes the press: once one reader has used it, GetKeyDown and UseKeyDown read
+    // false for the rest of the frame, so one press does one thing (the back key puts a held piece
+    // back or opens the pause, never both).
+    static bool UseKeyDown(std::string_view key);
     static bool GetKey(std::string_view key);
     static bool GetKeyUp(std::string_view key);
 
@@ -51,7 +55,7 @@ public:
 private:
     struct KeyState {
         std::string name;
-        unsigned long long downFrame = 0, upFrame = 0;
+        unsigned long long downFrame = 0, upFrame = 0, usedFrame = 0;
         bool held = false;
     };
     struct State {

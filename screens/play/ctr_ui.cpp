@@ -96,14 +96,15 @@ void CtrUI::Update() {
         }
     }
 
-    if (Input::GetKeyDown("Escape")) {
-        PopupPause* pause = _PopupPause.Get();
-        if (PopupHint* hint = _PopupHint.Get(); hint && hint->isOn)
-            hint->Close();
-        else if (pause && pause->isOn)
-            pause->Close();
-        else
-            RequestPause();
+    // The back key closes the hint or the pause popup, else puts a held piece back (the game takes
+    // it), else opens the pause; a game that read it first has used it up.
+    PopupPause* pause = _PopupPause.Get();
+    if (PopupHint* hint = _PopupHint.Get(); hint && hint->isOn) {
+        if (Input::UseKeyDown("Escape")) hint->Close();
+    } else if (pause && pause->isOn) {
+        if (Input::UseKeyDown("Escape")) pause->Close();
+    } else if (const HostedGame* hosted = game.Get(); !(hosted && hosted->HoldsPiece())) {
+        if (Input::UseKeyDown("Escape")) RequestPause();
     }
     // A controller's Start button, and a controller that went away: pause, never resume.
     if (Input::GetKeyDown("Pause")) RequestPause();

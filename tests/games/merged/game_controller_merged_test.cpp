@@ -216,5 +216,28 @@ TEST_F(MergedGame, EscapePutsAHeldPieceBack) {
     EXPECT_EQ(Field(), Cells{});
 }
 
+TEST_F(MergedGame, EscapeDuringADragPutsThePieceBackAndTheRestOfThatDragMovesNothing) {
+    StoreGame({}, {3});
+    Build();
+    const Vector2 home = PieceCentre();
+    const Vector2 over = CellCanvasPosition(*game, {2, 2});
+    Send(InputEvent::Type::Down, home);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+        Send(InputEvent::Type::Move, home + (over - home) * (static_cast<float>(step) / 4.0f));
+        Frames(1);
+    }
+    ASSERT_TRUE(game->HoldsPiece());
+    Key("Escape");
+    EXPECT_FALSE(game->HoldsPiece());
+    Send(InputEvent::Type::Move, over + Vector2{5, 5});
+    Frames(1);
+    Send(InputEvent::Type::Up, over + Vector2{5, 5});
+    Frames(15);
+    EXPECT_EQ(Field(), Cells{});
+    EXPECT_EQ(Piece(), std::vector<int>{3});
+    EXPECT_NEAR(PieceCentre().y, home.y, 0.5f);
+}
+
 }  // namespace
 }  // namespace quillet::merged_test

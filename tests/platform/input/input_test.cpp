@@ -53,6 +53,36 @@ TEST(InputTest, KeyAndPointerStatesBelongToTheFrameAfterTheEvent) {
     EXPECT_EQ(Input::mousePosition(), (Vector2{10, 20}));
 }
 
+// Two readers of one key in one frame: whichever updates first and uses the press is the only one
+// that sees it; a reader that only looks leaves it to the next.
+struct KeyUser : Component {
+    bool use = true;
+    int taken = 0;
+    void Update() override {
+        if (use ? Input::UseKeyDown("Escape") : Input::GetKeyDown("Escape")) ++taken;
+    }
+};
+
+TEST(InputTest, AUsedPressReadsAsNotDownForTheRestOfTheFrame) {
+    Input::Reset();
+    World world;
+    auto* first = world.CreateObject("first")->AddComponent<KeyUser>();
+    auto* second = world.CreateObject("second")->AddComponent<KeyUser>();
+    world.Step(kDt);
+    Send(InputEvent::Type::Key, "Escape");
+    world.Step(kDt);
+    EXPECT_EQ(first->taken, 1);
+    EXPECT_EQ(second->taken, 0);
+
+    first->use = false;  // only looks: the press stays for the second reader
+    Send(InputEvent::Type::KeyUp, "Escape");
+    Send(InputEvent::Type::Key, "Escape");
+    world.Step(kDt);
+    EXPECT_EQ(first->taken, 2);
+    EXPECT_EQ(second->taken, 1);
+    EXPECT_TRUE(Input::GetKey("Escape"));  // still held: only the press was taken
+}
+
 TEST(InputTest, FocusAndBackgroundEventsReachListeners) {
     Input::Reset();
     std::vector<std::string> heard;
