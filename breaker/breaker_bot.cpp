@@ -58,9 +58,14 @@ void BreakerBot::Update() {
         random.seed(seed);
         seeded = true;
     }
+    if (framesUntilLookup > 0) {
+        --framesUntilLookup;
+        return;
+    }
     CtrGame* game = CtrGame::instance();
     if (!game) {
         phase = Phase::Waiting;
+        framesUntilLookup = LookupInterval;
         return;
     }
     switch (phase) {

@@ -29,6 +29,10 @@ protected:
 private:
     enum class Phase { Waiting, Thinking, Holding };
 
+    // The mode's controller is looked up only every few frames while there is none: a search of the
+    // whole scene every frame would cost every other game's bot run more than its own play.
+    static constexpr int LookupInterval = 30;
+    int framesUntilLookup = 0;
     Phase phase = Phase::Waiting;
     float timer = 0;
     Vector2 aimCanvas;

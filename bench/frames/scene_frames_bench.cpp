@@ -1,6 +1,7 @@
 // Software-rendered frames of the app's own scenes and of the puzzle games at 540 x 960, each drawn in
 // full, against a bare SDL software frame that clears and fills 200 rectangles of 60 x 60
-// (BM_BareSoftwareFrame). Budget: a scene frame's median ≤ 8 ms and ≤ 1.6 x the bare frame.
+// (BM_BareSoftwareFrame; each scene's x_bare is its median over the bare frame's, measured in the same
+// run beside it). Budget: a scene frame's median ≤ 8 ms and ≤ 1.6 x the bare frame.
 //
 // The app skips drawing a frame that would look like the last one, so a resting scene measured in the
 // app costs next to nothing; here every frame is drawn (the renderer is invalidated before each), so
@@ -12,6 +13,9 @@
 #include "core/themes/theme_controller.h"
 #include "games/blocks1010/blocks_bot.h"
 #include "games/blocks1010/blocks_scene.h"
+#include "games/countdown/count_down_scene.h"
+#include "games/falling/falling_scene.h"
+#include "games/falling_loop/falling_bot.h"
 #include "games/get11/get11_bot.h"
 #include "games/get11/get11_scene.h"
 #include "games/lines/lines_bot.h"
@@ -142,6 +146,46 @@ private:
     bool loaded = false;
 };
 
+// The floor: SDL's software renderer alone, clearing and filling 200 rectangles of 60 x 60 that move a
+// little every frame.
+class BareFrames {
+public:
+    BareFrames() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    }
+    ~BareFrames() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    bool Ready() const { return renderer != nullptr; }
+    // One frame, in seconds.
+    double Frame() {
+        const auto start = Clock::now();
+        SDL_SetRenderDrawColor(renderer, 30, 30, 40, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < 200; ++i) {
+            const SDL_Rect rect{(i * 37 + frame * 3) % (kWidth - 60), (i * 53 + frame * 2) % (kHeight - 60), 60, 60};
+            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i * 7), static_cast<Uint8>(255 - i),
+                                   static_cast<Uint8>(i * 13), 255);
+            SDL_RenderFillRect(renderer, &rect);
+        }
+        SDL_RenderPresent(renderer);
+        ++frame;
+        return Seconds(Clock::now() - start);
+    }
+    double Median(int frames) {
+        std::vector<double> times;
+        for (int i = 0; i < frames; ++i) times.push_back(Frame());
+        return bench::Median(std::move(times));
+    }
+
+private:
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int frame = 0;
+};
+
 // `settle` frames first: the scene's loading and its opening animations, and every texture made once.
 void SceneFrame(benchmark::State& state, const std::string& scene, int settle,
                 std::function<void(GameObject*)> build = nullptr) {
@@ -155,8 +199,9 @@ void SceneFrame(benchmark::State& state, const std::string& scene, int settle,
         run.Step();
         run.Draw();
     }
-    std::vector<double> draws;
+    std::vector<double> draws, frames;
     draws.reserve(1 << 16);
+    frames.reserve(1 << 16);
     for (auto _ : state) {
         const auto start = Clock::now();
         run.Step();
@@ -165,8 +210,11 @@ void SceneFrame(benchmark::State& state, const std::string& scene, int settle,
         const auto end = Clock::now();
         state.SetIterationTime(Seconds(end - start));
         if (draws.size() < draws.capacity()) draws.push_back(Seconds(end - stepped));
+        if (frames.size() < frames.capacity()) frames.push_back(Seconds(end - start));
     }
     state.counters["draw_ms"] = Median(draws) * 1e3;
+    BareFrames bare;
+    if (bare.Ready()) state.counters["x_bare"] = Median(std::move(frames)) / bare.Median(300);
     state.counters["draw_items"] = static_cast<double>(run.sdl().drawList().items().size());
 }
 
@@ -211,33 +259,31 @@ BENCHMARK_CAPTURE(SceneFrame, GameController_Rings, std::string("GameController_
     CreateObject("Bot")->AddComponent<RingsBot>();
 })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The floor: SDL's software renderer alone, clearing and filling 200 rectangles of 60 x 60 that move a
-// little every frame.
+// The four falling games on a canvas of their own, each played by the falling bot meanwhile.
+BENCHMARK_CAPTURE(SceneFrame, GameController_CountDown, std::string("GameController_CountDown"), 240, [](GameObject* canvas) {
+    BuildCountDownGame(canvas);
+    CreateObject("Bot")->AddComponent<FallingBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController_2048Bricks, std::string("GameController_2048Bricks"), 240, [](GameObject* canvas) {
+    Build2048BricksGame(canvas);
+    CreateObject("Bot")->AddComponent<FallingBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController_2048Move, std::string("GameController_2048Move"), 240, [](GameObject* canvas) {
+    Build2048MoveGame(canvas);
+    CreateObject("Bot")->AddComponent<FallingBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, GameController_2048Up, std::string("GameController_2048Up"), 240, [](GameObject* canvas) {
+    Build2048UpGame(canvas);
+    CreateObject("Bot")->AddComponent<FallingBot>();
+})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_BareSoftwareFrame(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
+    BareFrames bare;
+    if (!bare.Ready()) {
         state.SkipWithError(SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
         return;
     }
-    int frame = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        SDL_SetRenderDrawColor(renderer, 30, 30, 40, 255);
-        SDL_RenderClear(renderer);
-        for (int i = 0; i < 200; ++i) {
-            const SDL_Rect rect{(i * 37 + frame * 3) % (kWidth - 60), (i * 53 + frame * 2) % (kHeight - 60), 60, 60};
-            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i * 7), static_cast<Uint8>(255 - i),
-                                   static_cast<Uint8>(i * 13), 255);
-            SDL_RenderFillRect(renderer, &rect);
-        }
-        SDL_RenderPresent(renderer);
-        state.SetIterationTime(Seconds(Clock::now() - start));
-        ++frame;
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    for (auto _ : state) state.SetIterationTime(bare.Frame());
 }
 BENCHMARK(BM_BareSoftwareFrame)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
