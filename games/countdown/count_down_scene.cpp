@@ -9,11 +9,11 @@
 #include "core/input/tap_input_controller.h"
 #include "core/state/game_ids.h"
 #include "core/themes/set_theme_color.h"
+#include "games/common/puzzle_board.h"
 #include "games/countdown/count_down_column_button.h"
 #include "games/countdown/count_down_effects.h"
 #include "games/falling_loop/falling_hud.h"
 #include "games/countdown/game_controller_countdown.h"
-#include "platform/audio/audio_clips.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
@@ -42,23 +42,6 @@ constexpr float CaptionLine = 1878;     // centre of the captions
 constexpr float ValueFloor = 1722;      // lower edge of the score and the star count
 constexpr float ValueCentre = 1772;     // centre of the star icon and the preview plate
 
-GameObject* Child(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* object = CreateObject(name, parent);
-    auto& rect = object->transform();
-    rect.SetAnchor(anchor);
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return object;
-}
-
-Image* AddImage(GameObject* object, std::string sprite, Color color, bool hitByPointer = false) {
-    auto* image = object->AddComponent<Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = hitByPointer;
-    return image;
-}
-
 Text* AddLabel(GameObject* parent, const char* name, std::string text, int size, TextAnchor alignment) {
     Text* label = ui::MakeText(parent, name, std::move(text), size);
     label->alignment = alignment;
@@ -79,14 +62,14 @@ GameObject* BuildCountDownBrick(GameObject* parent) {
 GameObject* BuildColumn(GameObject* parent) {
     GameObject* root = CreateObject(std::string(CountDownColumnResource), parent);
     // Pressed and dragged over by the tap controller: it must take pointer hits.
-    Image* image = AddImage(root, "column_bg", Color::White(), true);
+    Image* image = BoardImage(root, "column_bg", Color::White(), true);
     root->AddComponent<Brick>()->sprite = image;
     return root;
 }
 
 // The score at the top, the stars at the left and the next brick at the right.
 FallingHud* BuildHud(GameObject* board, FallingGameController& game) {
-    GameObject* hud = Child(board, "Hud", {0, 0}, {BoardSize.x / 2, (ValueFloor + BoardSize.y) / 2},
+    GameObject* hud = BoardChild(board, "Hud", {0, 0}, {BoardSize.x / 2, (ValueFloor + BoardSize.y) / 2},
                             {BoardSize.x, BoardSize.y - ValueFloor});
     auto* counters = hud->AddComponent<FallingHud>();
     // Positions on the board, as children of the HUD (anchored at its lower-left corner).
@@ -109,32 +92,23 @@ FallingHud* BuildHud(GameObject* board, FallingGameController& game) {
                       {width, ValueHeight});
     };
 
-    GameObject* score = Child(hud, "Score", {0, 0}, {0, 0}, {0, 0});
+    GameObject* score = BoardChild(hud, "Score", {0, 0}, {0, 0}, {0, 0});
     counters->captions.emplace_back(caption(score, "SCORE", BoardSize.x / 2));
     counters->score = value(score, "Value", TextAnchor::LowerCenter, BoardSize.x / 2, 460);
 
-    GameObject* stars = Child(hud, "Stars", {0, 0}, {0, 0}, {0, 0});
-    AddImage(Child(stars, "Icon", {0, 0}, at(130, ValueCentre), {100, 100}), "star", Color::White());
+    GameObject* stars = BoardChild(hud, "Stars", {0, 0}, {0, 0}, {0, 0});
+    BoardImage(BoardChild(stars, "Icon", {0, 0}, at(130, ValueCentre), {100, 100}), "star", Color::White());
     counters->stars = value(stars, "Count", TextAnchor::LowerLeft, 265, 150);
 
-    GameObject* next = Child(hud, "Next", {0, 0}, {0, 0}, {0, 0});
+    GameObject* next = BoardChild(hud, "Next", {0, 0}, {0, 0}, {0, 0});
     counters->captions.emplace_back(caption(next, "NEXT", BoardSize.x - 170));
-    GameObject* plate = Child(next, "Plate", {0, 0}, at(BoardSize.x - 170, ValueCentre), {140, 140});
-    counters->plate = AddImage(plate, "panel", Color::White());
+    GameObject* plate = BoardChild(next, "Plate", {0, 0}, at(BoardSize.x - 170, ValueCentre), {140, 140});
+    counters->plate = BoardImage(plate, "panel", Color::White());
     // The preview never takes pointer hits, so a drag across it steers nothing.
-    GameObject* point = Child(plate, "NextBrickPoint", {0.5f, 0.5f}, {0, 0}, {116, 116});
+    GameObject* point = BoardChild(plate, "NextBrickPoint", {0.5f, 0.5f}, {0, 0}, {116, 116});
     point->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     game.nextBrickPoint = point;
     return counters;
-}
-
-PlaySfx* AddSound(GameObject* parent, const char* name, std::string_view sound, float minPitch, float maxPitch) {
-    auto* sfx = CreateObject(name, parent)->AddComponent<PlaySfx>();
-    sfx->source.clip = AudioClips::Load(std::string(Data::path_sound) + std::string(sound));
-    sfx->minPitch = minPitch;
-    sfx->maxPitch = maxPitch;
-    sfx->playOnAwake = false;
-    return sfx;
 }
 
 // The object's graphic takes the theme's colour of `type`, now and on every theme change.
@@ -142,23 +116,23 @@ void Themed(GameObject& object, ColorType type) { object.AddComponent<SetThemeCo
 
 void BuildColumnButtons(GameObject* board, FallingGameController& game, const CountDownSceneDef& def,
                         float fieldLeft) {
-    GameObject* row = Child(board, "ColumnButtons", {0, 0}, {BoardSize.x / 2, ButtonCentre}, {BoardSize.x, def.cellSize});
+    GameObject* row = BoardChild(board, "ColumnButtons", {0, 0}, {BoardSize.x / 2, ButtonCentre}, {BoardSize.x, def.cellSize});
     const float side = def.cellSize * ButtonShare;
     for (int i = 0; i < FallingGameController::Columns; ++i) {
         const float x = fieldLeft + def.cellSize * (static_cast<float>(i) + 0.5f);
-        GameObject* object = Child(row, ("ColumnButton" + std::to_string(i)).c_str(), {0, 0.5f}, {x, 0}, {side, side});
-        Image* plate = AddImage(object, "button_round", Color::White(), true);
+        GameObject* object = BoardChild(row, ("ColumnButton" + std::to_string(i)).c_str(), {0, 0.5f}, {x, 0}, {side, side});
+        Image* plate = BoardImage(object, "button_round", Color::White(), true);
         Themed(*object, ColorType::Field);
         auto* button = object->AddComponent<Button>();
         button->targetGraphic = plate;
         auto* binding = object->AddComponent<CountDownColumnButton>();
         binding->column = i;
         binding->game = &game;
-        GameObject* up = Child(object, "Up", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
-        AddImage(up, "icon_raise", Color::White());
+        GameObject* up = BoardChild(object, "Up", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
+        BoardImage(up, "icon_raise", Color::White());
         Themed(*up, ColorType::Text);
-        GameObject* down = Child(object, "Down", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
-        AddImage(down, "icon_lower", Color::White());
+        GameObject* down = BoardChild(object, "Down", {0.5f, 0.5f}, {0, 0}, {side * 0.62f, side * 0.62f});
+        BoardImage(down, "icon_lower", Color::White());
         Themed(*down, ColorType::Text);
         down->SetActive(false);
         game.ButtoinUpImage[static_cast<std::size_t>(i)] = up;
@@ -191,24 +165,24 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     game->brickTemplate = std::string(CountDownBrickResource);
     game->columnTemplate = std::string(CountDownColumnResource);
     game->spawnColumns = true;
-    game->landingSfx = AddSound(root, "LandingSfx", "sound_puzzle_landing", 0.95f, 1.05f);
-    game->mergingSfx = AddSound(root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
+    game->landingSfx = BoardSound(root, "LandingSfx", "sound_puzzle_landing", 0.95f, 1.05f);
+    game->mergingSfx = BoardSound(root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
 
     // Drags that leave the columns land on the backdrop, which the tap controller ignores by its name.
     GameObject* backdrop = CreateObject(std::string(TapInputController::FieldBackgroundName), root);
     backdrop->transform().StretchToParent();
-    Image* backdropImage = AddImage(backdrop, "", Color::White(), true);
+    Image* backdropImage = BoardImage(backdrop, "", Color::White(), true);
 
-    GameObject* board = Child(root, "Board", {0.5f, 0.5f}, {0, 0}, BoardSize);
+    GameObject* board = BoardChild(root, "Board", {0.5f, 0.5f}, {0, 0}, BoardSize);
     const Vector2 fieldSize{def.cellSize * FallingGameController::Columns, def.cellSize * static_cast<float>(def.rows)};
     const float fieldLeft = (BoardSize.x - fieldSize.x) / 2;
     const Vector2 fieldCentre{BoardSize.x / 2, FieldBottom + fieldSize.y / 2};
 
-    GameObject* frame = Child(board, "FieldFrame", {0, 0}, fieldCentre,
+    GameObject* frame = BoardChild(board, "FieldFrame", {0, 0}, fieldCentre,
                               {fieldSize.x + 2 * FrameMargin, fieldSize.y + 2 * FrameMargin});
-    Image* frameImage = AddImage(frame, "panel", Color::White());
+    Image* frameImage = BoardImage(frame, "panel", Color::White());
 
-    GameObject* columns = Child(board, "Columns", {0, 0}, fieldCentre, fieldSize);
+    GameObject* columns = BoardChild(board, "Columns", {0, 0}, fieldCentre, fieldSize);
     if (def.swipeSteering)
         columns->AddComponent<PointerInputController>();
     else
@@ -216,18 +190,18 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     game->columnsParent = columns;
 
     auto* countDown = dynamic_cast<GameController_CountDown*>(game);
-    GameObject* strips = countDown ? Child(board, "LandingLines", {0, 0}, fieldCentre, fieldSize) : nullptr;
+    GameObject* strips = countDown ? BoardChild(board, "LandingLines", {0, 0}, fieldCentre, fieldSize) : nullptr;
     for (int i = 0; countDown && i < FallingGameController::Columns; ++i) {
-        GameObject* strip = Child(strips, ("LandingLine" + std::to_string(i)).c_str(), {0, 0},
+        GameObject* strip = BoardChild(strips, ("LandingLine" + std::to_string(i)).c_str(), {0, 0},
                                   {def.cellSize * (static_cast<float>(i) + 0.5f), fieldSize.y / 2},
                                   {def.cellSize, fieldSize.y});
         countDown->backLandingLineImage[static_cast<std::size_t>(i)] =
-            AddImage(strip, "countdown_landing_strip", Color::White().WithAlpha(0.55f));
+            BoardImage(strip, "countdown_landing_strip", Color::White().WithAlpha(0.55f));
         strip->SetActive(false);
     }
 
     // Presses go through the bricks to the column backgrounds underneath.
-    GameObject* fieldObject = Child(board, "Field", {0, 0}, fieldCentre, fieldSize);
+    GameObject* fieldObject = BoardChild(board, "Field", {0, 0}, fieldCentre, fieldSize);
     fieldObject->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     game->fieldTransform = fieldObject;
 
