@@ -4,6 +4,7 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/state/game_state.h"
 #include "core/state/stored_field.h"
+#include "core/state/user_progress.h"
 
 #include <spdlog/spdlog.h>
 
@@ -21,6 +22,12 @@ void WriteFieldNumbers(const BaseGameController& game, std::vector<int>& layout)
     for (int x = 0; x < size.x; ++x)
         for (int y = 0; y < size.y; ++y)
             if (const NumberedBrick* brick = game.field.Get({x, y})) layout[Index({x, y}, size.y)] = brick->Number();
+}
+
+void SaveFieldNumbers(const BaseGameController& game, GameState& state, std::vector<int>& layout) {
+    WriteFieldNumbers(game, layout);
+    state.SetField(layout);
+    UserProgress::Current().SaveGameState(game.GameId());
 }
 
 bool RestoreFieldNumbers(const BaseGameController& game, const GameState& state, bool (*acceptsCell)(int),

@@ -14,6 +14,8 @@ class GameState;
 
 // Every cell's number into `layout`, resized to the field (the caller keeps it, so saves reuse it).
 void WriteFieldNumbers(const BaseGameController& game, std::vector<int>& layout);
+// Writes them into the game's state and saves it under the game's identifier.
+void SaveFieldNumbers(const BaseGameController& game, GameState& state, std::vector<int>& layout);
 
 // Checks the game's stored field with `acceptsCell` and calls `place` for every cell above 0; false
 // (nothing placed) when it is not usable, with a log line when a game in progress is lost that way.

@@ -6,6 +6,7 @@
 #include "core/motion/move_helper.h"
 #include "core/search/wave_algorithm.h"
 #include "core/state/user_progress.h"
+#include "games/common/clickable_brick.h"
 #include "games/common/field_numbers.h"
 #include "games/get11/get11_rules.h"
 #include "platform/engine/game_object.h"
@@ -71,17 +72,8 @@ void GameController_Get11::Play(const Ref<PlaySfx>& sfx) {
 }
 
 NumberedBrick* GameController_Get11::Spawn(Vector2Int coords, int number) {
-    NumberedBrick* brick = CreateBrick();
-    if (!brick) return nullptr;
-    brick->SetNumber(number);
-    brick->SetColorIndex(Get11Rules::ColorIndexFor(number));
-    brick->transform().anchoredPosition = GetBrickPosition(static_cast<Vector2>(coords));
-    field[coords] = brick;
-    std::erase_if(clicks, [](const Connection& c) { return !c.Connected(); });
-    clicks.push_back(brick->PointerClick.Subscribe(this, [this](Brick& clicked) {
-        OnClick(static_cast<NumberedBrick&>(clicked));
-    }));
-    return brick;
+    return SpawnClickableBrick(*this, coords, number, Get11Rules::ColorIndexFor(number), clicks,
+                               [this](NumberedBrick& clicked) { OnClick(clicked); });
 }
 
 void GameController_Get11::FillField() {
@@ -91,10 +83,7 @@ void GameController_Get11::FillField() {
 }
 
 void GameController_Get11::SaveGame() {
-    if (!gameState) return;
-    WriteFieldNumbers(*this, savedField);
-    gameState->SetField(savedField);
-    UserProgress::Current().SaveGameState(GameId());
+    if (gameState) SaveFieldNumbers(*this, *gameState, savedField);
 }
 
 bool GameController_Get11::LoadGame() {

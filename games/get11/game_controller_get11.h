@@ -18,7 +18,6 @@
 
 namespace quillet {
 
-class Brick;
 class NumberedBrick;
 class PlaySfx;
 

@@ -6,6 +6,7 @@
 #include "core/hud/play_sfx.h"
 #include "core/search/wave_algorithm.h"
 #include "core/state/user_progress.h"
+#include "games/common/clickable_brick.h"
 #include "games/common/field_numbers.h"
 #include "games/lines/lines_rules.h"
 #include "platform/engine/random.h"
@@ -97,18 +98,8 @@ void GameController::SpawnEmptyCells() {
 }
 
 NumberedBrick* GameController::Spawn(Vector2Int coords, int number) {
-    NumberedBrick* brick = CreateBrick();
-    if (!brick) return nullptr;
-    brick->SetNumber(number);
-    brick->SetColorIndex(LinesRules::ColorIndexFor(number));
-    brick->transform().anchoredPosition = GetBrickPosition(static_cast<Vector2>(coords));
-    field[coords] = brick;
-    // Connections of bricks merged away read as disconnected; drop them as new ones come.
-    std::erase_if(clicks, [](const Connection& c) { return !c.Connected(); });
-    clicks.push_back(brick->PointerClick.Subscribe(this, [this](Brick& clicked) {
-        OnNumberedBrickClick(static_cast<NumberedBrick&>(clicked));
-    }));
-    return brick;
+    return SpawnClickableBrick(*this, coords, number, LinesRules::ColorIndexFor(number), clicks,
+                               [this](NumberedBrick& clicked) { OnNumberedBrickClick(clicked); });
 }
 
 void GameController::SpawnStartingBricks() {
@@ -139,10 +130,7 @@ void GameController::SpawnNextBricks() {
 // --- saving ---
 
 void GameController::SaveGame() {
-    if (!gameState) return;
-    WriteFieldNumbers(*this, savedField);
-    gameState->SetField(savedField);
-    UserProgress::Current().SaveGameState(GameId());
+    if (gameState) SaveFieldNumbers(*this, *gameState, savedField);
 }
 
 bool GameController::LoadGame() {

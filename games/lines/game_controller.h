@@ -21,7 +21,6 @@
 
 namespace quillet {
 
-class Brick;
 class NumberedBrick;
 class PlaySfx;
 
