@@ -12,8 +12,7 @@ namespace quillet {
 
 namespace {
 
-constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
-constexpr int MaxSide = 16;         // the bot plays fields up to this size
+constexpr int MaxSide = 16;  // the bot plays fields up to this size
 
 struct Board {
     Vector2Int size;
@@ -43,18 +42,13 @@ void ForEachPlacement(const GameController_Merged& game, const Board& board, Vis
 
 }  // namespace
 
-GameController_Merged* MergedBot::Game() {
-    if (auto* known = game.Get()) return known;
-    if (framesUntilLookup-- > 0) return nullptr;
-    framesUntilLookup = LookupInterval;
+HostedGame* MergedBot::FindGame() {
     game = GameController_Merged::instance();
-    phase = Phase::Waiting;
-    if (game) playedInGame = 0;
     return game.Get();
 }
 
-bool MergedBot::Ready(const GameController_Merged& game) const {
-    return game.State() && !game.IsGameOver() && !game.IsResolving() && game.PieceCount() > 0;
+bool MergedBot::Ready() {
+    return game->State() && !game->IsGameOver() && !game->IsResolving() && game->PieceCount() > 0;
 }
 
 bool MergedBot::ChoosePlacement(const GameController_Merged& game, Placement& chosen, std::mt19937* random) {
@@ -107,50 +101,20 @@ bool MergedBot::ChoosePlacement(const GameController_Merged& game, Placement& ch
     return found;
 }
 
-void MergedBot::Update() {
-    GameController_Merged* current = Game();
-    if (!current) return;
-    if (!seeded) {
-        random.seed(seed);
-        seeded = true;
+bool MergedBot::Plan(bool careless) {
+    turnWait = 0;
+    return ChoosePlacement(*game, planned, careless ? &random : nullptr);
+}
+
+bool MergedBot::Act() {
+    turnWait -= Time::deltaTime();
+    if (turnWait > 0) return false;
+    if (game->PieceTurns() != planned.turns) {
+        keys.Press("Space");
+        turnWait = turnGap;
+        return false;
     }
-    if (!Ready(*current)) {
-        phase = Phase::Waiting;
-        return;
-    }
-    if (keys.Waiting()) return;
-    switch (phase) {
-        case Phase::Waiting:
-            phase = Phase::Thinking;
-            timer = thinkTime;
-            return;
-        case Phase::Thinking: {
-            timer -= Time::deltaTime();
-            if (timer > 0) return;
-            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
-            const bool random01 = std::uniform_real_distribution<float>(0, 1)(random) < careless;
-            if (!ChoosePlacement(*current, planned, random01 ? &random : nullptr)) return;
-            phase = Phase::Turning;
-            timer = 0;
-            return;
-        }
-        case Phase::Turning:
-            timer -= Time::deltaTime();
-            if (timer > 0) return;
-            if (current->PieceTurns() != planned.turns) {
-                keys.Press("Space");
-                timer = turnGap;
-                return;
-            }
-            phase = Phase::Moving;
-            return;
-        case Phase::Moving:
-            if (!keys.StepTowards(current->KeysHeld(), current->KeyCell(), planned.first)) return;
-            ++played;
-            ++playedInGame;
-            phase = Phase::Waiting;
-            return;
-    }
+    return keys.StepTowards(game->KeysHeld(), game->KeyCell(), planned.first);
 }
 
 }  // namespace quillet

@@ -2,17 +2,17 @@
 // Builds the merged game into a parent rectangle: the board with the score, the field of empty
 // cells, the piece's resting place under the field with its backdrop, the explosion effect and the
 // sounds. The play scene hosts it.
+#include "games/common/piece_scene_def.h"
+
 #include <string_view>
 
 namespace quillet {
 
 class GameObject;
 
-// The scene values of the game.
-struct MergedSceneDef {
-    int size = 5;                   // cells along each side
-    float coinProbability = 0.1f;   // per merge into an ordinary brick
-    float pieceLift = 1.2f;         // how far above the finger a dragged piece floats, in cells
+// 5 x 5 cells, a coin at one merge into an ordinary brick in ten, the piece 1.2 cells above the finger.
+struct MergedSceneDef : PieceSceneDef {
+    MergedSceneDef() : PieceSceneDef{5, 0.1f, 1.2f} {}
 };
 
 inline constexpr std::string_view MergedBrickResource = "MergedBrick";

@@ -2,7 +2,6 @@
 
 #include "games/rings/game_controller_rings.h"
 #include "games/rings/rings_rules.h"
-#include "platform/engine/time.h"
 
 #include <array>
 
@@ -10,8 +9,7 @@ namespace quillet {
 
 namespace {
 
-constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
-constexpr int MaxSide = 8;          // the bot plays fields up to this size
+constexpr int MaxSide = 8;  // the bot plays fields up to this size
 
 struct Board {
     int n = 0;
@@ -33,18 +31,13 @@ int CompletedLines(const Board& board) {
 
 }  // namespace
 
-GameController_Rings* RingsBot::Game() {
-    if (auto* known = game.Get()) return known;
-    if (framesUntilLookup-- > 0) return nullptr;
-    framesUntilLookup = LookupInterval;
+HostedGame* RingsBot::FindGame() {
     game = GameController_Rings::instance();
-    phase = Phase::Waiting;
-    if (game) playedInGame = 0;
     return game.Get();
 }
 
-bool RingsBot::Ready(const GameController_Rings& game) const {
-    return game.State() && !game.IsGameOver() && !game.IsClearing() && game.PieceState().has_value();
+bool RingsBot::Ready() {
+    return game->State() && !game->IsGameOver() && !game->IsClearing() && game->PieceState().has_value();
 }
 
 bool RingsBot::ChooseCell(const GameController_Rings& game, Choice& chosen, std::mt19937* random) {
@@ -85,39 +78,8 @@ bool RingsBot::ChooseCell(const GameController_Rings& game, Choice& chosen, std:
     return true;
 }
 
-void RingsBot::Update() {
-    GameController_Rings* current = Game();
-    if (!current) return;
-    if (!seeded) {
-        random.seed(seed);
-        seeded = true;
-    }
-    if (!Ready(*current)) {
-        phase = Phase::Waiting;
-        return;
-    }
-    if (keys.Waiting()) return;
-    switch (phase) {
-        case Phase::Waiting:
-            phase = Phase::Thinking;
-            timer = thinkTime;
-            return;
-        case Phase::Thinking: {
-            timer -= Time::deltaTime();
-            if (timer > 0) return;
-            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
-            const bool random01 = std::uniform_real_distribution<float>(0, 1)(random) < careless;
-            if (!ChooseCell(*current, planned, random01 ? &random : nullptr)) return;
-            phase = Phase::Moving;
-            return;
-        }
-        case Phase::Moving:
-            if (!keys.StepTowards(current->KeysHeld(), current->KeyCell(), planned.cell)) return;
-            ++played;
-            ++playedInGame;
-            phase = Phase::Waiting;
-            return;
-    }
-}
+bool RingsBot::Plan(bool careless) { return ChooseCell(*game, planned, careless ? &random : nullptr); }
+
+bool RingsBot::Act() { return keys.StepTowards(game->KeysHeld(), game->KeyCell(), planned.cell); }
 
 }  // namespace quillet

@@ -1,27 +1,18 @@
 #pragma once
 // Plays the rings game by itself through the keyboard, as a player at a keyboard would: it picks
 // the cell where the piece completes the most lines (ties go to the cell left fullest), holds the
-// piece over it with the arrow keys and drops it with Enter. It tires as a game goes on: every piece
-// makes a random cell likelier, so each game ends. Its randomness has its own seed, so a run
-// repeats exactly.
+// piece over it with the arrow keys and drops it with Enter (PuzzleBot: tiring, its own seed).
 #include "games/common/piece_key_pilot.h"
-#include "platform/engine/component.h"
+#include "games/common/puzzle_bot.h"
 #include "platform/engine/math.h"
-#include "platform/engine/object.h"
-
-#include <random>
 
 namespace quillet {
 
 class GameController_Rings;
 
-class RingsBot : public Component {
+class RingsBot : public PuzzleBot {
 public:
-    float thinkTime = 0.15f;  // before the first key of a move (game time)
-    float tiring = 1.0f / 120.0f;
-    unsigned seed = 1;
-
-    int piecesPlayed() const { return played; }
+    RingsBot() { tiring = 1.0f / 120.0f; }
 
     struct Choice {
         Vector2Int cell{-1, -1};
@@ -32,23 +23,16 @@ public:
     static bool ChooseCell(const GameController_Rings& game, Choice& chosen, std::mt19937* random = nullptr);
 
 protected:
-    void Update() override;
+    HostedGame* FindGame() override;
+    bool Ready() override;
+    bool Busy() override { return keys.Waiting(); }
+    bool Plan(bool careless) override;
+    bool Act() override;
 
 private:
-    enum class Phase { Waiting, Thinking, Moving };
-    GameController_Rings* Game();
-    bool Ready(const GameController_Rings& game) const;
-
     Ref<GameController_Rings> game;
-    int framesUntilLookup = 0;
     PieceKeyPilot keys;
-    Phase phase = Phase::Waiting;
-    float timer = 0;
     Choice planned;
-    int played = 0;
-    int playedInGame = 0;
-    std::mt19937 random;
-    bool seeded = false;
 };
 
 }  // namespace quillet

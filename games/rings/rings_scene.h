@@ -2,17 +2,17 @@
 // Builds the rings game into a parent rectangle: the board with the score, the square field of
 // cells with three ring slots, the resting place of the piece under the field, the line effects and
 // the sounds. The play scene hosts it.
+#include "games/common/piece_scene_def.h"
+
 #include <string_view>
 
 namespace quillet {
 
 class GameObject;
 
-// The scene values of the game.
-struct RingsSceneDef {
-    int size = 3;                  // cells along each side
-    float coinProbability = 0.1f;  // per line clearing or colour merge
-    float pieceLift = 0.8f;        // how far above the finger a dragged piece floats, in cells
+// 3 x 3 cells, a coin at one line clearing or colour merge in ten, the piece 0.8 cell above the finger.
+struct RingsSceneDef : PieceSceneDef {
+    RingsSceneDef() : PieceSceneDef{3, 0.1f, 0.8f} {}
 };
 
 inline constexpr std::string_view RingsCellResource = "RingsCell";

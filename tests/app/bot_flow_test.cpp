@@ -1,4 +1,6 @@
 // The bot plays through the whole app; what it played is what the store keeps, and runs repeat.
+#include "core/state/game_ids.h"
+#include "core/state/game_state_merged.h"
 #include "platform/prefs/sqlite_prefs_store.h"
 #include "tests/app/app_process.h"
 
@@ -51,11 +53,10 @@ TEST(BotFlow, SameSeedAndStepGiveTheSameGame) {
 }
 
 // A game that ends on the selector's game-over panel is started again from it, so a long run keeps
-// playing the game it was given and counts every game over; the report carries that game's own
-// score; the same run twice is the same game.
+// playing the game it was given and counts every game over; the same run twice is the same game.
 class FamilyGameRun : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(FamilyGameRun, RestartsFromItsGameOverPanelAndReportsItsScore) {
+TEST_P(FamilyGameRun, RestartsFromItsGameOverPanel) {
     const std::string id = GetParam();
     const std::vector<std::string> args{"--scene", "3_Play", "--game", id, "--frames", "30000"};
     auto first = RunBot(FreshDir(id + "1"), args);
@@ -63,7 +64,6 @@ TEST_P(FamilyGameRun, RestartsFromItsGameOverPanelAndReportsItsScore) {
     ASSERT_FALSE(first.is_discarded());
     EXPECT_EQ(first["game"], id);
     EXPECT_GE(first["game_overs"], 2);
-    EXPECT_GT(first["score"], 0);
     EXPECT_EQ(first["errors"], 0);
     const std::vector<std::string> scenes = first["scenes"];
     EXPECT_TRUE(std::all_of(scenes.begin(), scenes.end(), [](const std::string& s) { return s == "3_Play"; }));
@@ -85,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(BotFlow, FamilyGameRun,
                                            "GameController_Get11", "GameController_Merged", "GameController_Rings",
                                            "GameController1010"),
                          FamilyGameName);
+
+// The report's score of a game that ends on its own panel is that game's score, not the session's.
+TEST(BotFlow, TheReportGivesTheHostedGamesOwnScore) {
+    auto dir = FreshDir("ownscore");
+    {
+        GameStateMerged state;
+        state.SetField(std::vector<int>(25, 0));
+        state.SetNextBricks({2});
+        state.SetScore(4321);
+        SqlitePrefsStore store({.file = dir / "data" / SqlitePrefsStore::kFileName, .vfs = {}});
+        store.SetString(GameIds::Merged, state.ToJson());
+    }
+    Json report = RunBot(dir, {"--scene", "3_Play", "--game", std::string(GameIds::Merged), "--frames", "60"});
+    ASSERT_FALSE(report.is_discarded());
+    EXPECT_EQ(report["game"], GameIds::Merged);
+    EXPECT_EQ(report["score"], 4321);
+}
 
 }  // namespace
 }  // namespace quillet::testing
