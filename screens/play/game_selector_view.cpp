@@ -70,7 +70,7 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
 
 // The price of a locked game and the buttons that unlock it, under the game at its middle size.
 void BuildUnlock(GameObject* canvas, GameSelector& selector) {
-    GameObject* price = Box(canvas, "GamePrice", {0.5f, 0}, {0, 330}, {420, 90});
+    GameObject* price = Box(canvas, "GamePrice", {0.5f, 0}, {0, 385}, {420, 90});  // clear of the unlock button
     screen::Sheet(price, "Plate", {0, 0}, {420, 90});
     auto* label = price->AddComponent<PriceLabel>();
     label->coinIcon = &Picture(price, "CoinIcon", "coin", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
