@@ -1,6 +1,7 @@
 // The turn loop through the whole mode: rows, game over at the last slot, the one continue, the
 // resume from a stored game, and the launcher's recall of a ball that never comes back.
 #include "breaker/block_base.h"
+#include "breaker/button_rocket.h"
 #include "breaker/drag_rotation.h"
 #include "breaker_fixture.h"
 #include "platform/physics/rigidbody2d.h"
@@ -98,6 +99,7 @@ struct ResumeCase {
     const char* mode;
     int storedTurn, storedScore;
     int turn, balls, score;
+    bool rocketReady;
 };
 
 class Resume : public BreakerFixture, public ::testing::WithParamInterface<ResumeCase> {};
@@ -116,14 +118,17 @@ TEST_P(Resume, StartsFromTheStoredBrickBreakerGameOnly) {
     EXPECT_EQ(uiPort->balls, c.balls);
     EXPECT_EQ(Session().score, c.score);
     EXPECT_EQ(uiPort->score, c.score);
+    EXPECT_EQ(ButtonRocket::instance()->isRocketReady, c.rocketReady);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, Resume,
-    ::testing::Values(ResumeCase{"Turn37", true, "breaker", 37, 900, 37, 37, 900},
-                      ResumeCase{"NotAsked", false, "breaker", 37, 900, 1, 1, 0},
-                      ResumeCase{"PuzzleGameStored", true, "puzzle", 120, 3000, 1, 1, 0},
-                      ResumeCase{"TurnZeroRaised", true, "breaker", 0, -5, 1, 1, 0}),
+    ::testing::Values(ResumeCase{"Turn37", true, "breaker", 37, 900, 37, 37, 900, true},
+                      ResumeCase{"Turn24", true, "breaker", 24, 900, 24, 24, 900, false},
+                      ResumeCase{"Turn25", true, "breaker", 25, 900, 25, 25, 900, true},
+                      ResumeCase{"NotAsked", false, "breaker", 37, 900, 1, 1, 0, false},
+                      ResumeCase{"PuzzleGameStored", true, "puzzle", 120, 3000, 1, 1, 0, false},
+                      ResumeCase{"TurnZeroRaised", true, "breaker", 0, -5, 1, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AimCase {
