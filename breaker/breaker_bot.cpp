@@ -4,6 +4,7 @@
 #include "breaker/block_group.h"
 #include "breaker/breaker_layout.h"
 #include "breaker/ctr_block.h"
+#include "breaker/button_rocket.h"
 #include "breaker/ctr_game.h"
 #include "core/input/bot_input.h"
 #include "platform/engine/game_object.h"
@@ -85,12 +86,27 @@ void BreakerBot::Update() {
             auto* space = game->board ? game->board->GetComponent<WorldSpace>() : nullptr;
             if (!space || !PickTarget(target, random)) target = {0, breaker::TopRowY};
             if (!space) return;
+            // A ready rocket goes first, up the column the aim would take.
+            ButtonRocket* rocket = ButtonRocket::instance();
+            if (rocket && rocket->isRocketReady && rocket->gameObject().activeInHierarchy()) {
+                BotInput::Tap(space->WorldToCanvas(WorldSpace::Position(rocket->gameObject())));
+                aimCanvas = space->WorldToCanvas({target.x, breaker::SlotY(breaker::RowSlots / 2)});
+                phase = Phase::Rocket;
+                timer = thinkTime;
+                return;
+            }
             aimCanvas = space->WorldToCanvas(target);
             BotInput::Down(aimCanvas);
             phase = Phase::Holding;
             timer = holdTime;
             return;
         }
+        case Phase::Rocket:
+            timer -= Time::deltaTime();
+            if (timer > 0) return;
+            if (ButtonRocket* rocket = ButtonRocket::instance(); rocket && rocket->IsChoosing()) BotInput::Tap(aimCanvas);
+            phase = Phase::Waiting;
+            return;
         case Phase::Holding:
             timer -= Time::deltaTime();
             if (timer > 0) return;

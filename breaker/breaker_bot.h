@@ -2,6 +2,7 @@
 // Plays the brick-breaker mode by itself through pointer events, as a player would: once the aim is
 // free it looks at the lowest row that still holds something, picks there the column where the field
 // holds the most items, presses at that item (aiming the launcher at it), holds a moment and lets go.
+// A ready rocket is pressed first and sent up that column.
 // Its randomness (which of equally dense columns, a small aim offset) has its own seed, so every run
 // with the game's seed is the same. It lives on a long-lived object and finds the game by itself.
 #include "platform/engine/component.h"
@@ -27,7 +28,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Phase { Waiting, Thinking, Holding };
+    enum class Phase { Waiting, Thinking, Holding, Rocket };
 
     // The mode's controller is looked up only every few frames while there is none: a search of the
     // whole scene every frame would cost every other game's bot run more than its own play.

@@ -282,7 +282,7 @@ void BuildRocket(GameObject* root) {
     const float height = CeilingY - FloorY;
     GameObject* area = Node("RocketArea", root, {0, (CeilingY + FloorY) / 2}, {FieldWidth, height});
     auto* targets = area->AddComponent<RocketArea>();
-    Image* backImage = Picture("Back", area, "", {}, {FieldWidth, height}, {1, 0.42f, 0.42f, 0.12f});
+    Image* backImage = Picture("Back", area, "", {}, {FieldWidth, height}, {0.3f, 0.16f, 0.24f, 1});
     targets->backImage = backImage;
     for (int column = 0; column < Columns; ++column) {
         const float x = ColumnX(column);
@@ -391,6 +391,9 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
 
     BuildEffects(root);
     BuildRocket(root);
+    // The target choice lies under the rows: the blocks stay readable over its wash, and presses
+    // on them (their pictures take none) reach the column beneath.
+    if (GameObject* area = root->Find("RocketArea")) area->SetSiblingIndex(rows->GetSiblingIndex());
 
     auto* game = gameObject->AddComponent<CtrGame>();
     game->board = root;
