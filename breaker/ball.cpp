@@ -5,8 +5,12 @@
 #include "breaker/player.h"
 #include "platform/engine/game_object.h"
 #include "platform/world2d/world_space.h"
-#include "platform/world2d/world_tweens.h"
+#include "platform/engine/easing.h"
+#include "platform/engine/time.h"
+#include "platform/engine/tween.h"
 #include "shell/pool/pool_manager.h"
+
+#include <algorithm>
 
 namespace quillet {
 
@@ -14,6 +18,7 @@ void Ball::SetData(int value, Vector2 direction) {
     isReset = false;
     armed = false;
     inFloor = false;
+    flown = -1;
     damage = value;
     if (Rigidbody2D* body = rb.Get()) {
         body->constantSpeed = breaker::BallSpeed * speed;
@@ -58,10 +63,18 @@ void Ball::FlyTo(Vector2 target, float seconds) {
         body->SetVelocity({});
         body->SetColliderEnabled(false);
     }
-    KillTweens(&gameObject());
-    WorldTween::Move(&gameObject(), target, seconds).SetEase(Ease::OutCubic).OnComplete([self = Ref<Ball>(this)] {
-        if (Ball* ball = self.Get()) ball->BackToPool();
-    });
+    flyFrom = WorldSpace::Position(gameObject());
+    flyTo = target;
+    flySeconds = seconds;
+    flown = 0;
+}
+
+void Ball::Update() {
+    if (flown < 0) return;
+    flown += Time::deltaTime();
+    const float t = flySeconds > 0 ? std::min(flown / flySeconds, 1.0f) : 1.0f;
+    WorldSpace::SetPosition(gameObject(), flyFrom + (flyTo - flyFrom) * Evaluate(Ease::OutCubic, t));
+    if (t >= 1) BackToPool();
 }
 
 void Ball::MoveBall() {
@@ -78,6 +91,7 @@ void Ball::BackToPool() {
     if (isReset) return;
     isReset = true;
     armed = false;
+    flown = -1;
     if (Rigidbody2D* body = rb.Get()) body->SetColliderEnabled(false);
     if (Player* player = Player::instance()) player->Forget(*this);
     KillTweens(&gameObject());

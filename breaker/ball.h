@@ -39,9 +39,13 @@ public:
 private:
     void Home();
     void FlyTo(Vector2 target, float seconds);
+    void Update() override;
     void BackToPool();
 
     bool armed = false;  // _isDestoryOn
+    // The flight home runs on a timer of its own (no tween): a volley allocates nothing.
+    Vector2 flyFrom, flyTo;
+    float flySeconds = 0, flown = -1;  // flown below 0: not flying home
     bool inFloor = false;
 };
 

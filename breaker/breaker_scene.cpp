@@ -296,6 +296,7 @@ void BuildRocket(GameObject* root) {
         button->rokectShotPos.push_back({x, FloorY});
     }
     button->rocketArea = area;
+    area->SetActive(false);  // shown by the rocket button
     GameObject* close = Node("RocketClose", root, at, {0.8f, 0.8f});
     auto* closeImage = close->AddComponent<Image>();
     closeImage->sprite = "breaker_dot";
@@ -303,6 +304,7 @@ void BuildRocket(GameObject* root) {
     Label("X", close, "X", {}, {0.8f, 0.8f}, 56, Ink, true);
     button->closeButton = close->AddComponent<Button>();
     button->buttonClose = close;
+    close->SetActive(false);
 }
 
 GuideLine* BuildLauncher(GameObject* root, Player& player) {

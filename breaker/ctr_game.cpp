@@ -8,6 +8,7 @@
 #include "breaker/player.h"
 #include "breaker/restored_breaker.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "shell/flow/play_manager.h"
 #include "shell/profile/data.h"
@@ -156,14 +157,23 @@ void CtrGame::AddCombo() {
 
 void CtrGame::ShotSound() {
     if (shotSoundCount >= MaxShotSounds) return;
+    // Each sound counts until its clip has played; timers, not sequences: a volley allocates nothing.
+    shotSoundLeft[static_cast<std::size_t>(shotSoundCount)] = ShotSoundSeconds;
     ++shotSoundCount;
     PlaySoundEffect(SoundList::sound_play_sfx_ball);
-    StartSequence(ShotSoundEnd());
 }
 
-Sequence CtrGame::ShotSoundEnd() {
-    co_await Wait(ShotSoundSeconds);
-    if (shotSoundCount > 0) --shotSoundCount;
+void CtrGame::Update() {
+    const float dt = Time::deltaTime();
+    for (int i = 0; i < shotSoundCount;) {
+        float& left = shotSoundLeft[static_cast<std::size_t>(i)];
+        left -= dt;
+        if (left > 0) {
+            ++i;
+            continue;
+        }
+        left = shotSoundLeft[static_cast<std::size_t>(--shotSoundCount)];
+    }
 }
 
 }  // namespace quillet

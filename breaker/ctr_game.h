@@ -11,6 +11,7 @@
 #include "core/hosting/hosted_game.h"
 #include "platform/engine/object.h"
 
+#include <array>
 #include <string>
 
 namespace quillet {
@@ -59,14 +60,16 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     Sequence StartRoutine();
     Sequence NextTurnRoutine();
     Sequence ContinueRoutine();
-    Sequence ShotSoundEnd();
+
 
     bool resumed = false;
+    std::array<float, MaxShotSounds> shotSoundLeft{};
     static inline Ref<CtrGame> _instance;
 };
 

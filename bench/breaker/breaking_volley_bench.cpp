@@ -2,7 +2,8 @@
 // software renderer at 540 x 960: the worst and median whole frame (budget: worst ≤ 8 ms) against the
 // bare 200-rectangle frame measured in the same run, the physics step with its contacts applied
 // (budget ≤ 2 ms) while the whole volley flies, and the heap allocations of each frame in steady
-// flight (budget: none; the pieces come from pools).
+// flight (budget: none; the pieces come from pools). A first volley loads the sounds and fills the
+// pools; the second is measured.
 #include "bench/common/alloc_counter.h"
 #include "bench/common/software_baseline.h"
 #include "breaker/breaker_art.h"
@@ -75,14 +76,20 @@ void BM_BreakerBreakingVolley(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 120 && game->IsLock(); ++i) world.Step(kStep);
-    // A full field: every slot but the last holds a row, strong enough to last the whole volley.
-    for (int row = 1; row < 8; ++row) CtrBlock::instance()->SpwanBlock(row, 120);
+    // A full field, strong enough to last both volleys: after the first one's row step every slot but
+    // the last holds a row.
+    for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 120);
     Player* player = Player::instance();
     player->ballMaxCount = player->ballCount = 300;
-    player->SetAimAngle(35);
+    player->SetAimAngle(78);  // long flat flights: many balls in the air at once
+    // A first volley loads every sound and fills every pool; the second one is measured.
     player->ShotBall();
-    // The volley is fired over 10.5 s; frames are measured once all of it flies.
-    for (int i = 0; i < 60 * 11; ++i) {
+    for (int i = 0; i < 60 * 60 && game->IsLock(); ++i) world.Step(kStep);
+    player->ballMaxCount = player->ballCount = 300;
+    player->SetAimAngle(78);
+    player->ShotBall();
+    // The volley is fired over 10.5 s; frames are measured from 4 s on, while it fills the field.
+    for (int i = 0; i < 60 * 4; ++i) {
         world.Step(kStep);
         renderer->Render(world);
     }
@@ -137,6 +144,8 @@ void BM_BreakerBreakingVolley(benchmark::State& state) {
     state.counters["step_allocs_max"] =
         stepAllocations.empty() ? 0 : static_cast<double>(*std::max_element(stepAllocations.begin(), stepAllocations.end()));
     state.counters["frame_allocs_median"] = static_cast<double>(MedianOf(frameAllocations));
+    state.counters["frames_with_step_allocs"] = static_cast<double>(
+        std::count_if(stepAllocations.begin(), stepAllocations.end(), [](std::size_t n) { return n > 0; }));
     state.counters["balls_in_flight"] = static_cast<double>(player->activeBall.size());
     state.counters["blocks_broken"] = broken;
 }

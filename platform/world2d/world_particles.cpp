@@ -10,24 +10,32 @@
 
 namespace quillet {
 
+WorldParticles::Particle& WorldParticles::Make() {
+    GameObject* object = CreateObject("Particle", &gameObject());
+    WorldSpace::SetSize(*object, {size, size});
+    auto* image = object->AddComponent<Image>();
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    image->color.a = 0;  // a dot waiting for a burst stays active but unseen: switching it allocates
+    particles.push_back({Ref<Image>(image), {}, {}, 0, false});
+    return particles.back();
+}
+
 WorldParticles::Particle& WorldParticles::Free() {
     for (Particle& p : particles)
         if (!p.alive && p.image) return p;
-    if (static_cast<int>(particles.size()) < maxParticles) {
-        GameObject* object = CreateObject("Particle", &gameObject());
-        WorldSpace::SetSize(*object, {size, size});
-        auto* image = object->AddComponent<Image>();
-        image->sprite = sprite;
-        image->raycastTarget = false;
-        object->SetActive(false);
-        particles.push_back({Ref<Image>(image), {}, {}, 0, false});
-        return particles.back();
-    }
+    if (static_cast<int>(particles.size()) < maxParticles) return Make();
     // All in flight: the oldest one starts again.
     Particle* oldest = &particles.front();
     for (Particle& p : particles)
         if (p.age > oldest->age) oldest = &p;
     return *oldest;
+}
+
+void WorldParticles::Start() {
+    // Every dot made before the first burst: a burst in play creates nothing.
+    particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    while (static_cast<int>(particles.size()) < maxParticles) Make();
 }
 
 void WorldParticles::Play(Vector2 at, int count) {
@@ -44,7 +52,6 @@ void WorldParticles::Play(Vector2 at, int count) {
         p.alive = true;
         image->color = color;
         WorldSpace::SetLocalPosition(image->gameObject(), p.position);
-        image->gameObject().SetActive(true);
     }
 }
 
@@ -57,7 +64,7 @@ void WorldParticles::Update() {
         p.age += dt;
         if (!image || p.age >= lifetime) {
             p.alive = false;
-            if (image) image->gameObject().SetActive(false);
+            if (image) image->color.a = 0;
             continue;
         }
         p.velocity = p.velocity * std::max(0.0f, 1.0f - 3.0f * dt);  // slows down as it flies

@@ -1,7 +1,7 @@
 #pragma once
 // Simple particles in a world-space layer: a burst of dots that fly out from a point, slow down and
-// fade over their lifetime. The dots are children made once (up to maxParticles) and reused, so a
-// burst allocates nothing. Their directions come from a random source of their own: effects never
+// fade over their lifetime. The dots are children made once (all maxParticles of them, at start) and
+// reused, so a burst allocates nothing. Their directions come from a random source of their own: effects never
 // change the game's random sequence.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -29,6 +29,7 @@ public:
     int aliveCount() const;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
@@ -39,6 +40,7 @@ private:
         bool alive = false;
     };
     Particle& Free();
+    Particle& Make();
 
     std::vector<Particle> particles;
     std::minstd_rand random{12345};

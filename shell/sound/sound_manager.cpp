@@ -10,7 +10,12 @@ namespace quillet {
 namespace {
 
 std::shared_ptr<const AudioClip> LoadSound(std::string_view name) {
-    return AudioClips::Load(std::string(Data::path_sound) + std::string(name));
+    // One buffer for the resource name, reused (one thread): once its clip is loaded, an effect plays
+    // without allocating, so a volley's bounce sounds allocate nothing.
+    static std::string resource;
+    resource.assign(Data::path_sound);
+    resource.append(name);
+    return AudioClips::Load(resource);
 }
 
 }  // namespace
