@@ -3,6 +3,9 @@
 // (4.5 : 1, or 3 : 1 for large text) with no glyph outside its box. Play-scene views are checked on
 // every theme of the game. A failure lists the texts that fall short, worst first.
 #include "app/app_scenes.h"
+#include "app/breaker_play.h"
+#include "core/hosting/game_preset.h"
+#include "core/hosting/preset_game_host.h"
 #include "core/bricks/base_game_controller.h"
 #include "core/state/game_ids.h"
 #include "core/state/user_progress.h"
@@ -25,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 namespace quillet::testing {
 namespace {
@@ -75,6 +79,7 @@ protected:
             renderer->SaveScreenshot(std::string(dir) + "/" + file + ".png");
         }
         std::vector<TextReading> readings = MeasureTextContrast(*renderer);
+        for (const TextReading& r : readings) Weakest().push_back({view, r});
         EXPECT_EQ(!readings.empty(), hasText) << view << ": " << readings.size() << " texts measured";
         std::sort(readings.begin(), readings.end(), [](const TextReading& a, const TextReading& b) {
             return a.contrast / a.required < b.contrast / b.required;
@@ -102,6 +107,32 @@ protected:
             // Once the view has settled, a theme change needs only a few frames to show.
             Check(view + " / " + theme->name, true, std::exchange(first, false) ? 1.0f : 0.2f);
         }
+    }
+
+    // Every text measured in this run, to print the weakest of all at the end.
+    struct Seen {
+        std::string view;
+        TextReading reading;
+    };
+    static std::vector<Seen>& Weakest() {
+        static std::vector<Seen> seen;
+        return seen;
+    }
+    static void TearDownTestSuite() {
+        std::vector<Seen>& seen = Weakest();
+        std::sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
+            return a.reading.contrast / a.reading.required < b.reading.contrast / b.reading.required;
+        });
+        // One line per text object, at its weakest (the same button on five themes is one text).
+        std::printf("The ten weakest of %zu texts measured:\n", seen.size());
+        std::set<std::string> shown;
+        for (const Seen& s : seen) {
+            if (shown.size() == 10) break;
+            if (!shown.insert(s.reading.object).second) continue;
+            std::printf("  %5.2f : 1 (needs %.1f)  %-40s  \"%s\"\n", s.reading.contrast, s.reading.required,
+                        s.view.c_str(), s.reading.text.c_str());
+        }
+        seen.clear();
     }
 
     std::unique_ptr<SdlRenderer> renderer;
@@ -180,6 +211,21 @@ TEST_F(TextContrastTest, LandscapePlaySceneOnEveryTheme) {
     OnEveryTheme("landscape play");
     CtrUI::instance()->Click_Pause();
     Check("landscape pause");
+}
+
+// Every game the play scene hosts, on each of its themes: the bar over it and the game's own texts.
+TEST_F(TextContrastTest, PlaySceneOfEveryGameOnEveryTheme) {
+    for (const GamePreset& preset : LoadGamePresets()) {
+        PresetGameHost::RequestGame(preset.name);
+        Load("3_Play");
+        StepFor(0.6f);
+        OnEveryTheme("play " + preset.name);
+    }
+    PresetGameHost::RequestGame("");
+    Session().playGame = std::string(BreakerPlayGame);  // the ball shooter has a host of its own
+    Load("3_Play");
+    Check("play breaker");
+    Session().playGame.clear();
 }
 
 TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
