@@ -134,6 +134,13 @@ void AudioClips::Prefetch(std::string_view resourceName) {
     Pending().emplace(std::move(name), std::move(making));
 }
 
+bool AudioClips::IsBeingMade(std::string_view resourceName) {
+    if (!resourceName.starts_with(kFolder)) return false;
+    const auto pending = Pending().find(resourceName.substr(kFolder.size()));
+    return pending != Pending().end() &&
+           pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void AudioClips::SetSilentRun(bool silent) { Settings().silent = silent; }
 
 void AudioClips::UseMusicCache(std::filesystem::path folder) { Settings().musicCache = std::move(folder); }

@@ -23,6 +23,8 @@ public:
     // Starts making the clip on a worker thread, so a later Load finds it made, or waits only for
     // the rest. Unknown names, clips already made and clips being made are left alone.
     static void Prefetch(std::string_view resourceName);
+    // True while a worker is still making the clip, so a Load now would wait for it.
+    static bool IsBeingMade(std::string_view resourceName);
 
     // For a run that never opens a device (headless): clips are not synthesised but made silent,
     // with their real lengths, so the sources keep the same time. Call before the first Load.

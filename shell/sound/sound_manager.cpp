@@ -6,6 +6,8 @@
 #include "shell/profile/data.h"
 #include "shell/sound/sound_list.h"
 
+#include <utility>
+
 namespace quillet {
 namespace {
 
@@ -63,7 +65,18 @@ void SoundManager::PlayEffectLoop(std::string_view soundName) {
 
 void SoundManager::StopEffectLoop() { activeEffectLoop.Stop(); }
 
+void SoundManager::Update() {
+    if (waitingBgm.empty() || AudioClips::IsBeingMade(std::string(Data::path_sound) + waitingBgm)) return;
+    PlayBGM(std::exchange(waitingBgm, {}), waitingLoop);
+}
+
 void SoundManager::PlayBGM(std::string_view music, bool isLoop) {
+    if (AudioClips::IsBeingMade(std::string(Data::path_sound) + std::string(music))) {
+        waitingBgm = music;
+        waitingLoop = isLoop;
+        return;
+    }
+    waitingBgm.clear();  // a later choice wins over one still being made
     if (!activeBGM.clip) {
         activeBGM.loop = isLoop;
         activeBGM.volume = Data::VolumeMusic();

@@ -23,7 +23,8 @@ public:
     // Replaces the looping effect.
     void PlayEffectLoop(std::string_view soundName);
     void StopEffectLoop();
-    // Nothing when `music` already plays; another track fades out over 0.1 s first.
+    // Nothing when `music` already plays; another track fades out over 0.1 s first. A track still
+    // being made starts once it is ready: no frame waits for the synthesis (or for the cache).
     void PlayBGM(std::string_view music, bool isLoop);
     void PauseBGM();
     void ResumeBGM();
@@ -40,12 +41,15 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     void PlaySceneMusic(std::string_view sceneName);
     TweenHandle TweenBgmVolume(float to);
 
     Connection sceneLoaded;
+    std::string waitingBgm;  // asked for while still being made
+    bool waitingLoop = true;
 };
 
 // A one-shot effect through the sound service; nothing while the service does not exist yet (in

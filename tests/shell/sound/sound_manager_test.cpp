@@ -1,4 +1,5 @@
 // Sound names with suffixes, the background track's switch and the scene music.
+#include "platform/audio/audio_clips.h"
 #include "platform/engine/random.h"
 #include "shell/flow/placeholder_scenes.h"
 #include "shell/flow/play_manager.h"
@@ -58,6 +59,26 @@ TEST_F(SoundTest, TheSameTrackChangesNothingAndAnotherFadesOutFirst) {
     StepFor(0.1f);
     EXPECT_EQ(Playing(), "sound_play_bgm2");
     EXPECT_FLOAT_EQ(Sound().activeBGM.volume, 0.8f);
+}
+
+// A track still being made on a worker never holds up a frame: it starts on the first frame after it is
+// ready, unless another track was asked for meanwhile.
+TEST_F(SoundTest, ATrackStillBeingMadeStartsOnceReadyUnlessAnotherWasChosen) {
+    AudioClips::SetSilentRun(false);
+    const std::string resource = std::string(Data::path_sound) + "sound_play_bgm5";
+    AudioClips::Prefetch(resource);
+    Sound().PlayBGM("sound_play_bgm5", true);  // returns at once, made or not
+    ASSERT_TRUE(StepUntil([&] { return Playing() == "sound_play_bgm5"; }, 1000000));
+
+    AudioClips::Prefetch(std::string(Data::path_sound) + "sound_play_bgm6");
+    Time::SetTimeScale(0);
+    Sound().PlayBGM("sound_play_bgm6", true);
+    AudioClips::SetSilentRun(true);
+    Sound().PlayBGM(SoundList::sound_home_bgm, true);  // chosen while the other is made: it wins
+    ASSERT_TRUE(StepUntil([&] { return !AudioClips::IsBeingMade(std::string(Data::path_sound) + "sound_play_bgm6"); },
+                          1000000));
+    StepFor(0.2f);
+    EXPECT_EQ(Playing(), "sound_home_bgm");
 }
 
 TEST_F(SoundTest, PauseAndResumeFadeTheTrack) {
