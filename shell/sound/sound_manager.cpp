@@ -71,7 +71,10 @@ void SoundManager::Update() {
 }
 
 void SoundManager::PlayBGM(std::string_view music, bool isLoop) {
-    if (AudioClips::IsBeingMade(std::string(Data::path_sound) + std::string(music))) {
+    // A track not made yet is made (or read from the cache) on a worker; a silent run makes it at once.
+    const std::string resource = std::string(Data::path_sound) + std::string(music);
+    AudioClips::Prefetch(resource);
+    if (AudioClips::IsBeingMade(resource)) {
         waitingBgm = music;
         waitingLoop = isLoop;
         return;
