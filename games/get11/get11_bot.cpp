@@ -6,27 +6,18 @@
 #include "games/get11/game_controller_get11.h"
 #include "games/get11/get11_rules.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace quillet {
 
-namespace {
-constexpr int LookupInterval = 30;
-}  // namespace
-
-GameController_Get11* Get11Bot::Game() {
-    if (auto* known = game.Get()) return known;
-    if (framesUntilLookup-- > 0) return nullptr;
-    framesUntilLookup = LookupInterval;
+HostedGame* Get11Bot::FindGame() {
     game = World::Current().FindObjectOfType<GameController_Get11>();
-    thinking = false;
-    if (game) playedInGame = 0;
     return game.Get();
 }
+
+bool Get11Bot::Ready() { return game->CanPlay(); }
 
 bool Get11Bot::LargestGroup(const GameController_Get11& game, Vector2Int& cell, int& size) {
     size = 0;
@@ -43,11 +34,11 @@ bool Get11Bot::LargestGroup(const GameController_Get11& game, Vector2Int& cell, 
     return size > 0;
 }
 
-bool Get11Bot::RandomGroup(const GameController_Get11& game, Vector2Int& cell) {
+bool Get11Bot::RandomGroup(Vector2Int& cell) {
     std::vector<Vector2Int> candidates, group;
-    for (int x = 0; x < game.bricksCount.x; ++x)
-        for (int y = 0; y < game.bricksCount.y; ++y) {
-            BrickMergePass::GroupAt(game, {x, y}, group);
+    for (int x = 0; x < game->bricksCount.x; ++x)
+        for (int y = 0; y < game->bricksCount.y; ++y) {
+            BrickMergePass::GroupAt(*game, {x, y}, group);
             if (static_cast<int>(group.size()) >= Get11Rules::GroupSize) candidates.push_back({x, y});
         }
     if (candidates.empty()) return false;
@@ -55,34 +46,14 @@ bool Get11Bot::RandomGroup(const GameController_Get11& game, Vector2Int& cell) {
     return true;
 }
 
-void Get11Bot::Update() {
-    GameController_Get11* current = Game();
-    if (!current) return;
-    if (!seeded) {
-        random.seed(seed);
-        seeded = true;
-    }
-    if (!current->CanPlay()) {
-        thinking = false;
-        return;
-    }
-    if (!thinking) {
-        thinking = true;
-        timer = thinkTime;
-        return;
-    }
-    timer -= Time::deltaTime();
-    if (timer > 0) return;
-    thinking = false;
-    const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
-    Vector2Int cell;
+bool Get11Bot::Plan(bool careless) {
     int size = 0;
-    const bool found = std::uniform_real_distribution<float>(0, 1)(random) < careless ? RandomGroup(*current, cell)
-                                                                                        : LargestGroup(*current, cell, size);
-    if (!found) return;
-    if (const NumberedBrick* brick = current->field.Get(cell)) BotInput::Tap(brick->transform().position());
-    ++played;
-    ++playedInGame;
+    return careless ? RandomGroup(planned) : LargestGroup(*game, planned, size);
+}
+
+bool Get11Bot::Act() {
+    if (const NumberedBrick* brick = game->field.Get(planned)) BotInput::Tap(brick->transform().position());
+    return true;
 }
 
 }  // namespace quillet

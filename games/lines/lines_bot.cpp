@@ -14,8 +14,6 @@ namespace quillet {
 
 namespace {
 
-constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
-
 // The empty cells a brick at `from` can reach (the start first).
 void Reachable(const GameController& game, Vector2Int from, std::vector<Vector2Int>& cells) {
     WaveAlgorithm::GetArea(game.bricksCount, from, game.Adjacent(),
@@ -24,15 +22,12 @@ void Reachable(const GameController& game, Vector2Int from, std::vector<Vector2I
 
 }  // namespace
 
-GameController* LinesBot::Game() {
-    if (auto* known = game.Get()) return known;
-    if (framesUntilLookup-- > 0) return nullptr;
-    framesUntilLookup = LookupInterval;
+HostedGame* LinesBot::FindGame() {
     game = World::Current().FindObjectOfType<GameController>();
-    phase = Phase::Waiting;
-    if (game) playedInGame = 0;
     return game.Get();
 }
+
+bool LinesBot::Ready() { return game->CanPlay(); }
 
 bool LinesBot::BestMove(const GameController& game, Move& best) {
     best = {};
@@ -59,62 +54,38 @@ bool LinesBot::BestMove(const GameController& game, Move& best) {
     return found;
 }
 
-bool LinesBot::RandomMove(const GameController& game, Move& move) {
+bool LinesBot::RandomMove(Move& move) {
     std::vector<Vector2Int> movable;
     std::vector<Vector2Int> reachable;
-    for (int x = 0; x < game.bricksCount.x; ++x)
-        for (int y = 0; y < game.bricksCount.y; ++y) {
-            if (game.NumberAt({x, y}) == 0) continue;
-            Reachable(game, {x, y}, reachable);
+    for (int x = 0; x < game->bricksCount.x; ++x)
+        for (int y = 0; y < game->bricksCount.y; ++y) {
+            if (game->NumberAt({x, y}) == 0) continue;
+            Reachable(*game, {x, y}, reachable);
             if (reachable.size() > 1) movable.push_back({x, y});
         }
     if (movable.empty()) return false;
     const Vector2Int from = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(random)];
-    Reachable(game, from, reachable);
+    Reachable(*game, from, reachable);
     move = {from, reachable[std::uniform_int_distribution<std::size_t>(1, reachable.size() - 1)(random)], 0};
     return true;
 }
 
-void LinesBot::Update() {
-    GameController* current = Game();
-    if (!current) return;
-    if (!seeded) {
-        random.seed(seed);
-        seeded = true;
+bool LinesBot::Plan(bool careless) {
+    brickTapped = false;
+    return careless ? RandomMove(planned) : BestMove(*game, planned);
+}
+
+bool LinesBot::Act() {
+    if (!brickTapped) {
+        if (const NumberedBrick* brick = game->field.Get(planned.from)) BotInput::Tap(brick->transform().position());
+        brickTapped = true;
+        timer = tapGap;
+        return false;
     }
-    switch (phase) {
-        case Phase::Waiting:
-            if (!current->CanPlay()) return;
-            phase = Phase::Thinking;
-            timer = thinkTime;
-            return;
-        case Phase::Thinking: {
-            timer -= Time::deltaTime();
-            if (timer > 0) return;
-            if (!current->CanPlay()) {
-                phase = Phase::Waiting;
-                return;
-            }
-            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
-            const bool random = std::uniform_real_distribution<float>(0, 1)(this->random) < careless;
-            if (!(random ? RandomMove(*current, planned) : BestMove(*current, planned))) {
-                phase = Phase::Waiting;
-                return;
-            }
-            if (const NumberedBrick* brick = current->field.Get(planned.from)) BotInput::Tap(brick->transform().position());
-            phase = Phase::CellTap;
-            timer = tapGap;
-            return;
-        }
-        case Phase::CellTap:
-            timer -= Time::deltaTime();
-            if (timer > 0) return;
-            if (GameObject* cell = current->EmptyCellObject(planned.to)) BotInput::Tap(cell->transform().position());
-            ++played;
-            ++playedInGame;
-            phase = Phase::Waiting;
-            return;
-    }
+    timer -= Time::deltaTime();
+    if (timer > 0) return false;
+    if (GameObject* cell = game->EmptyCellObject(planned.to)) BotInput::Tap(cell->transform().position());
+    return true;
 }
 
 }  // namespace quillet

@@ -1,27 +1,21 @@
 #pragma once
 // Plays the path-lines game (square or hexagonal) by itself, through taps on the field as a player
 // would: it picks the move that builds the largest group of equal bricks around the cell it sends a
-// brick to, taps the brick and then the cell. It tires as a game goes on: every move makes a random
-// move likelier, so each game ends. Its randomness has its own seed, so a run repeats exactly.
-#include "platform/engine/component.h"
+// brick to, taps the brick and then the cell; when careless, a random brick to a random cell it can
+// reach (PuzzleBot: tiring, its own seed).
+#include "games/common/puzzle_bot.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
-
-#include <random>
-#include <vector>
 
 namespace quillet {
 
 class GameController;
 
-class LinesBot : public Component {
+class LinesBot : public PuzzleBot {
 public:
-    float thinkTime = 0.15f;  // before the first tap of a move (game time)
-    float tapGap = 0.1f;      // between the brick and the cell
-    float tiring = 1.0f / 150.0f;
-    unsigned seed = 1;
+    float tapGap = 0.1f;  // between the brick and the cell
 
-    int movesPlayed() const { return played; }
+    LinesBot() { tiring = 1.0f / 150.0f; }
 
     struct Move {
         Vector2Int from, to;
@@ -31,22 +25,18 @@ public:
     static bool BestMove(const GameController& game, Move& best);
 
 protected:
-    void Update() override;
+    HostedGame* FindGame() override;
+    bool Ready() override;
+    bool Plan(bool careless) override;
+    bool Act() override;
 
 private:
-    enum class Phase { Waiting, Thinking, CellTap };
-    GameController* Game();
-    bool RandomMove(const GameController& game, Move& move);
+    bool RandomMove(Move& move);
 
     Ref<GameController> game;
-    int framesUntilLookup = 0;
-    Phase phase = Phase::Waiting;
-    float timer = 0;
     Move planned;
-    int played = 0;
-    int playedInGame = 0;
-    std::mt19937 random;
-    bool seeded = false;
+    bool brickTapped = false;
+    float timer = 0;
 };
 
 }  // namespace quillet

@@ -51,7 +51,7 @@ TEST_P(LinesBotGames, ATiredBotPlaysAGameToItsEndThroughTaps) {
     bot->thinkTime = 0.02f;
     bot->tapGap = 0.02f;
     ASSERT_TRUE(RunBotsUntil([game] { return game->IsGameOver(); }, 20000));
-    EXPECT_GT(bot->movesPlayed(), 5);
+    EXPECT_GT(bot->piecesPlayed(), 5);
     EXPECT_GT(game->State()->Score(), 0);
 }
 
