@@ -8,6 +8,8 @@
 // the figure is what the scene costs whenever it is drawn. A frame is the world step and the drawing,
 // as the app's frame loop does them; the drawing alone is reported beside it (draw_ms).
 #include "app/app_scenes.h"
+#include "core/hosting/preset_game_host.h"
+#include "core/state/game_ids.h"
 #include "core/input/bot_input.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
@@ -17,6 +19,7 @@
 #include "games/falling/falling_scene.h"
 #include "games/falling_loop/falling_bot.h"
 #include "games/get11/get11_bot.h"
+#include "games/hosted_games.h"
 #include "games/get11/get11_scene.h"
 #include "games/lines/lines_bot.h"
 #include "games/lines/lines_scene.h"
@@ -86,7 +89,9 @@ void PrepareApp() {
 // given a builder, what it builds on a canvas of that world.
 class SceneRun {
 public:
-    explicit SceneRun(const std::string& scene, std::function<void(GameObject* canvas)> build = nullptr) {
+    // `gameId`: the game the play scene hosts (as --game gives it), played by the hosted games' bots.
+    explicit SceneRun(const std::string& scene, std::function<void(GameObject* canvas)> build = nullptr,
+                      const std::string& gameId = {}) {
         PrepareApp();
         PlayerPrefs::Use(std::make_unique<MemoryPrefsStore>());
         Random::InitState(1);
@@ -99,7 +104,13 @@ public:
         Canvas::Fit(*world, renderer->OutputSize());
         AppOptions options;
         options.headless = true;  // no hand cursor: nothing follows a mouse here
+        options.game = gameId;
         RegisterAppScenes(options);
+        if (!gameId.empty()) {
+            GameObject* bots = CreateObject("Bots");
+            DontDestroyOnLoad(bots);
+            AddHostedGameBots(*bots);
+        }
         if (build) {
             build(ui::CreateCanvas("Canvas"));
             loaded = true;
@@ -114,6 +125,7 @@ public:
         ThemeController::Unload();
         UserProgress::Unload();
         PlayerPrefs::Use(nullptr);
+        PresetGameHost::RequestGame({});
     }
 
     bool Ready() const { return renderer && loaded; }
@@ -188,8 +200,8 @@ private:
 
 // `settle` frames first: the scene's loading and its opening animations, and every texture made once.
 void SceneFrame(benchmark::State& state, const std::string& scene, int settle,
-                std::function<void(GameObject*)> build = nullptr) {
-    SceneRun run(scene, std::move(build));
+                std::function<void(GameObject*)> build = nullptr, const std::string& gameId = {}) {
+    SceneRun run(scene, std::move(build), gameId);
     if (!run.Ready()) {
         const std::string message = run.Error().empty() ? "no scene " + scene : run.Error();
         state.SkipWithError(message.c_str());
@@ -225,6 +237,11 @@ BENCHMARK_CAPTURE(SceneFrame, 0_Splash, std::string("0_Splash"), 30)
 BENCHMARK_CAPTURE(SceneFrame, 2_Home, std::string("2_Home"), 240)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(SceneFrame, 3_Play, std::string("3_Play"), 240)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+// The whole play scene hosting the merged and rings games, as --game gives them, their bots playing.
+BENCHMARK_CAPTURE(SceneFrame, 3_Play_Merged, std::string("3_Play"), 240, nullptr, std::string(GameIds::Merged))
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SceneFrame, 3_Play_Rings, std::string("3_Play"), 240, nullptr, std::string(GameIds::Rings))
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(SceneFrame, 4_Result, std::string("4_Result"), 240)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,7 +119,8 @@ private:
     std::vector<InputEvent> queued;
 };
 
-const std::string_view Ids[] = {GameIds::Lines, GameIds::LinesHexagonal, GameIds::Get11, GameIds::Blocks1010};
+const std::string_view Ids[] = {GameIds::Lines,  GameIds::LinesHexagonal, GameIds::Get11,
+                                 GameIds::Merged, GameIds::Rings,          GameIds::Blocks1010};
 
 // The median frame of the scene with the game shown and nobody playing it.
 double IdleMedian(std::string_view id) {
@@ -183,7 +185,7 @@ void BM_HostedPlayWithBot(benchmark::State& state) {
     state.counters["allocation_free_share"] = frames ? static_cast<double>(allocationFree) / static_cast<double>(frames) : 0;
     if (restAllocations > 0) state.SkipWithError("a frame at rest allocates");
 }
-BENCHMARK(BM_HostedPlayWithBot)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(60000);
+BENCHMARK(BM_HostedPlayWithBot)->DenseRange(0, static_cast<int>(std::size(Ids)) - 1)->Unit(benchmark::kMicrosecond)->Iterations(60000);
 
 }  // namespace
 }  // namespace quillet::bench
