@@ -328,8 +328,13 @@ void GameController_Rings::CreateLine(const RingsLine& line) {
     // Up points from the first cell to the last.
     rect.localRotation = std::atan2(along.y, along.x) * 180.0f / Mathf::PI - 90.0f;
     if (fieldTransform) {
-        const Vector2 size = fieldTransform->transform().size();
-        rect.sizeDelta.y = std::sqrt(size.x * size.x + size.y * size.y);
+        // From the outer edge of the first cell to that of the last: the field's side for a row or
+        // a column, its diagonal for a diagonal. Measured in field units, as the band's parent uses.
+        const auto& field = fieldTransform->transform();
+        const auto corners = field.GetWorldCorners();
+        const float worldSide = corners[2].x - corners[0].x;
+        const float cells = static_cast<float>(line.rings.size());
+        if (worldSide > 0) rect.sizeDelta.y = along.Length() * field.size().x / worldSide * cells / (cells - 1);
     }
     if (auto* tint = effect->GetComponent<Image>())
         if (const auto& theme = ThemeController::Instance().CurrentTheme()) tint->color = theme->spriteColors.At(line.colors[0]);

@@ -11,6 +11,8 @@
 #include "platform/ui/image.h"
 #include "tests/games/support/puzzle_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -125,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class RingsGame : public RingsFixture {};
+
+// A cleared line's band runs from the outer edge of its first cell to that of its last: the field's
+// side along a row, its diagonal along a diagonal, never past the field.
+TEST_F(RingsGame, ALineBandSpansItsLineAndNoMore) {
+    StoreGame({{V{1, 0}, {E, Red, E}}, {V{2, 0}, {E, E, Red}}, {V{1, 1}, {Red, E, E}}, {V{2, 2}, {E, Red, Blue}}},
+              {Red, E, E});
+    Build();
+    KeyDrop({0, 0});
+    GameObject& bands = *game->lineParent.Get();
+    ASSERT_TRUE(RunUntil([&] { return bands.childCount() == 2; }, 120));
+    std::vector<float> lengths;
+    for (std::size_t i = 0; i < bands.childCount(); ++i) lengths.push_back(bands.GetChild(i)->transform().sizeDelta.y);
+    std::sort(lengths.begin(), lengths.end());
+    const float side = game->fieldTransform->transform().size().x;
+    EXPECT_NEAR(lengths[0], side, 1.0f);
+    EXPECT_NEAR(lengths[1], side * std::sqrt(2.0f), 1.0f);
+}
 
 TEST_F(RingsGame, APieceIsRefusedWhereItsSlotIsTakenAndNoOutlineStays) {
     StoreGame({{V{0, 0}, {E, Blue, E}}}, {E, Red, E});
