@@ -10,15 +10,12 @@
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace quillet {
 
 namespace {
 
-constexpr int LookupInterval = 30;
 constexpr float DragStart = 24;  // reference units the finger moves first, past the drag threshold
 
 // A copy of the field's occupancy, with a figure placed on it.
@@ -54,14 +51,18 @@ int FullLines(const Board& board) {
 
 }  // namespace
 
-GameController1010* BlocksBot::Game() {
-    if (auto* known = game.Get()) return known;
-    if (framesUntilLookup-- > 0) return nullptr;
-    framesUntilLookup = LookupInterval;
+HostedGame* BlocksBot::FindGame() {
     game = World::Current().FindObjectOfType<GameController1010>();
-    phase = Phase::Waiting;
-    if (game) playedInGame = 0;
+    step = Step::None;
     return game.Get();
+}
+
+bool BlocksBot::Ready() {
+    if (game->CanPlay()) return true;
+    // A drag cut short by the end of the game or a pause is let go where it is.
+    if (step == Step::Lift || step == Step::Hold || step == Step::Release) BotInput::Up(finger);
+    step = Step::None;
+    return false;
 }
 
 bool BlocksBot::BestPlacement(const GameController1010& game, Placement& best) {
@@ -90,14 +91,14 @@ bool BlocksBot::BestPlacement(const GameController1010& game, Placement& best) {
     return found;
 }
 
-bool BlocksBot::RandomPlacement(const GameController1010& game, Placement& placement) {
+bool BlocksBot::RandomPlacement(Placement& placement) {
     std::vector<Placement> options;
-    for (int slot = 0; slot < game.SlotCount(); ++slot) {
-        const auto offsets = Figures1010::Offsets(game.FigureAt(slot), game.QuarterTurnsAt(slot));
+    for (int slot = 0; slot < game->SlotCount(); ++slot) {
+        const auto offsets = Figures1010::Offsets(game->FigureAt(slot), game->QuarterTurnsAt(slot));
         if (offsets.empty()) continue;
-        for (int x = 0; x < game.bricksCount.x; ++x)
-            for (int y = 0; y < game.bricksCount.y; ++y)
-                if (BlocksRules::Fits(game.bricksCount, {x, y}, offsets, [&](Vector2Int c) { return game.IsOccupied(c); }))
+        for (int x = 0; x < game->bricksCount.x; ++x)
+            for (int y = 0; y < game->bricksCount.y; ++y)
+                if (BlocksRules::Fits(game->bricksCount, {x, y}, offsets, [&](Vector2Int c) { return game->IsOccupied(c); }))
                     options.push_back({slot, {x, y}, 0, 0});
     }
     if (options.empty()) return false;
@@ -105,76 +106,59 @@ bool BlocksBot::RandomPlacement(const GameController1010& game, Placement& place
     return true;
 }
 
-Vector2 BlocksBot::SlotCentre(const GameController1010& game, int slot) const {
-    const FigureController* controller = game.figureControllers[static_cast<std::size_t>(slot)].Get();
+Vector2 BlocksBot::SlotCentre(int slot) const {
+    const FigureController* controller = game->figureControllers[static_cast<std::size_t>(slot)].Get();
     return controller ? controller->transform().position() : Vector2{};
 }
 
-Vector2 BlocksBot::TargetPoint(const GameController1010& game) const {
-    const auto offsets = Figures1010::Offsets(game.FigureAt(planned.slot), game.QuarterTurnsAt(planned.slot));
+Vector2 BlocksBot::TargetPoint() const {
+    const auto offsets = Figures1010::Offsets(game->FigureAt(planned.slot), game->QuarterTurnsAt(planned.slot));
     const Vector2Int cell = planned.anchor + (offsets.empty() ? Vector2Int{} : offsets.front());
     // The cell's centre on the canvas, from the field's corners.
-    const auto corners = game.fieldTransform->transform().GetWorldCorners();
+    const auto corners = game->fieldTransform->transform().GetWorldCorners();
     const Vector2 span = corners[2] - corners[0];
-    const Vector2 local = game.GetBrickPosition(static_cast<Vector2>(cell));
-    const Vector2 size = game.fieldTransform->transform().size();
+    const Vector2 local = game->GetBrickPosition(static_cast<Vector2>(cell));
+    const Vector2 size = game->fieldTransform->transform().size();
     return {corners[0].x + span.x * local.x / size.x, corners[0].y + span.y * local.y / size.y};
 }
 
-void BlocksBot::Update() {
-    GameController1010* current = Game();
-    if (!current) return;
-    if (!seeded) {
-        random.seed(seed);
-        seeded = true;
-    }
-    if (!current->CanPlay()) {
-        // A drag cut short by the end of the game is let go where it is.
-        if (phase == Phase::Pressed || phase == Phase::Lifted || phase == Phase::Moved) BotInput::Up(finger);
-        phase = Phase::Waiting;
-        return;
-    }
-    timer -= Time::deltaTime();
-    switch (phase) {
-        case Phase::Waiting:
-            phase = Phase::Thinking;
-            timer = thinkTime;
-            return;
-        case Phase::Thinking: {
-            if (timer > 0) return;
-            const float careless = std::min(1.0f, tiring * static_cast<float>(playedInGame));
-            const bool randomly = std::uniform_real_distribution<float>(0, 1)(random) < careless;
-            if (!(randomly ? RandomPlacement(*current, planned) : BestPlacement(*current, planned))) {
-                phase = Phase::Waiting;
-                return;
-            }
-            finger = SlotCentre(*current, planned.slot);
+bool BlocksBot::Plan(bool careless) {
+    if (!(careless ? RandomPlacement(planned) : BestPlacement(*game, planned))) return false;
+    step = Step::Press;
+    return true;
+}
+
+bool BlocksBot::Act() {
+    switch (step) {
+        case Step::Press:
+            finger = SlotCentre(planned.slot);
             BotInput::Down(finger);
-            phase = Phase::Pressed;
-            return;
-        }
-        case Phase::Pressed:
+            step = Step::Lift;
+            return false;
+        case Step::Lift:
             finger.y += DragStart;
             BotInput::Move(finger);
-            phase = Phase::Lifted;
             timer = liftTime;
-            return;
-        case Phase::Lifted: {
-            if (timer > 0) return;
-            const FigureController* slot = current->figureControllers[static_cast<std::size_t>(planned.slot)].Get();
+            step = Step::Hold;
+            return false;
+        case Step::Hold: {
+            timer -= Time::deltaTime();
+            if (timer > 0) return false;
+            const FigureController* slot = game->figureControllers[static_cast<std::size_t>(planned.slot)].Get();
             const NumberedBrick* first = slot && !slot->bricks.empty() ? slot->bricks.front().Get() : nullptr;
-            if (first) finger = finger + (TargetPoint(*current) - first->transform().position());
+            if (first) finger = finger + (TargetPoint() - first->transform().position());
             BotInput::Move(finger);
-            phase = Phase::Moved;
-            return;
+            step = Step::Release;
+            return false;
         }
-        case Phase::Moved:
+        case Step::Release:
             BotInput::Up(finger);
-            ++played;
-            ++playedInGame;
-            phase = Phase::Waiting;
-            return;
+            step = Step::None;
+            return true;
+        case Step::None:
+            return true;
     }
+    return true;
 }
 
 }  // namespace quillet

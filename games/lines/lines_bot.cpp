@@ -8,7 +8,6 @@
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
-#include <algorithm>
 
 namespace quillet {
 

@@ -49,7 +49,7 @@ TEST_F(BlocksBotTest, ATiredBotPlaysAGameToItsEndThroughDrags) {
     bot->tiring = 1.0f / 3;
     bot->thinkTime = 0.02f;
     ASSERT_TRUE(RunBotsUntil([game] { return game->IsGameOver(); }, 20000));
-    EXPECT_GT(bot->dropsPlayed(), 3);
+    EXPECT_GT(bot->piecesPlayed(), 3);
 }
 
 }  // namespace
