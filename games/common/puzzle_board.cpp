@@ -80,8 +80,9 @@ PuzzleBoard BuildPuzzleBoard(GameObject* parent, std::string_view gameId, const 
     Text* value = BoardLabel(score, "Value", "0", 88);
     value->alignment = TextAnchor::LowerCenter;
     value->gameObject().AddComponent<ScoreCounter>();
-    GameObject* best = BoardChild(hud, "Best", {0, 0.5f}, {170, 0}, {280, 160});
-    BoardLabel(best, "Caption", "BEST", 34)->alignment = TextAnchor::UpperCenter;
+    // As tall as the score's box, with a caption of the same size: both captions share one line.
+    GameObject* best = BoardChild(hud, "Best", {0, 0.5f}, {170, 0}, {280, 200});
+    BoardLabel(best, "Caption", "BEST", 38)->alignment = TextAnchor::UpperCenter;
     Text* bestValue = BoardLabel(best, "Value", "0", 56);
     bestValue->alignment = TextAnchor::LowerCenter;
     bestValue->gameObject().AddComponent<TopScoreCounter>();
