@@ -23,7 +23,9 @@ struct Board {
     Vector2Int size;
     std::vector<std::uint8_t> taken;
 
-    explicit Board(const GameController1010& game) : size(game.bricksCount) {
+    // Copies the game's field; the storage is kept for the next copy.
+    void Load(const GameController1010& game) {
+        size = game.bricksCount;
         taken.assign(static_cast<std::size_t>(size.x * size.y), 0);
         for (int x = 0; x < size.x; ++x)
             for (int y = 0; y < size.y; ++y) taken[Index({x, y})] = game.IsOccupied({x, y}) ? 1 : 0;
@@ -66,7 +68,8 @@ bool BlocksBot::Ready() {
 }
 
 bool BlocksBot::BestPlacement(const GameController1010& game, Placement& best) {
-    Board board(game);
+    static Board board;  // kept between calls: planning a drop allocates nothing once grown
+    board.Load(game);
     bool found = false;
     for (int slot = 0; slot < game.SlotCount(); ++slot) {
         const auto offsets = Figures1010::Offsets(game.FigureAt(slot), game.QuarterTurnsAt(slot));
@@ -92,7 +95,9 @@ bool BlocksBot::BestPlacement(const GameController1010& game, Placement& best) {
 }
 
 bool BlocksBot::RandomPlacement(Placement& placement) {
-    std::vector<Placement> options;
+    static std::vector<Placement> options;  // kept between calls, as the board in BestPlacement
+    options.clear();
+    options.reserve(static_cast<std::size_t>(game->SlotCount() * game->bricksCount.x * game->bricksCount.y));
     for (int slot = 0; slot < game->SlotCount(); ++slot) {
         const auto offsets = Figures1010::Offsets(game->FigureAt(slot), game->QuarterTurnsAt(slot));
         if (offsets.empty()) continue;

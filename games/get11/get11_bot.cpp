@@ -21,7 +21,8 @@ bool Get11Bot::Ready() { return game->CanPlay(); }
 
 bool Get11Bot::LargestGroup(const GameController_Get11& game, Vector2Int& cell, int& size) {
     size = 0;
-    std::vector<Vector2Int> group;
+    static std::vector<Vector2Int> group;  // kept between calls: planning a tap allocates nothing once grown
+    group.reserve(static_cast<std::size_t>(game.bricksCount.x * game.bricksCount.y));
     for (int x = 0; x < game.bricksCount.x; ++x)
         for (int y = 0; y < game.bricksCount.y; ++y) {
             BrickMergePass::GroupAt(game, {x, y}, group);
@@ -35,7 +36,11 @@ bool Get11Bot::LargestGroup(const GameController_Get11& game, Vector2Int& cell, 
 }
 
 bool Get11Bot::RandomGroup(Vector2Int& cell) {
-    std::vector<Vector2Int> candidates, group;
+    static std::vector<Vector2Int> candidates, group;  // kept between calls, as in LargestGroup
+    const auto cells = static_cast<std::size_t>(game->bricksCount.x * game->bricksCount.y);
+    candidates.clear();
+    candidates.reserve(cells);
+    group.reserve(cells);
     for (int x = 0; x < game->bricksCount.x; ++x)
         for (int y = 0; y < game->bricksCount.y; ++y) {
             BrickMergePass::GroupAt(*game, {x, y}, group);

@@ -8,6 +8,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 
+#include <vector>
 
 namespace quillet {
 
@@ -31,7 +32,11 @@ bool LinesBot::Ready() { return game->CanPlay(); }
 bool LinesBot::BestMove(const GameController& game, Move& best) {
     best = {};
     bool found = false;
-    std::vector<Vector2Int> reachable, group;
+    // Kept between calls: once they have grown, planning a move allocates nothing.
+    static std::vector<Vector2Int> reachable, group;
+    const auto cells = static_cast<std::size_t>(game.bricksCount.x * game.bricksCount.y);
+    reachable.reserve(cells);
+    group.reserve(cells);
     for (int x = 0; x < game.bricksCount.x; ++x)
         for (int y = 0; y < game.bricksCount.y; ++y) {
             const Vector2Int from{x, y};
@@ -54,8 +59,11 @@ bool LinesBot::BestMove(const GameController& game, Move& best) {
 }
 
 bool LinesBot::RandomMove(Move& move) {
-    std::vector<Vector2Int> movable;
-    std::vector<Vector2Int> reachable;
+    static std::vector<Vector2Int> movable, reachable;  // kept between calls, as in BestMove
+    const auto cells = static_cast<std::size_t>(game->bricksCount.x * game->bricksCount.y);
+    movable.clear();
+    movable.reserve(cells);
+    reachable.reserve(cells);
     for (int x = 0; x < game->bricksCount.x; ++x)
         for (int y = 0; y < game->bricksCount.y; ++y) {
             if (game->NumberAt({x, y}) == 0) continue;
