@@ -1,7 +1,6 @@
 #include "screens/scenes.h"
 
 #include "core/themes/theme_picker_templates.h"
-#include "games/countdown/count_down_scene.h"
 #include "platform/art/art_library.h"
 #include "screens/art/panel_art.h"
 #include "platform/engine/scene_manager.h"
@@ -17,7 +16,6 @@ namespace quillet {
 void RegisterMainScreens() {
     // The profile widget shows the player's icon from the profile page's pictures.
     RegisterProfileIconArt(ArtLibrary::Instance());
-    RegisterCountDownResources();
     RegisterThemePickerTemplates();
     SceneManager::Register(std::string(Data::scene_home), BuildHomeScene);
     SceneManager::Register(std::string(Data::scene_play), BuildPlayScene);
