@@ -2,6 +2,7 @@
 // launcher of the real mode, rows of blocks on the field), each one either back through the floor
 // trigger or counted as an escape: a ball seen outside the walls, or one the watchdog had to recall.
 // Prints the escapes (budget: 0) and the game seconds the shots took.
+#include "bench/common/quiet_overlay.h"
 #include "breaker/ball.h"
 #include "breaker/breaker_layout.h"
 #include "breaker/breaker_scene.h"
@@ -28,29 +29,13 @@ namespace {
 constexpr int kShots = 10000;
 constexpr int kVolley = 100;
 
-class QuietOverlay : public Component, public OverlayPort {
-public:
-    void SetToast(std::string_view, float) override {}
-    void FadeOut(float) override {}
-    void FadeIn(float) override {}
-    void Loading(bool) override {}
-    void SetInputEnabled(bool) override {}
-    void RefreshCoinText() override {}
-    void FlyStars(int, Vector2) override {}
-    void FlyGameCoins(int, Vector2) override {}
-};
-
 bool Outside(Vector2 p) {
     return std::abs(p.x) > breaker::FieldWidth / 2 + 0.05f || p.y > breaker::CeilingY + 0.05f ||
            p.y < breaker::FloorY - 2.0f;
 }
 
 void BM_BreakerShotsWithoutEscape(benchmark::State& state) {
-    Resources::Register("CommonUI", [](GameObject* parent) {
-        GameObject* root = CreateObject("CommonUI", parent);
-        root->AddComponent<QuietOverlay>();
-        return root;
-    });
+    RegisterQuietOverlay();
     int escapes = 0, shots = 0;
     double gameSeconds = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // world holding the same bodies with the same filters, stepped the same way in the same run. The
 // mode's step adds what the game needs: bodies following moved objects, objects following bodies,
 // the kept ball speed and the contact queue delivered after the step.
+#include "bench/common/median.h"
 #include "breaker/breaker_layout.h"
 #include "platform/engine/world.h"
 #include "platform/physics/physics_layers.h"
@@ -61,11 +62,6 @@ struct Layout {
     }
     LayerMask BallMask() const { return LayerBit(blockLayer) | LayerBit(wallLayer); }
 };
-
-double Median(std::vector<double>& times) {
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
-}
 
 // The bare world: the same bodies straight on Box2D.
 struct BareWorld {

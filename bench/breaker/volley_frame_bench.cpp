@@ -1,6 +1,7 @@
 // Whole software-rendered frames at 540 x 960 of the brick-breaker mode while a 300-ball volley is in
 // flight (budget: ≤ 1.6 × the baseline), against the bare SDL frame of 200 rectangles measured in the
 // same run. A frame is the world's step (physics, aim, tweens) and the drawing.
+#include "bench/common/quiet_overlay.h"
 #include "bench/common/software_baseline.h"
 #include "breaker/breaker_art.h"
 #include "breaker/breaker_scene.h"
@@ -29,26 +30,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class StillOverlay : public Component, public OverlayPort {
-public:
-    void SetToast(std::string_view, float) override {}
-    void FadeOut(float) override {}
-    void FadeIn(float) override {}
-    void Loading(bool) override {}
-    void SetInputEnabled(bool) override {}
-    void RefreshCoinText() override {}
-    void FlyStars(int, Vector2) override {}
-    void FlyGameCoins(int, Vector2) override {}
-};
-
 void BM_BreakerVolleyFrame(benchmark::State& state) {
     RegisterBuiltinArt(ArtLibrary::Instance());
     RegisterBreakerArt(ArtLibrary::Instance());
-    Resources::Register("CommonUI", [](GameObject* parent) {
-        GameObject* root = CreateObject("CommonUI", parent);
-        root->AddComponent<StillOverlay>();
-        return root;
-    });
+    RegisterQuietOverlay();
     World world;
     Random::InitState(3);
     PlayManager::Instance();

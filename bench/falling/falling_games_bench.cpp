@@ -14,6 +14,8 @@
 #include "app/command_line.h"
 #include "app/flow_bot.h"
 #include "bench/common/alloc_counter.h"
+#include "bench/common/median.h"
+#include "bench/common/prepared_app.h"
 #include "core/hosting/game_selector.h"
 #include "core/hosting/preset_game_host.h"
 #include "core/state/game_ids.h"
@@ -52,26 +54,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrameTime = 1.0f / 60.0f;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-// What RunApp sets up before its frame loop, with no sound; once per process.
-void PrepareApp() {
-    static const bool prepared = [] {
-        Log::Init(spdlog::level::off);
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillet-bench-XXXXXX").string();
-        if (const char* dir = ::mkdtemp(pattern.data())) Paths::SetDataDir(dir);
-        Settings::Use(Settings::Load());
-        AudioSystem::Init(/*headless=*/true);
-        return true;
-    }();
-    (void)prepared;
-}
 
 // The app's play scene hosting `gameId`, as `quillet --headless --bot --scene 3_Play --game ID` runs it.
 class PlayRun {

@@ -8,6 +8,8 @@
 // the figure is what the scene costs whenever it is drawn. A frame is the world step and the drawing,
 // as the app's frame loop does them; the drawing alone is reported beside it (draw_ms).
 #include "app/app_scenes.h"
+#include "bench/common/median.h"
+#include "bench/common/prepared_app.h"
 #include "core/hosting/preset_game_host.h"
 #include "core/state/game_ids.h"
 #include "core/input/bot_input.h"
@@ -64,26 +66,6 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr float kFrameTime = 1.0f / 60.0f;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-// What RunApp sets up before its frame loop, with an in-memory store and no sound; once per process.
-void PrepareApp() {
-    static const bool prepared = [] {
-        Log::Init(spdlog::level::off);
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillet-bench-XXXXXX").string();
-        if (const char* dir = ::mkdtemp(pattern.data())) Paths::SetDataDir(dir);
-        Settings::Use(Settings::Load());
-        AudioSystem::Init(/*headless=*/true);
-        return true;
-    }();
-    (void)prepared;
-}
 
 // One scene of the app in a fresh world, drawn by the software renderer into a hidden surface; or,
 // given a builder, what it builds on a canvas of that world.
