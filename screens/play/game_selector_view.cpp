@@ -73,7 +73,7 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
     GameObject* price = Box(canvas, "GamePrice", {0.5f, 0}, {0, 385}, {420, 90});  // clear of the unlock button
     screen::Sheet(price, "Plate", {0, 0}, {420, 90});
     auto* label = price->AddComponent<PriceLabel>();
-    label->coinIcon = &Picture(price, "CoinIcon", "coin", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
+    label->coinIcon = &Picture(price, "CoinIcon", "token", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
     label->adsIcon = &Picture(price, "AdsIcon", "icon_video", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
     Text* value = Label(price, "Value", "0", style::HeadingSize, C(style::Gold), Centre, {40, 0}, {220, 80},
                         TextAnchor::MiddleLeft);
@@ -88,7 +88,7 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
     monetize->watchAds =
         screen::TextButton(unlock, "UnlockWatchButton", "WATCH AD", style::Pink, Centre, {0, 0}, {560, 150});
     monetize->getCoins = screen::TextButton(unlock, "UnlockCoinsButton",
-                                            fmt::format("+{} COINS", MonetizeButton::AdsReward), style::Blue, Centre,
+                                            fmt::format("+{} TOKENS", MonetizeButton::AdsReward), style::Blue, Centre,
                                             {0, 0}, {560, 150});
     monetize->loading = &Picture(unlock, "Loading", "spinner", C(style::TextLight), Centre, {0, 0}, {110, 110})->gameObject();
     unlock->SetActive(false);
