@@ -4,6 +4,7 @@
 #include "core/hosting/hosted_game.h"
 #include "core/motion/piece_drag.h"
 #include "platform/engine/game_object.h"
+#include "platform/input/input.h"
 
 #include <array>
 
@@ -53,6 +54,12 @@ void FigureController::OnDrag(PointerEventData& eventData) {
     PieceDrag* motion = Drag();
     if (!motion || !held || !GameTakesInput()) return;
     motion->Follow(motion->PointerPoint(eventData.position, LowestBrickY()));
+}
+
+void FigureController::Update() {
+    if (!held || !Input::UseKeyDown("Escape")) return;
+    held = false;
+    if (PieceDrag* motion = Drag(); motion && motion->IsLifted()) motion->FlyHome();
 }
 
 void FigureController::OnPointerUp(PointerEventData&) {

@@ -39,6 +39,8 @@ public:
 
 protected:
     void Awake() override;
+    // The back key during a drag sends the figure home; the rest of that drag moves nothing.
+    void Update() override;
 
 private:
     bool GameTakesInput() const;

@@ -56,8 +56,11 @@ bool GameController1010::IsGameOver() const { return gameState && gameState->IsG
 bool GameController1010::CanPlay() const { return gameState && AcceptsInput() && !World::Current().scenes().IsLoading(); }
 
 bool GameController1010::HoldsPiece() const {
+    if (!CanPlay()) return false;
+    for (const auto& slot : figureControllers)
+        if (slot && slot->IsHeld()) return true;
     const auto* keyboard = GetComponent<BlocksKeyboard>();
-    return CanPlay() && keyboard && keyboard->PickedSlot() >= 0;
+    return keyboard && keyboard->PickedSlot() >= 0;
 }
 
 int GameController1010::ColorAt(Vector2Int cell) const {

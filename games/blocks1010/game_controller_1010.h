@@ -42,7 +42,7 @@ public:
     int Score() const override { return gameState ? gameState->Score() : 0; }
     // True when the player may drop a figure now: the host lets the game take input.
     bool CanPlay() const;
-    bool HoldsPiece() const override;  // a figure picked by keys (BlocksKeyboard) takes the back key
+    bool HoldsPiece() const override;  // a figure dragged or picked by keys takes the back key
     bool IsOccupied(Vector2Int cell) const { return field.Get(cell) != nullptr; }
     // The colour of the brick in `cell`, −1 for an empty cell.
     int ColorAt(Vector2Int cell) const;

@@ -180,6 +180,30 @@ TEST_F(BlocksFixture, ARefusedDragFliesHomeAndKeepsItsFigure) {
     EXPECT_EQ(Slot(0).transform().anchoredPosition, home);
 }
 
+TEST_F(BlocksFixture, EscapeDuringADragSendsTheFigureHomeAndTheRestOfThatDragDropsNothing) {
+    Slots slots;
+    slots.figures = {5, 0, 0};
+    Build({}, slots);
+    const Vector2 home = Slot(0).transform().anchoredPosition;
+    const Vector2 over = CellCentre({4, 4});
+    Vector2 finger = Slot(0).transform().position();
+    Send(InputEvent::Type::Down, finger);
+    Frames(1);
+    finger = over;
+    Send(InputEvent::Type::Move, finger);
+    Frames(3);
+    ASSERT_TRUE(game->HoldsPiece());
+    Key("Escape");
+    EXPECT_FALSE(game->HoldsPiece());
+    Send(InputEvent::Type::Move, finger + Vector2{5, 5});
+    Frames(1);
+    Send(InputEvent::Type::Up, finger + Vector2{5, 5});
+    Frames(20);
+    EXPECT_EQ(Taken(), 0);
+    EXPECT_FALSE(Slot(0).IsEmpty());
+    EXPECT_EQ(Slot(0).transform().anchoredPosition, home);
+}
+
 TEST_F(BlocksFixture, SlotsRefillOnlyOnceAllAreUsed) {
     Build({});
     ASSERT_TRUE(game->TryPlace(0, {0, 0}));
