@@ -19,6 +19,7 @@
 #include "breaker/roket.h"
 #include "breaker/set_trigger_pos.h"
 #include "breaker/tilt_camera.h"
+#include "core/hosting/hosted_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -43,6 +44,7 @@ using namespace breaker;
 constexpr Color FieldColor{0.09f, 0.08f, 0.16f, 1};
 constexpr Color Ink{0.93f, 0.92f, 0.98f, 1};
 constexpr Color Muted{0.62f, 0.6f, 0.74f, 1};
+constexpr Color HudPlate{0.15f, 0.14f, 0.27f, 1};
 
 // The block colour ramp, weakest first: cool to warm.
 const std::vector<Color>& BlockRamp() {
@@ -325,6 +327,8 @@ GuideLine* BuildLauncher(GameObject* root, Player& player) {
 }
 
 }  // namespace
+
+HudColors BreakerHudColors() { return {HudPlate, Ink}; }
 
 CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     RegisterTemplates(def.ballSkinArt);

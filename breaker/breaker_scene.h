@@ -12,6 +12,7 @@ namespace quillet {
 
 class CtrGame;
 class GameObject;
+struct HudColors;
 
 struct BreakerSceneDef {
     // One picture per ball skin, in skin order (the skin chosen in the profile picks one).
@@ -23,6 +24,10 @@ struct BreakerSceneDef {
 // The game "breaker" as a child of `parent`, stretched over it, with its board "Board"; returns its
 // controller.
 CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def);
+
+// The colours of the host's controls over the mode's dark screen: plates of the field's navy a shade
+// lighter, under the light ink of the mode's own counters.
+HudColors BreakerHudColors();
 
 // Names of the objects the play scene and the bots look for.
 namespace BreakerNames {

@@ -1,6 +1,7 @@
 #include "breaker/ctr_game.h"
 
 #include "breaker/breaker_layout.h"
+#include "breaker/breaker_scene.h"
 #include "breaker/breaker_ui_port.h"
 #include "breaker/button_rocket.h"
 #include "breaker/combo_effect_text.h"
@@ -33,6 +34,8 @@ bool CtrGame::IsLock() const {
     const Player* player = Player::instance();
     return !isStart || (player && player->HasBallsInFlight()) || isGameOver || isLock || !AcceptsInput();
 }
+
+std::optional<HudColors> CtrGame::OwnHudColors() const { return BreakerHudColors(); }
 
 int CtrGame::Score() const {
     auto* manager = PlayManager::Instance();

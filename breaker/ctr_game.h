@@ -55,6 +55,8 @@ public:
     int Score() const override;
     int Stars() const override { return turnCount; }
     bool IsGameOver() const override { return isGameOver; }
+    // The mode draws its own dark screen, not a puzzle theme.
+    std::optional<HudColors> OwnHudColors() const override;
 
 protected:
     void Awake() override;

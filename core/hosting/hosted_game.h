@@ -22,9 +22,13 @@
 //   - A game whose piece can be held over the field (by keys or a drag) overrides HoldsPiece() and
 //     puts the piece back on the back key with Input::UseKeyDown("Escape"): the host opens its pause
 //     on that key only while nothing is held, whichever of the two reads the key first.
+//   - A game that draws a screen of its own instead of following the puzzle themes overrides
+//     OwnHudColors(): the host's bar then offers no theme picker and its controls take these colours.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
+#include "platform/engine/math.h"
 
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -35,6 +39,12 @@ enum class GameMode {
 };
 
 class GameObject;
+
+// The colours of the host's controls over a game's own screen.
+struct HudColors {
+    Color plate;  // the faces of the buttons and the rank's plate
+    Color ink;    // the icons and the texts on them
+};
 
 class HostedGame : public Component {
 public:
@@ -56,6 +66,9 @@ public:
     virtual bool IsGameOver() const = 0;
     // A piece is held over the field and the game would put it back on the back key.
     virtual bool HoldsPiece() const { return false; }
+    // Empty for a game that follows the puzzle themes (the host's controls take the theme's colours and
+    // offer the theme picker); the colours that sit on the screen of a game that draws its own.
+    virtual std::optional<HudColors> OwnHudColors() const { return std::nullopt; }
 
     // A frozen game neither advances nor takes input (the selector freezes a locked game).
     void SetFrozen(bool value) { frozen = value; }

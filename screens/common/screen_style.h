@@ -51,6 +51,7 @@ Color LabelOn(std::string_view fillHex);
 namespace anchor {
 inline constexpr Vector2 Centre{0.5f, 0.5f};
 inline constexpr Vector2 Top{0.5f, 1};
+inline constexpr Vector2 Bottom{0.5f, 0};
 inline constexpr Vector2 Left{0, 0.5f};
 inline constexpr Vector2 TopLeft{0, 1};
 inline constexpr Vector2 TopRight{1, 1};

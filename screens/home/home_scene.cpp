@@ -199,16 +199,21 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     GameObject* dimArea = screen::Fill(root, "DimArea", {-240, -240}, {-240, -240});
     screen::Dimmer(dimArea, "Dim", 0.7f);
 
-    screen::Sheet(root, "Sheet", {0, 0}, {860, 860});
-    Text* title = Label(root, "Title", "LAST GAME", style::HeadingSize, C(style::TextLight), Centre, {0, 330}, {600, 80});
+    // The sheet fills the frame, whose height the panel sets to its content: the title and the close
+    // button hang from its top, the two start buttons from its bottom, the offer sits between them.
+    GameObject* frame = Box(root, "Frame", Centre, {0, 0}, {860, PanelStart::OfferHeight});
+    // The popup picture keeps a transparent margin around its body: the sheet overhangs the frame.
+    screen::Sheet(frame, "Sheet", {0, 0}, {860, PanelStart::OfferHeight})->transform().StretchToParent({-36, -36},
+                                                                                                 {-36, -36});
+    Text* title = Label(frame, "Title", "LAST GAME", style::HeadingSize, C(style::TextLight), Top, {0, -100}, {600, 80});
     title->bold = true;
-    Text* turn = Label(root, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, C(style::Gold), Centre, {0, 215},
+    Text* turn = Label(frame, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, C(style::Gold), Centre, {0, 215},
                        {760, 100});
     turn->bold = true;
-    Text* offerText = Label(root, "Offer", "Watch a video to play on with these", style::CaptionSize,
+    Text* offerText = Label(frame, "Offer", "Watch a video to play on with these", style::CaptionSize,
                             C(style::TextMuted), Centre, {0, 120}, {720, 50});
 
-    Button* resume = screen::TextButton(root, "ResumeButton", "RESUME", style::Pink, Centre, {0, -20}, {620, 160});
+    Button* resume = screen::TextButton(frame, "ResumeButton", "RESUME", style::Pink, Centre, {0, -20}, {620, 160});
     GameObject& resumeObject = resume->gameObject();
     Image* light = Picture(&resumeObject, "Light", "button", Color::White().WithAlpha(0.45f), Centre, {0, 0}, {620, 160});
     light->gameObject().SetSiblingIndex(0);
@@ -216,15 +221,15 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
         Picture(&resumeObject, "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
 
-    Text* warning = Label(root, "ReplaceWarning", "This ends your unfinished game. Press again to go on.",
+    Text* warning = Label(frame, "ReplaceWarning", "This ends your unfinished game. Press again to go on.",
                           style::CaptionSize, C(style::Pink), Centre, {0, -122}, {760, 46});
     warning->gameObject().SetActive(false);
 
-    Button* start = screen::TextButton(root, "StartButton", PanelStart::NewGameLabel, style::Green, Centre, {0, -215},
+    Button* start = screen::TextButton(frame, "StartButton", PanelStart::NewGameLabel, style::Green, Bottom, {0, 215},
                                        {620, 130});
     // The second mode: volleys of balls at rows of numbered blocks.
-    Button* breaker = screen::TextButton(root, "BreakerButton", "BALL SHOOTER", style::Blue, Centre, {0, -355}, {620, 130});
-    Button* close = screen::IconButton(root, "StartCloseButton", "icon_close", style::TextOff, Centre, {375, 375}, 110);
+    Button* breaker = screen::TextButton(frame, "BreakerButton", "BALL SHOOTER", style::Blue, Bottom, {0, 75}, {620, 130});
+    Button* close = screen::IconButton(frame, "StartCloseButton", "icon_close", style::TextOff, Top, {375, -55}, 110);
 
     auto* panel = root->AddComponent<PanelStart>();
     panel->canvasGroup = group;
@@ -235,6 +240,7 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     panel->textReplaceWarning = warning;
     panel->textTitle = title;
     panel->offerParts = {&turn->gameObject(), &offerText->gameObject(), &resumeObject};
+    panel->frame = frame;
     screen::OnClick(resume, panel, [panel] { panel->Click_Replay(); });
     screen::OnClick(start, panel, [panel] {
         if (!panel->isClick) panel->Click_Play();

@@ -47,6 +47,7 @@ void PanelStart::SetPanelStart() {
     const bool offer = GameData::Save_Stars() >= MinimumStars;
     for (const Ref<GameObject>& part : offerParts)
         if (GameObject* o = part.Get()) o->SetActive(offer);
+    if (GameObject* box = frame.Get()) box->transform().sizeDelta.y = offer ? OfferHeight : ChoiceHeight;
     if (Text* title = textTitle.Get()) title->text = offer ? "LAST GAME" : "CHOOSE A GAME";
     if (Image* light = replayLight.Get(); light && offer) {
         KillTweens(light);

@@ -27,6 +27,10 @@ public:
     static constexpr float ShowSeconds = 0.2f;
     static constexpr float BlinkSeconds = 0.5f;
     static constexpr float ResetScale = 0.9f;
+    // The height of the panel's frame with the offer, and without it: the title over the two start
+    // buttons alone.
+    static constexpr float OfferHeight = 860;
+    static constexpr float ChoiceHeight = 500;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Text> textTurnScore;
@@ -36,6 +40,7 @@ public:
     Ref<Text> textReplaceWarning;  // shown after a first resume press over an unfinished game
     Ref<Text> textTitle;
     std::vector<Ref<GameObject>> offerParts;  // shown only with a resume offer
+    Ref<GameObject> frame;                     // the sheet and everything on it, sized to what is shown
     bool isClick = false;
 
     // Opacity 0 and scale 0.9 at once.

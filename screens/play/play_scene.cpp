@@ -1,6 +1,7 @@
 #include "screens/play/play_scene.h"
 
 #include "core/themes/theme_picker_templates.h"
+#include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
 #include "core/hosting/hosted_game.h"
 #include "games/hosted_games.h"
@@ -43,7 +44,8 @@ using screen::Picture;
 
 Color C(std::string_view hex) { return style::Hex(hex); }
 
-GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
+// `own`: the colours of a hosted game that draws its own screen (no theme picker then), else empty.
+GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui, const std::optional<HudColors>& own) {
     // Over the board's column, whatever the window's shape.
     GameObject* bar = CreateObject("TopBar", themed::Column(canvas, "TopBarColumn"));
     RectTransform& rect = bar->transform();
@@ -54,10 +56,11 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
     const float y = -style::TopBarHeight / 2;
 
     Button* pause = screen::IconButton(bar, "PauseButton", "icon_pause", style::Blue, TopLeft, {105, y}, 130);
-    themed::RoundButton(pause->gameObject());
+    themed::RoundButton(pause->gameObject(), own);
     screen::OnClick(pause, &ui, [&ui] { ui.Click_Pause(); });
 
-    if (GameObject* palette = BuildThemePaletteButton(bar)) {
+    // The themes are the puzzle games': a game with a screen of its own offers no picker.
+    if (GameObject* palette = own ? nullptr : BuildThemePaletteButton(bar)) {
         RectTransform& p = palette->transform();
         p.SetAnchor(TopLeft);
         p.anchoredPosition = {260, y};
@@ -66,12 +69,13 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui) {
     }
 
     // A plate like the buttons', so the rank reads on a light theme and on a dark one.
-    themed::Plate(*Picture(bar, "RankPlate", "panel", Color::White(), TopRight, {-150, y}, {250, 130}));
+    themed::Plate(*Picture(bar, "RankPlate", "panel", Color::White(), TopRight, {-150, y}, {250, 130}), own);
     themed::Ink(*Label(bar, "RankCaption", "RANK", style::CaptionSize, Color::White(), TopRight, {-150, y + 30},
-                       {220, 44}));
+                       {220, 44}),
+                1, own);
     Text* rank = Label(bar, "Rank", "-", style::HeadingSize, Color::White(), TopRight, {-150, y - 18}, {230, 66});
     rank->bold = true;
-    themed::Ink(*rank);
+    themed::Ink(*rank, 1, own);
     ui.textRank = rank;
     return bar;
 }
@@ -270,13 +274,16 @@ void BuildPlayScene() {
     ui->mainCamera = camera;
 
     // The selector (or the registered game's host) builds the game behind the top bar; the bar and the
-    // popups draw above it.
+    // popups draw above it. A registered game is built first, so the bar can take its colours.
     GameObject* selectorLayer = screen::Fill(canvas, "GameLayer");
-    GameObject* bar = BuildTopBar(canvas, *ui);
-    if (registered)
-        ui->host = (*registered)(selectorLayer, *ui);
-    else
-        ui->host = BuildGameSelector(selectorLayer, bar);
+    if (registered) {
+        GameHost* host = (*registered)(selectorLayer, *ui);
+        ui->host = host;
+        const HostedGame* hosted = host ? host->CurrentGame() : nullptr;
+        BuildTopBar(canvas, *ui, hosted ? hosted->OwnHudColors() : std::nullopt);
+    } else {
+        ui->host = BuildGameSelector(selectorLayer, BuildTopBar(canvas, *ui, std::nullopt));
+    }
     ui->_PopupPause = BuildPausePopup(canvas);
     ui->_PopupContinue = BuildContinuePopup(canvas);
     ui->_PopupHint = BuildHintPopup(canvas);  // above the pause popup, which can open it

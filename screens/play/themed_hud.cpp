@@ -17,14 +17,24 @@ void Follow(Graphic& graphic, ColorType type, float alpha) {
 
 }  // namespace
 
-void Plate(Graphic& graphic) { Follow(graphic, ColorType::Field, 1); }
+void Plate(Graphic& graphic, const std::optional<HudColors>& own) {
+    if (own)
+        graphic.color = own->plate;
+    else
+        Follow(graphic, ColorType::Field, 1);
+}
 
-void Ink(Graphic& graphic, float alpha) { Follow(graphic, ColorType::Text, alpha); }
+void Ink(Graphic& graphic, float alpha, const std::optional<HudColors>& own) {
+    if (own)
+        graphic.color = own->ink.WithAlpha(alpha);
+    else
+        Follow(graphic, ColorType::Text, alpha);
+}
 
-void RoundButton(GameObject& button) {
-    if (auto* face = button.GetComponent<Graphic>()) Plate(*face);
+void RoundButton(GameObject& button, const std::optional<HudColors>& own) {
+    if (auto* face = button.GetComponent<Graphic>()) Plate(*face, own);
     if (GameObject* icon = button.Find("Icon"))
-        if (auto* ink = icon->GetComponent<Graphic>()) Ink(*ink);
+        if (auto* ink = icon->GetComponent<Graphic>()) Ink(*ink, 1, own);
 }
 
 GameObject* Column(GameObject* parent, const char* name) {

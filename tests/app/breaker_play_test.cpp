@@ -7,12 +7,15 @@
 #include "breaker/block_base.h"
 #include "breaker/block_group.h"
 #include "breaker/breaker_layout.h"
+#include "breaker/breaker_scene.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
 #include "breaker/player.h"
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
 #include "core/state/user_progress.h"
+#include "core/themes/theme_controller.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
@@ -59,6 +62,38 @@ TEST_F(BreakerPlayTest, TheModeHasItsOwnHostAndTheReportNamesIt) {
     ASSERT_TRUE(host);
     EXPECT_EQ(host->CurrentGame(), game);
     EXPECT_EQ(CollectRunTotals().game, SavedMode::BrickBreaker);
+}
+
+// The mode draws its own dark screen: the bar over it offers no theme picker, and its plates and
+// their ink keep the mode's colours whatever the puzzle theme is.
+TEST_F(BreakerPlayTest, TheBarTakesTheModesColoursAndOffersNoThemePicker) {
+    const auto themes = ThemeController::Instance().GetThemes();
+    ASSERT_FALSE(themes.empty());
+    ThemeController::Instance().SetCurrentTheme(themes.front());
+    Open();
+    EXPECT_EQ(world.Find("ThemePaletteButton"), nullptr);
+    const HudColors own = BreakerHudColors();
+    ThemeController::Instance().SetCurrentTheme(themes.back());
+    StepFor(0.5f);
+    const struct {
+        const char* path;
+        Color color;
+    } parts[] = {
+        {"PauseButton", own.plate},
+        {"PauseButton/Icon", own.ink},
+        {"RankPlate", own.plate},
+        {"RankCaption", own.ink},
+        {"Rank", own.ink},
+    };
+    GameObject* bar = world.Find("TopBar");
+    ASSERT_TRUE(bar);
+    for (const auto& part : parts) {
+        GameObject* object = bar->Find(part.path);
+        ASSERT_TRUE(object) << part.path;
+        const Graphic* graphic = object->GetComponent<Graphic>();
+        ASSERT_TRUE(graphic) << part.path;
+        EXPECT_EQ(graphic->color, part.color) << part.path;
+    }
 }
 
 TEST_F(BreakerPlayTest, APressAndReleaseOnTheFieldFiresAndTheTurnCounts) {

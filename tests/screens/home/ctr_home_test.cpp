@@ -190,7 +190,7 @@ TEST_F(HomeTest, TheResumeOfferHalvesTheStoredGameOnEveryOpening) {
     ASSERT_TRUE(Click("PlayButton"));  // 30 stars: no offer any more
     StepFor(0.3f);
     EXPECT_TRUE(Start().isShown());
-    EXPECT_FALSE(Start().gameObject().Find("ResumeButton")->activeSelf());
+    EXPECT_FALSE(Start().gameObject().Find("Frame/ResumeButton")->activeSelf());
     ASSERT_TRUE(Click("StartButton"));
     EXPECT_TRUE(Session().isLoadScene);
     EXPECT_FALSE(Session().isSaveGameStart);
@@ -431,6 +431,46 @@ TEST_F(HomeTest, TheStartPanelSaysWhatItsButtonsDo) {
     EXPECT_FALSE(services->ads.IsShowing());
     ASSERT_TRUE(Click("ResumeButton"));
     EXPECT_TRUE(services->ads.IsShowing());
+}
+
+// The start panel is as tall as what it shows: without the offer no empty band is left where the
+// offer's texts and RESUME would be, and with it every part still sits on the sheet.
+TEST_F(HomeTest, TheStartPanelFitsWhatItShows) {
+    struct Case {
+        int stars;
+        std::vector<const char*> shown;  // top to bottom
+    };
+    const Case cases[] = {
+        {0, {"Title", "StartButton", "BreakerButton"}},
+        {PanelStart::MinimumStars * 2, {"Title", "TurnScore", "Offer", "ResumeButton", "StartButton", "BreakerButton"}},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stars);
+        GameData::SetSave_Stars(c.stars);
+        home->ClickPlay();
+        StepFor(0.4f);
+        ASSERT_TRUE(Start().isShown());
+        GameObject* frame = Start().gameObject().Find("Frame");
+        ASSERT_TRUE(frame);
+        const auto bounds = [&](const char* name) {
+            GameObject* part = frame->Find(name);
+            EXPECT_TRUE(part && part->activeInHierarchy()) << name;
+            return part ? part->transform().GetWorldCorners() : std::array<Vector2, 4>{};
+        };
+        const auto sheet = bounds("Sheet");
+        float above = sheet[1].y;
+        for (const char* name : c.shown) {
+            const auto part = bounds(name);
+            EXPECT_LE(part[1].y, above) << name;             // below the part above it, on the sheet
+            EXPECT_LT(above - part[1].y, 120.0f) << name;  // and no wide empty band over it
+            above = part[0].y;
+        }
+        EXPECT_GT(above, sheet[0].y);           // the last button on the sheet
+        EXPECT_LT(above - sheet[0].y, 120.0f);  // and the sheet ends under it
+        ASSERT_TRUE(Click("StartCloseButton"));
+        StepFor(0.4f);
+    }
 }
 
 // Mended: with the nickname panel open the back key closed the profile page underneath it.
