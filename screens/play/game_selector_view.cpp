@@ -55,6 +55,10 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
     const float width = static_cast<float>(count) * pitch;
     // In the top bar, between the restart button and the rank.
     GameObject* row = Box(canvas, "GameDots", Top, {100, -style::TopBarHeight / 2}, {width, side});
+    // On a plate like the bar's buttons: the dots read on the theme's colours, and also over the dark
+    // backdrop left around a game shown at its middle size (locked, or over).
+    themed::Plate(*Picture(row, "DotsPlate", "panel", Color::White(), Centre, {0, 0},
+                           {width, side + DotsMinGap * 2}));  // as wide as the row: the rank plate is near
     for (std::size_t i = 0; i < count; ++i) {
         const float x = -width / 2 + pitch * (static_cast<float>(i) + 0.5f);
         Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", Color::White(), Centre, {x, 0}, {side, side});
