@@ -268,16 +268,18 @@ void World::RunFixedUpdates() {
 }
 
 void World::DrainStarts() {
-    // Start() of a new component may create more components; drain until none appear.
+    // Start() of a new component may create more components; drain until none appear. The queue and
+    // the batch swap buffers instead of moving one away, so both keep their capacity: queueing a
+    // component (a pooled copy enabled again, say) allocates nothing once the buffers have grown.
     while (!startQueue.empty()) {
-        auto batch = std::move(startQueue);
-        startQueue.clear();
-        for (auto& ref : batch) {
+        startBatch.swap(startQueue);
+        for (auto& ref : startBatch) {
             Component* c = ref.Get();
             if (!c || c->started || !c->enabledCalled) continue;
             c->started = true;
             Guard(c, "Start", [c] { c->Start(); });
         }
+        startBatch.clear();
     }
 }
 

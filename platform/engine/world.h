@@ -100,6 +100,7 @@ private:
     bool updateListDirty = false;
     bool fixedListDirty = false;
     std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<Component>> startBatch;  // the part of the queue being started
     std::vector<GameObject*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
     struct Timer {

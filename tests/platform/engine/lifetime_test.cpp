@@ -145,6 +145,32 @@ TEST(Lifetime, ChildCreatedInStartIsStartedInTheSameDrain) {
     EXPECT_EQ(child->starts, 1);
 }
 
+TEST(Lifetime, StartChainsDrainInOneFrameAndEachComponentStartsOnce) {
+    // Each Start queues the next while a batch is being started; a later frame queues again.
+    World world;
+    std::vector<Probe*> chain;
+    std::function<void(Probe&)> grow = [&](Probe& p) {
+        if (chain.size() < 4) chain.push_back(CreateObject("link", &p.gameObject())->AddComponent<Probe>());
+        if (chain.size() < 4) chain.back()->onStart = grow;
+    };
+    chain.push_back(world.CreateObject("root")->AddComponent<Probe>());
+    chain.back()->onStart = grow;
+    world.Step(kDt);
+    ASSERT_EQ(chain.size(), 4u);
+    for (Probe* link : chain) EXPECT_EQ(link->starts, 1);
+
+    GameObject* late = CreateObject("late", &chain.back()->gameObject());
+    auto* lateProbe = late->AddComponent<Probe>();
+    late->SetActive(false);  // queued, then put away before its Start, as a pool's copies are
+    world.Step(kDt);
+    EXPECT_EQ(lateProbe->starts, 0);
+    late->SetActive(true);
+    world.Step(kDt);
+    world.Step(kDt);
+    EXPECT_EQ(lateProbe->starts, 1);
+    for (Probe* link : chain) EXPECT_EQ(link->starts, 1);
+}
+
 TEST(Lifetime, InactiveObjectsDoNotUpdateAndWakeWhenActivated) {
     World world;
     auto* parent = world.CreateObject("parent");
