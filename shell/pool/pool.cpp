@@ -65,6 +65,8 @@ void Pool::PreLoad() {
         copy->SetActive(false);
         inactive.emplace_back(copy);
     }
+    // Room to hand out every preloaded copy at once: a spawn from them allocates nothing.
+    active.reserve(static_cast<std::size_t>(totalCount()));
 }
 
 GameObject* Pool::Spawn(Vector2 position, float rotation) {
