@@ -32,14 +32,35 @@
 #include "platform/world2d/world_line.h"
 #include "platform/world2d/world_particles.h"
 #include "platform/world2d/world_space.h"
+#include "shell/sound/sound_list.h"
+#include "shell/sound/sound_manager.h"
 #include "shell/util/utility.h"
 
 #include <fmt/format.h>
+
+#include <array>
 
 namespace quillet {
 namespace {
 
 using namespace breaker;
+
+// Every effect the mode plays, with each variant of the random ones (the bursts' and the camera
+// flashes'), made as the mode is built: no hit or burst of a volley builds a clip.
+void PreloadSounds() {
+    static constexpr std::array<std::string_view, 13> effects = {
+        SoundList::sound_play_sfx_ball,           SoundList::sound_play_sfx_ball_comback,
+        SoundList::sound_play_common_sfx_ballcollect, SoundList::sound_play_sfx_addball,
+        SoundList::sound_play_sfx_block_down,     SoundList::sound_play_sfx_revival,
+        SoundList::sound_play_sfx_lucky,          SoundList::sound_play_sfx_allclearbonus0,
+        SoundList::sound_play_sfx_allclearbonus1, SoundList::sound_play_sfx_allclearbonus2,
+        SoundList::sound_rocket_sfx_cool,         SoundList::sound_rocket_sfx_ready,
+        SoundList::sound_rocket_sfx_launch,
+    };
+    SoundManager::PreloadEffects(effects);
+    SoundManager::PreloadEffects(SoundList::sound_play_sfx_block_destory_variants());
+    SoundManager::PreloadEffects(SoundList::sound_gameover_sfx_cameraflash_variants());
+}
 
 constexpr Color FieldColor{0.09f, 0.08f, 0.16f, 1};
 constexpr Color Ink{0.93f, 0.92f, 0.98f, 1};
@@ -332,6 +353,7 @@ HudColors BreakerHudColors() { return {HudPlate, Ink}; }
 
 CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     RegisterTemplates(def.ballSkinArt);
+    PreloadSounds();
 
     // The game's object, named after it and stretched over its host; its board is what the play camera
     // frames, drawn in world units.

@@ -3,25 +3,44 @@
 #include "platform/engine/random.h"
 #include "shell/profile/game_data.h"
 
+#include <array>
+
 namespace quillet {
 namespace {
 
-std::string BlockDestroy(int kind) {
-    return "sound_play_sfx_block" + std::to_string(kind) + "_destory" + std::to_string(Random::Range(0, 3));
+constexpr int kBlockVariants = 3;
+// Kind N's variants at (N - 1) × 3.
+constexpr std::array<std::string_view, 5 * kBlockVariants> kBlockDestroy = {
+    "sound_play_sfx_block1_destory0", "sound_play_sfx_block1_destory1", "sound_play_sfx_block1_destory2",
+    "sound_play_sfx_block2_destory0", "sound_play_sfx_block2_destory1", "sound_play_sfx_block2_destory2",
+    "sound_play_sfx_block3_destory0", "sound_play_sfx_block3_destory1", "sound_play_sfx_block3_destory2",
+    "sound_play_sfx_block4_destory0", "sound_play_sfx_block4_destory1", "sound_play_sfx_block4_destory2",
+    "sound_play_sfx_block5_destory0", "sound_play_sfx_block5_destory1", "sound_play_sfx_block5_destory2",
+};
+
+constexpr std::array<std::string_view, 5> kCameraFlash = {
+    "sound_gameover_sfx_cameraflash0", "sound_gameover_sfx_cameraflash1", "sound_gameover_sfx_cameraflash2",
+    "sound_gameover_sfx_cameraflash3", "sound_gameover_sfx_cameraflash4",
+};
+
+std::string_view BlockDestroy(int kind) {
+    return kBlockDestroy[static_cast<std::size_t>((kind - 1) * kBlockVariants + Random::Range(0, kBlockVariants))];
 }
 
 }  // namespace
 
 std::string SoundList::sound_play_bgm() { return sound_play_bgm(GameData::BgmCount()); }
 std::string SoundList::sound_play_bgm(int track) { return "sound_play_bgm" + std::to_string(track); }
-std::string SoundList::sound_play_sfx_block1_destory() { return BlockDestroy(1); }
-std::string SoundList::sound_play_sfx_block2_destory() { return BlockDestroy(2); }
-std::string SoundList::sound_play_sfx_block3_destory() { return BlockDestroy(3); }
-std::string SoundList::sound_play_sfx_block4_destory() { return BlockDestroy(4); }
-std::string SoundList::sound_play_sfx_block5_destory() { return BlockDestroy(5); }
-std::string SoundList::sound_play_sfx_block6_dsstory() { return BlockDestroy(5); }
-std::string SoundList::sound_gameover_sfx_cameraflash() {
-    return "sound_gameover_sfx_cameraflash" + std::to_string(Random::Range(0, 5));
+std::string_view SoundList::sound_play_sfx_block1_destory() { return BlockDestroy(1); }
+std::string_view SoundList::sound_play_sfx_block2_destory() { return BlockDestroy(2); }
+std::string_view SoundList::sound_play_sfx_block3_destory() { return BlockDestroy(3); }
+std::string_view SoundList::sound_play_sfx_block4_destory() { return BlockDestroy(4); }
+std::string_view SoundList::sound_play_sfx_block5_destory() { return BlockDestroy(5); }
+std::string_view SoundList::sound_play_sfx_block6_dsstory() { return BlockDestroy(5); }
+std::string_view SoundList::sound_gameover_sfx_cameraflash() {
+    return kCameraFlash[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kCameraFlash.size())))];
 }
+std::span<const std::string_view> SoundList::sound_play_sfx_block_destory_variants() { return kBlockDestroy; }
+std::span<const std::string_view> SoundList::sound_gameover_sfx_cameraflash_variants() { return kCameraFlash; }
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #pragma once
 // Every sound name the screens play; each value is the sound's resource name without the folder.
 // A few names get a numeric suffix on each request (random, or the chosen music track).
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,16 +49,20 @@ struct SoundList {
     static std::string sound_play_bgm();
     // "sound_play_bgm" + the given track.
     static std::string sound_play_bgm(int track);
-    // "sound_play_sfx_block<N>_destory" + a random digit 0 to 2, N = 1 to 5.
-    static std::string sound_play_sfx_block1_destory();
-    static std::string sound_play_sfx_block2_destory();
-    static std::string sound_play_sfx_block3_destory();
-    static std::string sound_play_sfx_block4_destory();
-    static std::string sound_play_sfx_block5_destory();
+    // "sound_play_sfx_block<N>_destory" + a random digit 0 to 2, N = 1 to 5. The names come from a
+    // table, so playing one builds no string.
+    static std::string_view sound_play_sfx_block1_destory();
+    static std::string_view sound_play_sfx_block2_destory();
+    static std::string_view sound_play_sfx_block3_destory();
+    static std::string_view sound_play_sfx_block4_destory();
+    static std::string_view sound_play_sfx_block5_destory();
     // The sixth block kind sounds like the fifth.
-    static std::string sound_play_sfx_block6_dsstory();
+    static std::string_view sound_play_sfx_block6_dsstory();
     // "sound_gameover_sfx_cameraflash" + a random digit 0 to 4.
-    static std::string sound_gameover_sfx_cameraflash();
+    static std::string_view sound_gameover_sfx_cameraflash();
+    // Every name those two families pick from (to load them ahead of play).
+    static std::span<const std::string_view> sound_play_sfx_block_destory_variants();
+    static std::span<const std::string_view> sound_gameover_sfx_cameraflash_variants();
 };
 
 }  // namespace quillet

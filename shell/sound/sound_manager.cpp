@@ -42,6 +42,10 @@ void SoundManager::PrepareMusic(std::string_view music) {
     AudioClips::Prefetch(std::string(Data::path_sound) + std::string(music));
 }
 
+void SoundManager::PreloadEffects(std::span<const std::string_view> effects) {
+    for (const std::string_view effect : effects) LoadSound(effect);
+}
+
 std::string SoundManager::SceneMusic(std::string_view sceneName) {
     if (sceneName == Data::scene_home) return std::string(SoundList::sound_home_bgm);
     if (sceneName == Data::scene_play) return SoundList::sound_play_bgm();

@@ -8,6 +8,7 @@
 #include "platform/engine/tween.h"
 #include "shell/flow/singleton.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
     static void PrepareSceneMusic(std::string_view sceneName);
     // Starts making a track that may be chosen next.
     static void PrepareMusic(std::string_view music);
+    // Makes the clips of these effects now, so that no play of one builds its clip: a mode calls it
+    // as it is built, with every effect it plays.
+    static void PreloadEffects(std::span<const std::string_view> effects);
 
 protected:
     void Awake() override;

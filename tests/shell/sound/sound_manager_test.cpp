@@ -26,9 +26,9 @@ TEST_F(SoundTest, SuffixedNamesUseTheChosenTrackOrARandomDigit) {
     Random::InitState(11);
     std::set<std::string> flashes, blocks, sixth;
     for (int i = 0; i < 400; ++i) {
-        flashes.insert(SoundList::sound_gameover_sfx_cameraflash());
-        blocks.insert(SoundList::sound_play_sfx_block2_destory());
-        sixth.insert(SoundList::sound_play_sfx_block6_dsstory());
+        flashes.emplace(SoundList::sound_gameover_sfx_cameraflash());
+        blocks.emplace(SoundList::sound_play_sfx_block2_destory());
+        sixth.emplace(SoundList::sound_play_sfx_block6_dsstory());
     }
     EXPECT_EQ(flashes, (std::set<std::string>{"sound_gameover_sfx_cameraflash0", "sound_gameover_sfx_cameraflash1",
                                               "sound_gameover_sfx_cameraflash2", "sound_gameover_sfx_cameraflash3",
@@ -37,6 +37,25 @@ TEST_F(SoundTest, SuffixedNamesUseTheChosenTrackOrARandomDigit) {
                                              "sound_play_sfx_block2_destory2"}));
     EXPECT_EQ(sixth, (std::set<std::string>{"sound_play_sfx_block5_destory0", "sound_play_sfx_block5_destory1",
                                             "sound_play_sfx_block5_destory2"}));
+}
+
+TEST_F(SoundTest, TheVariantTablesHoldEveryPickAndEachIsASound) {
+    Random::InitState(3);
+    std::set<std::string_view> picked;
+    for (int i = 0; i < 400; ++i) {
+        picked.insert(SoundList::sound_play_sfx_block1_destory());
+        picked.insert(SoundList::sound_play_sfx_block4_destory());
+        picked.insert(SoundList::sound_gameover_sfx_cameraflash());
+    }
+    std::set<std::string_view> listed;
+    for (auto table : {SoundList::sound_play_sfx_block_destory_variants(),
+                       SoundList::sound_gameover_sfx_cameraflash_variants()})
+        for (std::string_view name : table) {
+            listed.insert(name);
+            EXPECT_TRUE(AudioClips::Load(std::string(Data::path_sound) + std::string(name))) << name;
+        }
+    EXPECT_EQ(listed.size(), 15u + 5u);
+    for (std::string_view name : picked) EXPECT_TRUE(listed.contains(name)) << name;
 }
 
 TEST_F(SoundTest, TheSameTrackChangesNothingAndAnotherFadesOutFirst) {
