@@ -5,6 +5,8 @@
 // flight (budget: none; the pieces come from pools). A first volley loads the sounds and fills the
 // pools; the second is measured.
 #include "bench/common/alloc_counter.h"
+#include "bench/common/median.h"
+#include "bench/common/quiet_overlay.h"
 #include "bench/common/software_baseline.h"
 #include "breaker/breaker_art.h"
 #include "breaker/breaker_scene.h"
@@ -36,35 +38,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr float kStep = 1.0f / 60;
 
-class StillOverlay : public Component, public OverlayPort {
-public:
-    void SetToast(std::string_view, float) override {}
-    void FadeOut(float) override {}
-    void FadeIn(float) override {}
-    void Loading(bool) override {}
-    void SetInputEnabled(bool) override {}
-    void RefreshCoinText() override {}
-    void FlyStars(int, Vector2) override {}
-    void FlyGameCoins(int, Vector2) override {}
-};
-
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-template <class T>
-T MedianOf(std::vector<T> values) {
-    if (values.empty()) return T{};
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-    return values[values.size() / 2];
-}
 
 void BM_BreakerBreakingVolley(benchmark::State& state) {
     RegisterBuiltinArt(ArtLibrary::Instance());
     RegisterBreakerArt(ArtLibrary::Instance());
-    Resources::Register("CommonUI", [](GameObject* parent) {
-        GameObject* root = CreateObject("CommonUI", parent);
-        root->AddComponent<StillOverlay>();
-        return root;
-    });
+    RegisterQuietOverlay();
     World world;
     Random::InitState(5);
     PlayManager::Instance();
@@ -131,19 +110,19 @@ void BM_BreakerBreakingVolley(benchmark::State& state) {
     }
     Time::SetTimeScale(1);
 
-    const double median = MedianOf(frames);
+    const double median = Median(frames);
     state.counters["frame_median_ms"] = median * 1e3;
     state.counters["frame_worst_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["ratio_to_baseline"] = baseline > 0 ? median / baseline : 0;
-    state.counters["game_step_median_ms"] = MedianOf(steps) * 1e3;
-    state.counters["physics_step_median_ms"] = MedianOf(physicsSteps) * 1e3;
+    state.counters["game_step_median_ms"] = Median(steps) * 1e3;
+    state.counters["physics_step_median_ms"] = Median(physicsSteps) * 1e3;
     state.counters["physics_step_worst_ms"] =
         physicsSteps.empty() ? 0 : *std::max_element(physicsSteps.begin(), physicsSteps.end()) * 1e3;
-    state.counters["step_allocs_median"] = static_cast<double>(MedianOf(stepAllocations));
+    state.counters["step_allocs_median"] = static_cast<double>(Median(stepAllocations));
     state.counters["step_allocs_max"] =
         stepAllocations.empty() ? 0 : static_cast<double>(*std::max_element(stepAllocations.begin(), stepAllocations.end()));
-    state.counters["frame_allocs_median"] = static_cast<double>(MedianOf(frameAllocations));
+    state.counters["frame_allocs_median"] = static_cast<double>(Median(frameAllocations));
     state.counters["frames_with_step_allocs"] = static_cast<double>(
         std::count_if(stepAllocations.begin(), stepAllocations.end(), [](std::size_t n) { return n > 0; }));
     state.counters["balls_in_flight"] = static_cast<double>(player->activeBall.size());

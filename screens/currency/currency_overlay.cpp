@@ -37,7 +37,7 @@ GameObject* Piece(GameObject* parent, std::string_view name, std::string sprite)
 // Returns the number's text; `landing` is where that currency's pieces land.
 Text* Pill(GameObject* counters, std::string name, float x, std::string icon, GameObject*& landing) {
     GameObject* pill = screen::Box(counters, std::move(name), {0.5f, 0.5f}, {x, 0}, kPillSize);
-    Image* well = screen::Picture(pill, "Well", "button", style::Hex(style::Well), {0.5f, 0.5f}, {0, 0}, kPillSize);
+    screen::Picture(pill, "Well", "button", style::Hex(style::Well), {0.5f, 0.5f}, {0, 0}, kPillSize);
     Image* picture = screen::Picture(pill, "Icon", std::move(icon), Color::White(), {0, 0.5f}, {44, 4}, {96, 96});
     picture->preserveAspect = true;
     landing = &picture->gameObject();
