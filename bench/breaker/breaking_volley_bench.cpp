@@ -6,7 +6,7 @@
 // pools; the second is measured.
 #include "bench/common/alloc_counter.h"
 #include "bench/common/median.h"
-#include "bench/common/quiet_overlay.h"
+#include "bench/breaker/started_breaker_game.h"
 #include "bench/common/software_baseline.h"
 #include "breaker/breaker_art.h"
 #include "breaker/breaker_scene.h"
@@ -41,20 +41,14 @@ constexpr float kStep = 1.0f / 60;
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void BM_BreakerBreakingVolley(benchmark::State& state) {
-    RegisterBuiltinArt(ArtLibrary::Instance());
-    RegisterBreakerArt(ArtLibrary::Instance());
-    RegisterQuietOverlay();
     World world;
-    Random::InitState(5);
-    PlayManager::Instance();
-    CtrGame* game = BuildBreakerGame(ui::CreateCanvas("Canvas"), {});
     std::string error;
     auto renderer = SdlRenderer::CreateOffscreen({SoftwareWidth, SoftwareHeight}, {}, error);
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 120 && game->IsLock(); ++i) world.Step(kStep);
+    CtrGame* game = StartBreakerGame(world, 5);
     // A full field, strong enough to last both volleys: after the first one's row step every slot but
     // the last holds a row.
     for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 120);

@@ -1,7 +1,7 @@
 // Whole software-rendered frames at 540 x 960 of the brick-breaker mode while a 300-ball volley is in
 // flight (budget: ≤ 1.6 × the baseline), against the bare SDL frame of 200 rectangles measured in the
 // same run. A frame is the world's step (physics, aim, tweens) and the drawing.
-#include "bench/common/quiet_overlay.h"
+#include "bench/breaker/started_breaker_game.h"
 #include "bench/common/software_baseline.h"
 #include "breaker/breaker_art.h"
 #include "breaker/breaker_scene.h"
@@ -31,20 +31,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void BM_BreakerVolleyFrame(benchmark::State& state) {
-    RegisterBuiltinArt(ArtLibrary::Instance());
-    RegisterBreakerArt(ArtLibrary::Instance());
-    RegisterQuietOverlay();
     World world;
-    Random::InitState(3);
-    PlayManager::Instance();
-    CtrGame* game = BuildBreakerGame(ui::CreateCanvas("Canvas"), {});
     std::string error;
     auto renderer = SdlRenderer::CreateOffscreen({SoftwareWidth, SoftwareHeight}, {}, error);
     if (!renderer) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 120 && game->IsLock(); ++i) world.Step(1.0f / 60);
+    StartBreakerGame(world, 3);
     for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 40);
     Player* player = Player::instance();
     player->ballMaxCount = player->ballCount = 300;
