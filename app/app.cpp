@@ -20,9 +20,12 @@
 #include "platform/system/paths.h"
 #include "platform/system/quit_request.h"
 #include "platform/ui/event_system.h"
+#include "platform/window/video_system.h"
 #include "shell/flow/app_lifetime.h"
+#include "shell/util/hand_cursor.h"
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -30,6 +33,16 @@ namespace quillet {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The data folder's lock, then (while it is held) the player's store and the settings.
+DataDirLock OpenDataFolder() {
+    auto lock = DataDirLock::Acquire(Paths::DataDir());
+    if (lock.Held()) {
+        PlayerPrefs::Use(SqlitePrefsStore::OpenInDataDir());
+        Settings::Use(Settings::Load());
+    }
+    return lock;
+}
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -74,9 +87,12 @@ public:
             report.FrameWork(MicrosSince(frameStart));
             if (drew && !std::exchange(presentedOnce, true)) {
                 report.FramePresented();
+                // What the first frame need not wait for. The game draws its own pointer: hiding the
+                // system's asks the display for a blank cursor.
                 if (!options.headless) {
                     AudioSystem::OpenDevice();
                     display.OpenControllers();
+                    HandCursor::Create();
                 }
             }
             ++frames;
@@ -146,17 +162,24 @@ int RunApp(const AppOptions& options) {
         return 0;
     }
 
-    auto lock = DataDirLock::Acquire(Paths::DataDir());
+    // Starting the video system waits on the display for most of a start-up: the data folder opens on
+    // a worker meanwhile, and both are ready before the window does.
+    auto dataFolder = std::async(std::launch::async, OpenDataFolder);
+    VideoSystem video;
+    std::string error;
+    const bool videoStarted = options.headless || video.Start(error);
+    auto lock = dataFolder.get();
     if (!lock.Held()) {
         std::cerr << "quillet: " << lock.Message() << "\n";
         return DataDirLock::kRefusedExitStatus;
     }
-    PlayerPrefs::Use(SqlitePrefsStore::OpenInDataDir());
-    Settings::Use(Settings::Load());
+    if (!videoStarted) {
+        std::cerr << "quillet: " << error << "\n";
+        return 1;
+    }
     // The random source keeps 32 bits: a longer seed is folded in, and seeds below 2^32 stay as they were.
     if (options.seed) Random::InitState(static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32)));
 
-    std::string error;
     auto display = Display::Open(options, Settings::Current(), error);
     if (!display) {
         std::cerr << "quillet: " << error << "\n";

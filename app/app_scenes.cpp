@@ -16,7 +16,6 @@
 #include "shell/ads/placement_id.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
-#include "shell/util/hand_cursor.h"
 #include "screens/overlay/overlay_resources.h"
 #include "screens/panels/home_panels.h"
 #include "screens/play/play_games.h"
@@ -50,7 +49,6 @@ void RegisterAppScenes(const AppOptions& options) {
     }
     // Banners and interstitials ask the purchases: "no_ads" stops them for good.
     AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);
-    if (!options.headless) HandCursor::Create();
     // A player at the window is shown each game's hint on its first play. Runs that play themselves,
     // replay or record input, or draw nothing go on exactly as they did before hints (a recording
     // replays the same with or without them).
