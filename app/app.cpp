@@ -13,6 +13,7 @@
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/prefs/sqlite_prefs_store.h"
+#include "platform/render/ttf_library.h"
 #include "platform/services/local_notifications.h"
 #include "platform/services/platform_services.h"
 #include "platform/settings/settings.h"
@@ -165,6 +166,11 @@ int RunApp(const AppOptions& options) {
     // Starting the video system waits on the display for most of a start-up: the data folder opens on
     // a worker meanwhile, and both are ready before the window does.
     auto dataFolder = std::async(std::launch::async, OpenDataFolder);
+    // So do SDL_ttf and the libraries it maps: the renderer opens its fonts right after the window.
+    auto textLibrary = std::async(std::launch::async, [] {
+        std::string unused;  // the renderer reports a failure when it opens the fonts
+        TtfLibrary::Load(unused);
+    });
     VideoSystem video;
     std::string error;
     const bool videoStarted = options.headless || video.Start(error);

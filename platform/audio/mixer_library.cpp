@@ -1,48 +1,27 @@
 #include "platform/audio/mixer_library.h"
 
-#include <dlfcn.h>
-#include <fmt/format.h>
+#include "platform/system/library_binder.h"
 
 namespace quillet {
-namespace {
-
-constexpr const char* kSoname = "libSDL2_mixer-2.0.so.0";
-
-template <class F>
-bool Bind(void* handle, const char* name, F& function, std::string& missing) {
-    function = reinterpret_cast<F>(dlsym(handle, name));
-    if (!function) missing = name;
-    return function != nullptr;
-}
-
-}  // namespace
 
 const MixerLibrary* MixerLibrary::Load(std::string& error) {
     static MixerLibrary library;
     static std::string failure;
     static const bool loaded = [] {
-        void* handle = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            failure = fmt::format("{} cannot be loaded: {}", kSoname, dlerror());
-            return false;
-        }
-        std::string missing;
+        LibraryBinder binder("libSDL2_mixer-2.0.so.0");
         MixerLibrary& l = library;
-        const bool all = Bind(handle, "Mix_OpenAudioDevice", l.OpenAudioDevice, missing) &&
-                         Bind(handle, "Mix_AllocateChannels", l.AllocateChannels, missing) &&
-                         Bind(handle, "Mix_CloseAudio", l.CloseAudio, missing) &&
-                         Bind(handle, "Mix_QuickLoad_RAW", l.QuickLoad_RAW, missing) &&
-                         Bind(handle, "Mix_FreeChunk", l.FreeChunk, missing) &&
-                         Bind(handle, "Mix_PlayChannel", l.PlayChannel, missing) &&
-                         Bind(handle, "Mix_HaltChannel", l.HaltChannel, missing) &&
-                         Bind(handle, "Mix_Volume", l.Volume, missing) &&
-                         Bind(handle, "Mix_Pause", l.Pause, missing) &&
-                         Bind(handle, "Mix_Resume", l.Resume, missing) &&
-                         Bind(handle, "Mix_Playing", l.Playing, missing) &&
-                         Bind(handle, "Mix_SetPostMix", l.SetPostMix, missing) &&
-                         Bind(handle, "Mix_RegisterEffect", l.RegisterEffect, missing) &&
-                         Bind(handle, "Mix_UnregisterAllEffects", l.UnregisterAllEffects, missing);
-        if (!all) failure = fmt::format("{} has no {}", kSoname, missing);
+        const bool all = binder.Bind("Mix_OpenAudioDevice", l.OpenAudioDevice) &&
+                         binder.Bind("Mix_AllocateChannels", l.AllocateChannels) &&
+                         binder.Bind("Mix_CloseAudio", l.CloseAudio) &&
+                         binder.Bind("Mix_QuickLoad_RAW", l.QuickLoad_RAW) &&
+                         binder.Bind("Mix_FreeChunk", l.FreeChunk) &&
+                         binder.Bind("Mix_PlayChannel", l.PlayChannel) &&
+                         binder.Bind("Mix_HaltChannel", l.HaltChannel) && binder.Bind("Mix_Volume", l.Volume) &&
+                         binder.Bind("Mix_Pause", l.Pause) && binder.Bind("Mix_Resume", l.Resume) &&
+                         binder.Bind("Mix_Playing", l.Playing) && binder.Bind("Mix_SetPostMix", l.SetPostMix) &&
+                         binder.Bind("Mix_RegisterEffect", l.RegisterEffect) &&
+                         binder.Bind("Mix_UnregisterAllEffects", l.UnregisterAllEffects);
+        failure = binder.Failure();
         return all;
     }();
     if (!loaded) error = failure;

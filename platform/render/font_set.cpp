@@ -78,21 +78,24 @@ std::optional<FontFiles> FontSet::Locate(const RenderSettings& settings, const s
 }
 
 FontSet::~FontSet() {
+    if (!ttf) return;
     for (auto& [key, font] : fonts)
-        if (font) TTF_CloseFont(font);
-    if (ttfStarted) TTF_Quit();
+        if (font) ttf->CloseFont(font);
+    ttf->Quit();
 }
 
 bool FontSet::Open(const RenderSettings& settings, std::string& error) {
     auto located = Locate(settings, DefaultFolders(), error);
     if (!located) return false;
     files = *located;
-    if (!ttfStarted) {
-        if (TTF_Init() != 0) {
+    if (!ttf) {
+        const TtfLibrary* library = TtfLibrary::Load(error);
+        if (!library) return false;
+        if (library->Init() != 0) {
             error = fmt::format("SDL_ttf could not start: {}", TTF_GetError());
             return false;
         }
-        ttfStarted = true;
+        ttf = library;
     }
     if (!Get(16, false)) {
         error = fmt::format("The font '{}' cannot be read: {} (install the package fonts-dejavu-core, or set [font] path)",
@@ -103,16 +106,17 @@ bool FontSet::Open(const RenderSettings& settings, std::string& error) {
 }
 
 TTF_Font* FontSet::Get(int pixelSize, bool bold) {
+    if (!ttf) return nullptr;
     pixelSize = Mathf::Clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     const auto key = std::make_pair(pixelSize, bold);
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     const bool ownBoldFile = bold && !files.bold.empty();
-    TTF_Font* font = TTF_OpenFont((ownBoldFile ? files.bold : files.regular).c_str(), pixelSize);
+    TTF_Font* font = ttf->OpenFont((ownBoldFile ? files.bold : files.regular).c_str(), pixelSize);
     if (!font) {
         spdlog::error("Font '{}' at {} px cannot be opened: {}", ownBoldFile ? files.bold : files.regular, pixelSize,
                       TTF_GetError());
     } else if (bold && !ownBoldFile) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        ttf->SetFontStyle(font, TTF_STYLE_BOLD);
     }
     fonts[key] = font;
     return font;
@@ -123,17 +127,22 @@ int FontSet::Width(std::string_view utf8, int pixelSize, bool bold) {
     if (!font || utf8.empty()) return 0;
     scratch.assign(utf8);
     int w = 0, h = 0;
-    return TTF_SizeUTF8(font, scratch.c_str(), &w, &h) == 0 ? w : 0;
+    return ttf->SizeUTF8(font, scratch.c_str(), &w, &h) == 0 ? w : 0;
 }
 
 int FontSet::LineSkip(int pixelSize, bool bold) {
     TTF_Font* font = Get(pixelSize, bold);
-    return font ? TTF_FontLineSkip(font) : pixelSize;
+    return font ? ttf->FontLineSkip(font) : pixelSize;
 }
 
 int FontSet::Ascent(int pixelSize, bool bold) {
     TTF_Font* font = Get(pixelSize, bold);
-    return font ? TTF_FontAscent(font) : pixelSize;
+    return font ? ttf->FontAscent(font) : pixelSize;
+}
+
+SDL_Surface* FontSet::RenderWhite(const char* utf8, int pixelSize, bool bold) {
+    TTF_Font* font = Get(pixelSize, bold);
+    return font ? ttf->RenderUTF8_Blended(font, utf8, SDL_Color{255, 255, 255, 255}) : nullptr;
 }
 
 }  // namespace quillet

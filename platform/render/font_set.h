@@ -2,8 +2,7 @@
 // The app's fonts: the regular and bold files (from the settings or found in the usual font
 // folders) opened at each pixel size on first use.
 #include "platform/render/renderer.h"
-
-#include <SDL_ttf.h>
+#include "platform/render/ttf_library.h"
 
 #include <filesystem>
 #include <map>
@@ -46,10 +45,14 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // Initialises SDL_ttf and checks that the regular font opens; false with the reason otherwise.
+    // Loads and initialises SDL_ttf and checks that the regular font opens; false with the reason
+    // otherwise.
     bool Open(const RenderSettings& settings, std::string& error);
-    // The font at a pixel size (clamped to the supported range); null when the file cannot be read.
+    // The font at a pixel size (clamped to the supported range); null when the file cannot be read
+    // or the set is not open.
     TTF_Font* Get(int pixelSize, bool bold);
+    // `utf8` drawn in white on clear pixels (to be tinted), or null when it cannot be.
+    SDL_Surface* RenderWhite(const char* utf8, int pixelSize, bool bold);
 
     int Width(std::string_view utf8, int pixelSize, bool bold) override;
     int LineSkip(int pixelSize, bool bold) override;
@@ -59,7 +62,7 @@ private:
     FontFiles files;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     std::string scratch;  // NUL-terminated copy for SDL_ttf, reused
-    bool ttfStarted = false;
+    const TtfLibrary* ttf = nullptr;  // set once SDL_ttf is started
 };
 
 }  // namespace quillet

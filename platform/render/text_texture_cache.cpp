@@ -20,13 +20,11 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
     Entry entry;
     entry.lastUsed = frame;
     const std::string copy(text);
-    if (TTF_Font* font = fonts.Get(pixelSize, bold)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{255, 255, 255, 255})) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
-            entry.width = surface->w;
-            entry.height = surface->h;
-            SDL_FreeSurface(surface);
-        }
+    if (SDL_Surface* surface = fonts.RenderWhite(copy.c_str(), pixelSize, bold)) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        entry.width = surface->w;
+        entry.height = surface->h;
+        SDL_FreeSurface(surface);
     }
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

@@ -60,9 +60,9 @@ elif [ "$mode" = package ]; then
       fail "the package lacks the ${size} px icon"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  expected="libsdl2-mixer-2.0-0 fonts-dejavu-core"
+  expected="libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core"
   if grep -q 'CPACK_DEBIAN_PACKAGE_SHLIBDEPS "ON"' "$build/CPackConfig.cmake"; then
-    expected="$expected libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libcairo2 libsqlite3-0"
+    expected="$expected libc6 libsdl2-2.0-0 libcairo2 libsqlite3-0"
   fi
   for package in $expected; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package: $depends"
