@@ -7,12 +7,12 @@
 #include "breaker/ctr_game.h"
 #include "breaker/ctr_pool.h"
 #include "breaker/breaker_effects.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 #include "platform/world2d/world_space.h"
 #include "shell/flow/play_manager.h"
 #include "shell/pool/pool_manager.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

@@ -20,6 +20,7 @@
 #include "breaker/set_trigger_pos.h"
 #include "breaker/tilt_camera.h"
 #include "core/hosting/hosted_game.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -34,7 +35,6 @@
 #include "platform/world2d/world_space.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 

@@ -3,6 +3,7 @@
 #include "breaker/ctr_game.h"
 #include "breaker/player.h"
 #include "breaker/tilt_camera.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/text.h"
@@ -13,7 +14,6 @@
 #include "shell/profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

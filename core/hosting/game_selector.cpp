@@ -5,6 +5,7 @@
 #include "core/hud/price_label.h"
 #include "core/state/game_state.h"
 #include "core/state/user_progress.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
@@ -98,11 +99,10 @@ void GameSelector::OnCurrentGameOver() {
     Show(fieldBlocker, true);
     Show(restartButton, false);
     if (!game || game->EndsOnResult()) return;
-    const auto format = [this](int value) { return formatNumber ? formatNumber(value) : std::to_string(value); };
-    if (Text* score = gameOverScore.Get()) score->text = format(game->Score());
+    if (Text* score = gameOverScore.Get()) score->text = Utility::ChangeThousandsSeparator(game->Score());
     if (Text* best = gameOverBest.Get()) {
         auto state = UserProgress::Current().GetGameState<GameState>(game->GameId());
-        best->text = format(state ? state->TopScore() : game->Score());
+        best->text = Utility::ChangeThousandsSeparator(state ? state->TopScore() : game->Score());
     }
     Show(gameOver, true);
 }

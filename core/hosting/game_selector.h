@@ -10,7 +10,6 @@
 // about the continue popup. A continue makes the game touchable again.
 #include "core/hosting/preset_game_host.h"
 
-#include <string>
 #include <vector>
 
 namespace quillet {
@@ -32,8 +31,6 @@ public:
     Ref<MonetizeButton> monetizeButton;
     Ref<Text> gameOverScore;  // the game-over panel's score and best score of the game
     Ref<Text> gameOverBest;
-    // How the panel writes its numbers (the screens give the player's grouping).
-    std::string (*formatNumber)(int) = nullptr;
 
     void NextGame();
     void PreviousGame();

@@ -2,12 +2,13 @@
 
 #include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
+#include "core/util/utility.h"
 #include "platform/ui/text.h"
 
 namespace quillet {
 
 std::string ScoreCounter::Value() const {
-    return currentGameState ? std::to_string(currentGameState->Score()) : std::string();
+    return currentGameState ? Utility::ChangeThousandsSeparator(currentGameState->Score()) : std::string();
 }
 
 void ScoreCounter::Start() {

@@ -18,7 +18,8 @@ public:
     Ref<Text> label;  // the text of its own object, found when it starts
     std::shared_ptr<GameState> currentGameState;
 
-    // What the text shows for the held state: its score in decimal.
+    // What the text shows for the held state: its score with group separators ("1,304"), as the
+    // play screen and the game-over panel show it.
     virtual std::string Value() const;
 
 protected:

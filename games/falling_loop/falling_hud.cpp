@@ -3,10 +3,10 @@
 #include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
+#include "core/util/utility.h"
 #include "platform/art/art_library.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

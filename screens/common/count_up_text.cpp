@@ -1,9 +1,9 @@
 #include "screens/common/count_up_text.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/text.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

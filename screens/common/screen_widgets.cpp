@@ -1,5 +1,6 @@
 #include "screens/common/screen_widgets.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/color_contrast.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/text.h"
 #include "screens/common/screen_style.h"
 #include "shell/util/button_base.h"
-#include "shell/util/utility.h"
 
 #include <algorithm>
 

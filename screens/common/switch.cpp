@@ -1,10 +1,10 @@
 #include "screens/common/switch.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

@@ -1,5 +1,6 @@
 #include "screens/currency/coin_gem.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/profile/game_data.h"
-#include "shell/util/utility.h"
 
 #include <cmath>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "screens/mypage/panel_my_page.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/button.h"
@@ -17,7 +18,6 @@
 #include "shell/profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "screens/mypage/panel_my_page_scroll.h"
 #include "platform/engine/set_shown.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@
 #include "shell/profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>

@@ -2,6 +2,7 @@
 
 #include "core/hosting/game_host.h"
 #include "core/hosting/hosted_game.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
@@ -19,7 +20,6 @@
 #include "shell/services/game_manager.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 

@@ -13,7 +13,6 @@
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
 #include "screens/play/themed_hud.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 
@@ -132,7 +131,6 @@ GameSelector* BuildGameSelector(GameObject* canvas, GameObject* topBar) {
     auto* selector = root->AddComponent<GameSelector>();
     selector->gamePresets = LoadGamePresets();
     selector->gameParent = frame;
-    selector->formatNumber = &Utility::ChangeThousandsSeparator;
 
     // Over the game: every touch meant for a locked or finished game lands here.
     Image* blocker = Picture(root, "FieldBlocker", "", Color{0, 0, 0, 0.35f}, Centre, {0, 0}, {0, 0}, true);

@@ -2,6 +2,7 @@
 
 #include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -14,7 +15,6 @@
 #include "shell/profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "screens/ranking/ranking_list.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

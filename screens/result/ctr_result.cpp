@@ -1,5 +1,6 @@
 #include "screens/result/ctr_result.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -18,7 +19,6 @@
 #include "shell/services/platform_links.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
-#include "shell/util/utility.h"
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>

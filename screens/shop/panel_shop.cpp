@@ -1,6 +1,7 @@
 #include "screens/shop/panel_shop.h"
 
 #include "core/state/user_progress.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/ads_facade.h"
 #include "platform/settings/settings.h"
@@ -15,7 +16,6 @@
 #include "shell/ads/placement_id.h"
 #include "shell/profile/game_data.h"
 #include "shell/services/platform_links.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 namespace {

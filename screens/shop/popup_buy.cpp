@@ -1,5 +1,6 @@
 #include "screens/shop/popup_buy.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

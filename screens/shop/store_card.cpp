@@ -1,10 +1,10 @@
 #include "screens/shop/store_card.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "shell/util/utility.h"
 
 #include <spdlog/spdlog.h>
 

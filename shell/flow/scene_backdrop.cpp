@@ -1,9 +1,9 @@
 #include "shell/flow/scene_backdrop.h"
 
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_root.h"
-#include "shell/util/utility.h"
 
 namespace quillet {
 

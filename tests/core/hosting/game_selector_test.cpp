@@ -203,7 +203,7 @@ TEST_F(SelectorTest, GameOverShowsThePanelWithTheGamesOwnNumbersAndAContinueMake
     EXPECT_TRUE(On(selector->fieldBlocker));
     EXPECT_FALSE(On(selector->restartButton));
     EXPECT_TRUE(On(selector->navigation));
-    EXPECT_EQ(selector->gameOverScore->text, "1234");
+    EXPECT_EQ(selector->gameOverScore->text, "1,234");
     EXPECT_EQ(Game()->fieldAnimator->currentState(), "Middle");
 
     ASSERT_TRUE(Game()->Continue());

@@ -1,8 +1,10 @@
 // Score, best-score, coin and star counters: what they show before and after the current game has a
-// state, following score changes and a change of the current game.
+// state, following score changes and a change of the current game; score and best in the player's
+// digit grouping.
 #include "core/hud/progress_counter.h"
 #include "core/hud/score_counter.h"
 #include "core/hud/top_score_counter.h"
+#include "core/util/utility.h"
 #include "platform/ui/text.h"
 #include "tests/core/support/core_fixture.h"
 
@@ -53,6 +55,31 @@ TEST_F(CountersTest, ScoreFollowsEveryChangeAndBestNeverGoesDown) {
     state->SetScore(10);
     EXPECT_EQ(score->text, "10");
     EXPECT_EQ(best->text, "40");
+}
+
+TEST_F(CountersTest, ScoreAndBestShowGroupSeparatorsInThePlayersGrouping) {
+    const NumberGrouping saved = Utility::CurrentGrouping();
+    auto state = NewState("Game");
+    UserProgress::Current().SetCurrentGameId("Game");
+    Frames(1);
+    struct Case {
+        NumberGrouping grouping;
+        int score;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NumberGrouping::English(), 1304, "1,304"},
+        {NumberGrouping::English(), 1234567, "1,234,567"},
+        {{".", "\3"}, 2345678, "2.345.678"},
+    };
+    // Rising scores: the best follows each one.
+    for (const Case& c : cases) {
+        Utility::SetCurrentGrouping(c.grouping);
+        state->SetScore(c.score);
+        EXPECT_EQ(score->text, c.text) << c.score;
+        EXPECT_EQ(best->text, c.text) << c.score;
+    }
+    Utility::SetCurrentGrouping(saved);
 }
 
 TEST_F(CountersTest, FollowsTheCurrentGameAndLetsTheOldOneGo) {

@@ -1,13 +1,16 @@
 // The path-lines game through its moves: a stored field, one brick sent to a cell, and the field,
 // score and drops read once the move has settled; the busy flag of a move; no path; game over;
-// restores; the hexagonal neighbour rule and geometry; the keyboard cursor.
+// restores; the board HUD's grouped score and best; the hexagonal neighbour rule and geometry; the
+// keyboard cursor.
 #include "core/bricks/numbered_brick.h"
 #include "core/input/field_cursor.h"
 #include "core/state/game_ids.h"
+#include "core/util/utility.h"
 #include "games/lines/game_controller_hexagonal.h"
 #include "games/lines/lines_rules.h"
 #include "games/lines/lines_scene.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/text.h"
 #include "tests/games/support/puzzle_fixture.h"
 
 #include <algorithm>
@@ -184,6 +187,18 @@ TEST_F(LinesFixture, ARestoredGameKeepsItsBricksAndScore) {
     EXPECT_EQ(Field(), (Cells{{V{2, 3}, 16}, {V{7, 1}, 1}}));
     EXPECT_EQ(Score(), 120);
     EXPECT_EQ(game->field.Get({2, 3})->ColorIndex(), 4);
+}
+
+TEST_F(LinesFixture, TheBoardHudShowsARestoredScoreAndBestWithGroupSeparators) {
+    const NumberGrouping saved = Utility::CurrentGrouping();
+    Utility::SetCurrentGrouping(NumberGrouping::English());
+    Build({{V{2, 3}, 16}}, 1304);
+    for (const char* path : {"Board/Hud/Score/Value", "Board/Hud/Best/Value"}) {
+        GameObject* value = game->gameObject().Find(path);
+        ASSERT_TRUE(value) << path;
+        EXPECT_EQ(value->GetComponent<Text>()->text, "1,304") << path;
+    }
+    Utility::SetCurrentGrouping(saved);
 }
 
 struct BadStore {

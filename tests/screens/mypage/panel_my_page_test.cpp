@@ -1,5 +1,6 @@
 // The profile page: its texts, the carousel's swipes (threshold, one step at a time, the ends), the
 // buttons for the browsed icon, buying and choosing icons, and closing while browsing.
+#include "core/util/utility.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -12,7 +13,6 @@
 #include "screens/mypage/profile_icon_catalog.h"
 #include "screens/shop/popup_buy.h"
 #include "shell/profile/game_data.h"
-#include "shell/util/utility.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 namespace quillet::testing {

@@ -1,5 +1,6 @@
 // How the shell's scenes look, drawn by the software renderer: the splash logo fades in and out,
 // and the title shows its turning spinner before the app moves on to the home scene.
+#include "core/util/utility.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin_art.h"
 #include "platform/engine/scene_manager.h"
@@ -10,7 +11,6 @@
 #include "shell/flow/scene_backdrop.h"
 #include "shell/flow/shell_scenes.h"
 #include "shell/profile/data.h"
-#include "shell/util/utility.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <SDL_image.h>

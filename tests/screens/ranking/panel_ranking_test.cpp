@@ -1,5 +1,6 @@
 // The ranking: how one row shows a record, flags by country code, the table filled from the file
 // (short, long, missing), the player's own row, and the shipped ranking file itself.
+#include "core/util/utility.h"
 #include "platform/system/paths.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -10,7 +11,6 @@
 #include "screens/ranking/ranking_scroll.h"
 #include "shell/profile/game_data.h"
 #include "shell/services/game_manager.h"
-#include "shell/util/utility.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 // Small shared operations: numbers with group separators in the player's locale, colours from hex
-// texts, and list shuffling.
+// texts, and list shuffling. It sits in core so the games' own counters group digits as the screens do.
 #include "platform/engine/math.h"
 
 #include <chrono>

@@ -1,5 +1,5 @@
 // Grouped numbers, hex colours and shuffling.
-#include "shell/util/utility.h"
+#include "core/util/utility.h"
 
 #include <gtest/gtest.h>
 

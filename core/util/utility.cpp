@@ -1,4 +1,4 @@
-#include "shell/util/utility.h"
+#include "core/util/utility.h"
 
 #include <spdlog/spdlog.h>
 
