@@ -18,6 +18,17 @@ namespace quillet {
 
 namespace {
 constexpr float HudCentre = 1760;
+
+// A HUD number at the foot of its box; a long score shrinks (down to half the size) to stay inside
+// its box instead of running into the neighbouring one.
+Text* BoardValue(GameObject* box, int size) {
+    Text* value = BoardLabel(box, "Value", "0", size);
+    value->alignment = TextAnchor::LowerCenter;
+    value->resizeTextForBestFit = true;
+    value->resizeTextMaxSize = size;
+    value->resizeTextMinSize = size / 2;
+    return value;
+}
 }  // namespace
 
 GameObject* BoardChild(GameObject* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
@@ -77,15 +88,11 @@ PuzzleBoard BuildPuzzleBoard(GameObject* parent, std::string_view gameId, const 
     GameObject* hud = BoardChild(built.board, "Hud", {0, 0}, {PuzzleBoardSize.x / 2, HudCentre}, {PuzzleBoardSize.x, 240});
     GameObject* score = BoardChild(hud, "Score", {0.5f, 0.5f}, {0, 0}, {460, 200});
     BoardLabel(score, "Caption", "SCORE", 38)->alignment = TextAnchor::UpperCenter;
-    Text* value = BoardLabel(score, "Value", "0", 88);
-    value->alignment = TextAnchor::LowerCenter;
-    value->gameObject().AddComponent<ScoreCounter>();
+    BoardValue(score, 88)->gameObject().AddComponent<ScoreCounter>();
     // As tall as the score's box, with a caption of the same size: both captions share one line.
     GameObject* best = BoardChild(hud, "Best", {0, 0.5f}, {170, 0}, {280, 200});
     BoardLabel(best, "Caption", "BEST", 38)->alignment = TextAnchor::UpperCenter;
-    Text* bestValue = BoardLabel(best, "Value", "0", 56);
-    bestValue->alignment = TextAnchor::LowerCenter;
-    bestValue->gameObject().AddComponent<TopScoreCounter>();
+    BoardValue(best, 56)->gameObject().AddComponent<TopScoreCounter>();
     return built;
 }
 
