@@ -13,7 +13,6 @@
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/prefs/sqlite_prefs_store.h"
-#include "platform/render/ttf_library.h"
 #include "platform/services/local_notifications.h"
 #include "platform/services/platform_services.h"
 #include "platform/settings/settings.h"
@@ -21,12 +20,10 @@
 #include "platform/system/paths.h"
 #include "platform/system/quit_request.h"
 #include "platform/ui/event_system.h"
-#include "platform/window/video_system.h"
 #include "shell/flow/app_lifetime.h"
 #include "shell/util/hand_cursor.h"
 
 #include <chrono>
-#include <future>
 #include <iostream>
 #include <thread>
 
@@ -34,16 +31,6 @@ namespace quillet {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The data folder's lock, then (while it is held) the player's store and the settings.
-DataDirLock OpenDataFolder() {
-    auto lock = DataDirLock::Acquire(Paths::DataDir());
-    if (lock.Held()) {
-        PlayerPrefs::Use(SqlitePrefsStore::OpenInDataDir());
-        Settings::Use(Settings::Load());
-    }
-    return lock;
-}
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -163,29 +150,21 @@ int RunApp(const AppOptions& options) {
         return 0;
     }
 
-    // Starting the video system waits on the display for most of a start-up: the data folder opens on
-    // a worker meanwhile, and both are ready before the window does.
-    auto dataFolder = std::async(std::launch::async, OpenDataFolder);
-    // So do SDL_ttf and the libraries it maps: the renderer opens its fonts right after the window.
-    auto textLibrary = std::async(std::launch::async, [] {
-        std::string unused;  // the renderer reports a failure when it opens the fonts
-        TtfLibrary::Load(unused);
-    });
-    VideoSystem video;
-    std::string error;
-    const bool videoStarted = options.headless || video.Start(error);
-    auto lock = dataFolder.get();
+    // Everything up to the first frame runs on this one thread. Once a process has started a second
+    // thread, the C library locks every character read from a file, and the display library reads its
+    // key-composition table a character at a time while the video system starts: a worker started here
+    // would cost that read more than it could take off the main thread.
+    auto lock = DataDirLock::Acquire(Paths::DataDir());
     if (!lock.Held()) {
         std::cerr << "quillet: " << lock.Message() << "\n";
         return DataDirLock::kRefusedExitStatus;
     }
-    if (!videoStarted) {
-        std::cerr << "quillet: " << error << "\n";
-        return 1;
-    }
+    PlayerPrefs::Use(SqlitePrefsStore::OpenInDataDir());
+    Settings::Use(Settings::Load());
     // The random source keeps 32 bits: a longer seed is folded in, and seeds below 2^32 stay as they were.
     if (options.seed) Random::InitState(static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32)));
 
+    std::string error;
     auto display = Display::Open(options, Settings::Current(), error);
     if (!display) {
         std::cerr << "quillet: " << error << "\n";

@@ -5,22 +5,15 @@
 namespace quillet {
 
 const TtfLibrary* TtfLibrary::Load(std::string& error) {
-    static TtfLibrary library;
-    static std::string failure;
-    static const bool loaded = [] {
-        LibraryBinder binder("libSDL2_ttf-2.0.so.0");
-        TtfLibrary& l = library;
-        const bool all = binder.Bind("TTF_Init", l.Init) && binder.Bind("TTF_Quit", l.Quit) &&
-                         binder.Bind("TTF_OpenFont", l.OpenFont) && binder.Bind("TTF_CloseFont", l.CloseFont) &&
-                         binder.Bind("TTF_SetFontStyle", l.SetFontStyle) && binder.Bind("TTF_SizeUTF8", l.SizeUTF8) &&
-                         binder.Bind("TTF_FontLineSkip", l.FontLineSkip) &&
-                         binder.Bind("TTF_FontAscent", l.FontAscent) &&
-                         binder.Bind("TTF_RenderUTF8_Blended", l.RenderUTF8_Blended);
-        failure = binder.Failure();
-        return all;
-    }();
-    if (!loaded) error = failure;
-    return loaded ? &library : nullptr;
+    return LoadLibraryOnce<TtfLibrary>(
+        "libSDL2_ttf-2.0.so.0",
+        [](LibraryBinder& b, TtfLibrary& l) {
+            return b.Bind("TTF_Init", l.Init) && b.Bind("TTF_Quit", l.Quit) && b.Bind("TTF_OpenFont", l.OpenFont) &&
+                   b.Bind("TTF_CloseFont", l.CloseFont) && b.Bind("TTF_SetFontStyle", l.SetFontStyle) &&
+                   b.Bind("TTF_SizeUTF8", l.SizeUTF8) && b.Bind("TTF_FontLineSkip", l.FontLineSkip) &&
+                   b.Bind("TTF_FontAscent", l.FontAscent) && b.Bind("TTF_RenderUTF8_Blended", l.RenderUTF8_Blended);
+        },
+        error);
 }
 
 }  // namespace quillet

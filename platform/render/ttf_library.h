@@ -1,7 +1,7 @@
 #pragma once
-// SDL_ttf, loaded when the first font opens rather than at process start: with the shaping and
-// Unicode libraries it pulls in it takes a few milliseconds to map, which the app spends beside
-// starting the video system instead of before it (see app/app.cpp).
+// SDL_ttf, loaded when the first font opens rather than at process start, as SDL_mixer is: the
+// shaping and Unicode libraries it pulls in are then mapped privately, and the process starts with
+// fewer libraries to bind.
 #include <SDL_ttf.h>
 
 #include <string>

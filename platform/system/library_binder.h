@@ -27,4 +27,21 @@ private:
     std::string failure;
 };
 
+// `Library` (a struct of function pointers) bound from `soname` by `bindAll` on the first call, and
+// kept for the rest of the process; null with the reason in `error` when it cannot be. Safe to call
+// from any thread.
+template <class Library>
+const Library* LoadLibraryOnce(const char* soname, bool (*bindAll)(LibraryBinder&, Library&), std::string& error) {
+    static Library library;
+    static std::string failure;
+    static const bool loaded = [&] {
+        LibraryBinder binder(soname);
+        const bool all = bindAll(binder, library);
+        failure = binder.Failure();
+        return all;
+    }();
+    if (!loaded) error = failure;
+    return loaded ? &library : nullptr;
+}
+
 }  // namespace quillet

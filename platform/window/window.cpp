@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace quillet {
@@ -26,26 +28,47 @@ bool IsFullscreenToggle(const SDL_KeyboardEvent& k) {
     return k.keysym.sym == SDLK_F11 || (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT));
 }
 
+constexpr const char* kNoDisplayAdvice =
+    "Run with --headless (add --screenshot FILE to see the last frame), or under a virtual display: "
+    "xvfb-run -a quillet";
+
+bool IsDriverWithoutDisplay(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::string& error) {
-    VideoSystem video;
-    if (!video.Start(error)) return nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = fmt::format("The video system cannot start: {}. {}", SDL_GetError(), kNoDisplayAdvice);
+        return nullptr;
+    }
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen, never
+    // stop and hold the data folder. Chosen on purpose through SDL_VIDEODRIVER, such a driver is fine.
+    if (IsDriverWithoutDisplay(SDL_GetCurrentVideoDriver()) && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = fmt::format("No display to open a window on. {}", kNoDisplayAdvice);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!window) {
         error = fmt::format("The window cannot be opened: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(std::move(video), window, settings));
+    return std::unique_ptr<Window>(new Window(window, settings));
 }
 
-Window::Window(VideoSystem video, SDL_Window* window, const WindowSettings& settings)
-    : video(std::move(video)), window(window), windowSettings(settings), isFullscreen(settings.fullscreen) {}
+Window::Window(SDL_Window* window, const WindowSettings& settings)
+    : window(window), windowSettings(settings), isFullscreen(settings.fullscreen) {}
 
-Window::~Window() { SDL_DestroyWindow(window); }
+Window::~Window() {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {

@@ -4,7 +4,6 @@
 #include "platform/engine/math.h"
 #include "platform/input/input_event.h"
 #include "platform/window/game_controllers.h"
-#include "platform/window/video_system.h"
 
 #include <SDL.h>
 
@@ -54,11 +53,10 @@ public:
     bool TakeRedrawRequest();
 
 private:
-    Window(VideoSystem video, SDL_Window* window, const WindowSettings& settings);
+    Window(SDL_Window* window, const WindowSettings& settings);
     void Convert(const SDL_Event& e, std::vector<InputEvent>& out);
     int FingerSlot(SDL_FingerID finger, bool allocate);
 
-    VideoSystem video;  // first, so it stops after everything else is gone
     SDL_Window* window;
     WindowSettings windowSettings;
     bool isFullscreen = false;
