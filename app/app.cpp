@@ -101,7 +101,10 @@ private:
 
     void DispatchInput() {
         events.clear();
-        display.Poll(events);
+        // The first frame goes to the screen before the window's own events are read: nothing can
+        // have been pressed in a window not yet shown, and taking in its mapping and exposure costs
+        // the display dozens of round trips that the first frame need not wait for.
+        if (frames > 0) display.Poll(events);
         if (!options.replayFile.empty()) replay.TakeFrame(world.time().frameCount + 1, events);
         if (options.bot) FlowBot::TakeEvents(events);
         for (auto& e : events) {
