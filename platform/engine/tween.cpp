@@ -11,42 +11,47 @@ bool TweenState::OwnerAlive() const {
 
 // ---- handle ----
 
+std::shared_ptr<TweenState> TweenHandle::Lock() const {
+    auto s = state.lock();
+    return s && s->generation == generation ? s : nullptr;
+}
+
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (auto s = state.lock()) s->ease = ease;
+    if (auto s = Lock()) s->ease = ease;
     return *this;
 }
 TweenHandle& TweenHandle::SetEase(Ease ease, EaseParams params) {
-    if (auto s = state.lock()) {
+    if (auto s = Lock()) {
         s->ease = ease;
         s->easeParams = params;
     }
     return *this;
 }
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto s = state.lock()) s->delay = seconds;
+    if (auto s = Lock()) s->delay = seconds;
     return *this;
 }
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-    if (auto s = state.lock()) {
+    if (auto s = Lock()) {
         s->loops = loops == 0 ? 1 : loops;
         s->loopType = type;
     }
     return *this;
 }
 TweenHandle& TweenHandle::SetUpdate(bool unscaledTime) {
-    if (auto s = state.lock()) s->unscaled = unscaledTime;
+    if (auto s = Lock()) s->unscaled = unscaledTime;
     return *this;
 }
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-    if (auto s = state.lock()) s->onComplete = std::move(callback);
+    if (auto s = Lock()) s->onComplete = std::move(callback);
     return *this;
 }
 bool TweenHandle::IsActive() const {
-    auto s = state.lock();
+    auto s = Lock();
     return s && !s->killed && s->OwnerAlive();
 }
 void TweenHandle::Kill(bool complete) {
-    auto s = state.lock();
+    auto s = Lock();
     if (!s || s->killed) return;
     if (complete && s->OwnerAlive()) {
         if (!s->started && s->captureStart) s->captureStart();
@@ -63,18 +68,42 @@ void TweenHandle::Kill(bool complete) {
 
 // ---- service ----
 
-TweenHandle TweenService::Add(const Object* owner, float duration, std::function<void()> captureStart,
-                              std::function<void(float)> apply) {
-    auto t = std::make_shared<TweenState>();
+std::shared_ptr<TweenState> TweenService::NewState(const Object* owner, float duration) {
+    std::shared_ptr<TweenState> t;
+    if (spare.empty()) {
+        t = std::make_shared<TweenState>();
+    } else {
+        t = std::move(spare.back());
+        spare.pop_back();
+        const std::uint32_t generation = t->generation + 1;
+        *t = TweenState{};
+        t->generation = generation;
+    }
     t->owner = owner;
     if (owner) {
         t->ownerSlot = owner->RefSlot();
         t->ownerGeneration = owner->RefGeneration();
     }
     t->duration = duration;
+    tweens.push_back(t);
+    return t;
+}
+
+TweenHandle TweenService::Add(const Object* owner, float duration, std::function<void()> captureStart,
+                              std::function<void(float)> apply) {
+    auto t = NewState(owner, duration);
     t->captureStart = std::move(captureStart);
     t->apply = std::move(apply);
-    tweens.push_back(t);
+    return TweenHandle(t);
+}
+
+TweenHandle TweenService::Add(const Object* owner, float duration, const TweenPayload& payload) {
+    auto t = NewState(owner, duration);
+    t->payload = payload;
+    // The closures live in the state they point into.
+    TweenPayload* p = &t->payload;
+    t->captureStart = [p] { p->read(*p); };
+    t->apply = [p](float eased) { p->write(*p, eased); };
     return TweenHandle(t);
 }
 
@@ -89,7 +118,22 @@ void TweenService::Advance(float deltaTime, float unscaledDeltaTime) {
         }
         Step(*t, t->unscaled ? unscaledDeltaTime : deltaTime);
     }
-    std::erase_if(tweens, [](const std::shared_ptr<TweenState>& t) { return t->killed; });
+    // Finished states are kept for later tweens, unless something still holds one.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        std::shared_ptr<TweenState>& t = tweens[i];
+        if (!t->killed) {
+            if (kept != i) tweens[kept] = std::move(t);
+            ++kept;
+        } else if (t.use_count() == 1) {
+            // Whatever the closures captured goes now, as it did when the state itself went.
+            t->captureStart = nullptr;
+            t->apply = nullptr;
+            t->onComplete = nullptr;
+            spare.push_back(std::move(t));
+        }
+    }
+    tweens.resize(kept);
 }
 
 void TweenService::Step(TweenState& t, float dt) {

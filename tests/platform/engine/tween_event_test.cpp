@@ -1,9 +1,12 @@
-// Tweens (owner lifetime, time scale, loops, easing ends) and events (changes while emitting).
+// Tweens (owner lifetime, time scale, loops, easing ends, reused states) and events (changes while
+// emitting).
 #include "platform/engine/event.h"
 #include "platform/engine/reduced_motion.h"
 #include "platform/engine/world.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace quillet {
 namespace {
@@ -75,6 +78,29 @@ TEST_F(TweenTest, ZeroDurationCompletesOnFirstStep) {
     Start(3.0f, 0.0f);
     Frames(1);
     EXPECT_FLOAT_EQ(value, 3.0f);
+    EXPECT_TRUE(completed);
+}
+
+// A finished tween's state runs a later tween: the old handle neither sees nor steers that one, and
+// what the old closures held is let go.
+TEST_F(TweenTest, AHandleOfAFinishedTweenNeverReachesTheTweenThatReusesItsState) {
+    auto held = std::make_shared<int>(0);
+    TweenHandle first = Start(1.0f, 0.1f).OnComplete([this, held] { completed = true; });
+    Frames(2);
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(held.use_count(), 1);
+
+    completed = false;
+    value = 0;
+    TweenHandle second = Start(2.0f, 1.0f);
+    EXPECT_FALSE(first.IsActive());
+    first.SetEase(Ease::InCubic).SetDelay(5).Kill(true);
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_FALSE(completed);
+    Frames(5);
+    EXPECT_NEAR(value, 1.0f, 1e-4);  // still linear, undelayed: half way
+    Frames(6);
+    EXPECT_FLOAT_EQ(value, 2.0f);
     EXPECT_TRUE(completed);
 }
 
