@@ -51,10 +51,8 @@ void BM_BreakerBreakingVolley(benchmark::State& state) {
     CtrGame* game = StartBreakerGame(world, 5);
     // A full field, strong enough to last both volleys: after the first one's row step every slot but
     // the last holds a row.
-    for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 120);
+    LoadBigVolley(120);
     Player* player = Player::instance();
-    player->ballMaxCount = player->ballCount = 300;
-    player->SetAimAngle(78);  // long flat flights: many balls in the air at once
     // A first volley loads every sound and fills every pool; the second one is measured.
     player->ShotBall();
     for (int i = 0; i < 60 * 60 && game->IsLock(); ++i) world.Step(kStep);

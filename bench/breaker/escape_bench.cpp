@@ -2,7 +2,6 @@
 // launcher of the real mode, rows of blocks on the field), each one either back through the floor
 // trigger or counted as an escape: a ball seen outside the walls, or one the watchdog had to recall.
 // Prints the escapes (budget: 0) and the game seconds the shots took.
-#include "bench/common/quiet_overlay.h"
 #include "breaker/ball.h"
 #include "breaker/breaker_layout.h"
 #include "breaker/breaker_scene.h"
@@ -16,6 +15,7 @@
 #include "platform/world2d/world_space.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
+#include "shell/quiet_overlay.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 // flight (budget: ≤ 1.6 × the baseline), against the bare SDL frame of 200 rectangles measured in the
 // same run. A frame is the world's step (physics, aim, tweens) and the drawing.
 #include "bench/breaker/started_breaker_game.h"
+#include "bench/common/median.h"
 #include "bench/common/software_baseline.h"
 #include "breaker/breaker_art.h"
 #include "breaker/breaker_scene.h"
@@ -39,10 +40,8 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
         return;
     }
     StartBreakerGame(world, 3);
-    for (int row = 1; row < 7; ++row) CtrBlock::instance()->SpwanBlock(row, 40);
+    LoadBigVolley(40);
     Player* player = Player::instance();
-    player->ballMaxCount = player->ballCount = 300;
-    player->SetAimAngle(78);  // long flat flights: many balls in the air at once
     player->ShotBall();
     // Fired over 10.5 s; measure once most of the volley flies.
     for (int i = 0; i < 60 * 8; ++i) {
@@ -60,8 +59,7 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         if (times.size() < times.capacity()) times.push_back(seconds);
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    const double median = times.empty() ? 0 : times[times.size() / 2];
+    const double median = Median(times);
     state.counters["median_ms"] = median * 1e3;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["ratio_to_baseline"] = baseline > 0 ? median / baseline : 0;

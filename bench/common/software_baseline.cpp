@@ -1,7 +1,9 @@
 #include "bench/common/software_baseline.h"
 
-#include <algorithm>
+#include "bench/common/median.h"
+
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace quillet::bench {
@@ -30,8 +32,7 @@ double SoftwareBaseline::Median(int frames) {
         BaselineFrame(renderer, i);
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
-    return times[static_cast<std::size_t>(frames / 2)];
+    return bench::Median(std::move(times));
 }
 
 }  // namespace quillet::bench

@@ -12,11 +12,11 @@
 //                                passes, slides, falls, star collection, effects); budget: no frame
 //                                over 200 µs.
 #include "bench/common/alloc_counter.h"
+#include "bench/common/forget_progress.h"
+#include "bench/common/median.h"
 #include "core/input/input_controller.h"
 #include "core/state/game_ids.h"
 #include "core/state/game_state_2048_bricks.h"
-#include "core/state/user_progress.h"
-#include "core/themes/theme_controller.h"
 #include "core/themes/theme_picker_templates.h"
 #include "games/falling_loop/falling_bot.h"
 #include "games/countdown/count_down_scene.h"
@@ -54,21 +54,8 @@ void RegisterPlaySceneResources() {
 constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int Rows = 8;
 
-void ForgetProgress() {
-    ThemeController::Unload();
-    UserProgress::Unload();
-    PlayerPrefs::Use(nullptr);
-}
-
 double Microseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
 }
 
 // The app's play scene, headless as the app runs it (layout, no draw list), with a bot playing.

@@ -3,6 +3,7 @@
 // rectangles of 60 x 60 pixels (bench/common/software_baseline.h). Each iteration times only the
 // drawing (the world steps between iterations so that every frame differs and is really drawn).
 #include "bench/common/alloc_counter.h"
+#include "bench/common/median.h"
 #include "bench/common/software_baseline.h"
 #include "bench/engine/bench_scene.h"
 #include "platform/render/sdl_renderer.h"
@@ -58,8 +59,7 @@ void BM_SoftwareSceneFrame(benchmark::State& state) {
         if (times.size() < times.capacity()) times.push_back(seconds);
         benchmark::DoNotOptimize(drew);
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
-    const double median = times.empty() ? 0 : times[times.size() / 2];
+    const double median = Median(times);
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["ratio_to_baseline"] = baseline > 0 ? median / baseline : 0;
     state.counters["items"] = static_cast<double>(renderer->drawList().items().size());

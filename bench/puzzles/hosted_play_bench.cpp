@@ -9,13 +9,13 @@
 //                               same run, the same scene with the game shown and no bot (idle_us_median,
 //                               and the ratio of the two medians).
 #include "bench/common/alloc_counter.h"
+#include "bench/common/forget_progress.h"
+#include "bench/common/median.h"
 #include "core/hosting/game_host.h"
 #include "core/hosting/hosted_game.h"
 #include "core/hosting/preset_game_host.h"
 #include "core/input/bot_input.h"
 #include "core/state/game_ids.h"
-#include "core/state/user_progress.h"
-#include "core/themes/theme_controller.h"
 #include "core/themes/theme_picker_templates.h"
 #include "games/countdown/count_down_scene.h"
 #include "games/hosted_games.h"
@@ -23,7 +23,6 @@
 #include "platform/art/builtin_art.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/prefs_store.h"
 #include "platform/render/null_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -45,19 +44,6 @@ namespace quillet::bench {
 namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-void ForgetProgress() {
-    ThemeController::Unload();
-    UserProgress::Unload();
-    PlayerPrefs::Use(nullptr);
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
 
 // The play scene hosting one game, with the game bots, rebuilt after each game over.
 class HostedPlayScene {

@@ -9,10 +9,10 @@
 //   BM_ShortestPath9x9      a corner-to-corner shortest path on a 9 × 9 path-lines field with walls;
 //                           budget ≤ 5 µs.
 #include "bench/common/alloc_counter.h"
+#include "bench/common/forget_progress.h"
+#include "bench/common/median.h"
 #include "core/input/bot_input.h"
 #include "core/search/wave_algorithm.h"
-#include "core/state/user_progress.h"
-#include "core/themes/theme_controller.h"
 #include "games/blocks1010/blocks_bot.h"
 #include "games/blocks1010/blocks_rules.h"
 #include "games/blocks1010/blocks_scene.h"
@@ -35,7 +35,6 @@
 #include "platform/art/builtin_art.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
-#include "platform/prefs/prefs_store.h"
 #include "platform/render/null_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -56,19 +55,6 @@ namespace quillet::bench {
 namespace {
 
 constexpr float FrameTime = 1.0f / 60.0f;
-
-void ForgetProgress() {
-    ThemeController::Unload();
-    UserProgress::Unload();
-    PlayerPrefs::Use(nullptr);
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
 
 // What differs per game: how to build it and its bot, and how to ask it whether it is over or at rest.
 struct GameKind {

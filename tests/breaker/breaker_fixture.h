@@ -11,12 +11,11 @@
 #include "breaker/player.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/ui_root.h"
 #include "shell/flow/play_manager.h"
-#include "shell/overlay_port.h"
+#include "shell/quiet_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +23,6 @@
 #include <memory>
 
 namespace quillet::breaker_test {
-
-class SilentOverlay : public Component, public OverlayPort {
-public:
-    void SetToast(std::string_view, float) override {}
-    void FadeOut(float) override {}
-    void FadeIn(float) override {}
-    void Loading(bool) override {}
-    void SetInputEnabled(bool) override {}
-    void RefreshCoinText() override {}
-    void FlyStars(int, Vector2) override {}
-    void FlyGameCoins(int, Vector2) override {}
-};
 
 class RecordingUi : public Component, public BreakerUiPort {
 public:
@@ -67,11 +54,7 @@ protected:
     BreakerFixture() {
         PlayerPrefs::Use(nullptr);
         Random::InitState(7);
-        Resources::Register("CommonUI", [](GameObject* parent) {
-            GameObject* root = CreateObject("CommonUI", parent);
-            root->AddComponent<SilentOverlay>();
-            return root;
-        });
+        RegisterQuietOverlay();
     }
     ~BreakerFixture() override {
         world.reset();

@@ -1,13 +1,13 @@
 #pragma once
-// An overlay that shows nothing, registered as the "CommonUI" resource, for benchmarks that build a
-// game without the app's screens: toasts, fades and fly-ins cost nothing and draw nothing.
+// An overlay that shows nothing, registered as the "CommonUI" resource, for a game built without the
+// app's screens (tests, benchmarks): toasts, fades and fly-ins cost nothing and draw nothing.
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/engine/resources.h"
 #include "shell/overlay_port.h"
 
-namespace quillet::bench {
+namespace quillet {
 
 class QuietOverlay : public Component, public OverlayPort {
 public:
@@ -29,4 +29,4 @@ inline void RegisterQuietOverlay() {
     });
 }
 
-}  // namespace quillet::bench
+}  // namespace quillet
