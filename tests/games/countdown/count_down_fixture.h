@@ -16,7 +16,7 @@
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/ui_root.h"
-#include "shell/overlay_port.h"
+#include "shell/quiet_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@
 namespace quillet::countdown_test {
 
 // The persistent overlay as the session manager builds it from "CommonUI"; it records fly-ins.
-class RecordingOverlay : public Component, public OverlayPort {
+class RecordingOverlay : public QuietOverlay {
 public:
     struct FlyIn {
         int value;
@@ -36,14 +36,7 @@ public:
     };
     std::vector<FlyIn> stars;
 
-    void SetToast(std::string_view, float) override {}
-    void FadeOut(float) override {}
-    void FadeIn(float) override {}
-    void Loading(bool) override {}
-    void SetInputEnabled(bool) override {}
-    void RefreshCoinText() override {}
     void FlyStars(int value, Vector2 firstPos) override { stars.push_back({value, firstPos}); }
-    void FlyGameCoins(int, Vector2) override {}
 };
 
 using Cells = std::map<Vector2Int, int>;
