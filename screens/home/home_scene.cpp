@@ -241,6 +241,7 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     panel->textTitle = title;
     panel->offerParts = {&turn->gameObject(), &offerText->gameObject(), &resumeObject};
     panel->frame = frame;
+    panel->resumeGroup = resumeObject.AddComponent<CanvasGroup>();
     screen::OnClick(resume, panel, [panel] { panel->Click_Replay(); });
     screen::OnClick(start, panel, [panel] {
         if (!panel->isClick) panel->Click_Play();

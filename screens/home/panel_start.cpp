@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
+#include "screens/common/rewarded_offer.h"
 #include "screens/home/ctr_home.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/flow/play_manager.h"
@@ -37,6 +38,15 @@ std::string PanelStart::TurnScoreText(int stars, int score, bool turns) {
 
 bool PanelStart::isShown() const { return gameObject().activeSelf(); }
 
+bool PanelStart::HasOffer() const {
+    const CanvasGroup* group = resumeGroup.Get();
+    return group && group->gameObject().activeInHierarchy();
+}
+
+void PanelStart::Update() {
+    if (HasOffer()) ShowRewardedOffer(resumeGroup.Get(), RewardedAdvertReady());
+}
+
 void PanelStart::UIReset() {
     if (CanvasGroup* group = canvasGroup.Get()) group->alpha = 0;
     transform().localScale = {ResetScale, ResetScale};
@@ -61,6 +71,7 @@ void PanelStart::SetPanelStart() {
         if (Text* text = textTurnScore.Get())
             text->text = TurnScoreText(GameData::Save_Stars(), GameData::Save_Score(), ResumesBreaker());
     }
+    if (offer) ShowRewardedOffer(resumeGroup.Get(), RewardedAdvertReady());
     if (Text* start = textStart.Get()) start->text = HasUnfinishedGame() ? ContinueLabel : NewGameLabel;
     replaceConfirmed = false;
     if (Text* warning = textReplaceWarning.Get()) warning->gameObject().SetActive(false);

@@ -6,7 +6,8 @@
 //
 // The start button reads CONTINUE while an unfinished puzzle game is stored (the game picks it up)
 // and NEW GAME otherwise. A puzzle resume starts a game from the stored stars and score and ends an
-// unfinished puzzle game: its first press then only says so, the second goes on.
+// unfinished puzzle game: its first press then only says so, the second goes on. The resume button
+// stays dimmed until its advert has loaded.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/services/ads_types.h"
@@ -41,6 +42,7 @@ public:
     Ref<Text> textTitle;
     std::vector<Ref<GameObject>> offerParts;  // shown only with a resume offer
     Ref<GameObject> frame;                     // the sheet and everything on it, sized to what is shown
+    Ref<CanvasGroup> resumeGroup;              // the resume button, dimmed while no advert is ready
     bool isClick = false;
 
     // Opacity 0 and scale 0.9 at once.
@@ -62,8 +64,12 @@ public:
     static std::string TurnScoreText(int stars, int score, bool turns = false);
     bool isShown() const;
 
+protected:
+    void Update() override;
+
 private:
     void OnRewardedResult(ShowResult result);
+    bool HasOffer() const;
 
     bool replaceConfirmed = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "screens/art/panel_art.h"
+#include "screens/common/rewarded_offer.h"
 #include "screens/currency/currency_access.h"
 #include "screens/currency/get_item.h"
 #include "screens/shop/popup_buy.h"
@@ -59,15 +60,8 @@ void PanelShop::Update() {
 }
 
 void PanelShop::SetFreeButton() {
-    ADManager* ads = ADManager::Instance();
-    const bool ready = ads && ads->IsRewardedReady();
-    for (const Ref<CanvasGroup>& free : freeList) {
-        CanvasGroup* group = free.Get();
-        if (!group) continue;
-        group->alpha = ready ? 1.0f : DimmedAlpha;
-        group->interactable = ready;
-        group->blocksRaycasts = ready;
-    }
+    const bool ready = RewardedAdvertReady();
+    for (const Ref<CanvasGroup>& free : freeList) ShowRewardedOffer(free.Get(), ready);
 }
 
 void PanelShop::Click_Free(int type) {

@@ -221,6 +221,23 @@ TEST_F(HomeTest, AStoredBrickBreakerGameIsOfferedInTurnsAndResumedInItsMode) {
     EXPECT_EQ(Session().playGame, SavedMode::BrickBreaker);
 }
 
+// Nothing else on the home screen wakes the ads network: the open panel has to, or its advert never loads.
+TEST_F(HomeTest, TheResumeOfferLoadsItsAdvertWhileThePanelIsOpenAndTakesIt) {
+    GameData::SetSave_Mode(SavedMode::BrickBreaker);
+    GameData::SetSave_Stars(74);
+    GameData::SetSave_Score(900);
+    Open();
+    home->ClickPlay();
+    StepFor(1.5f);
+    ASSERT_TRUE(Click("ResumeButton"));
+    EXPECT_FALSE(Log::Contains("Rewarded video is not ready"));
+    ASSERT_TRUE(services->ads.IsShowing());
+    // The advert plays to its end.
+    ASSERT_TRUE(StepUntil([&] { return Session().isLoadScene; }, 400));
+    EXPECT_TRUE(Session().isSaveGameStart);
+    EXPECT_EQ(Session().playGame, SavedMode::BrickBreaker);
+}
+
 TEST_F(HomeTest, ASkippedResumeAdvertLeavesTheOfferUsableAndAWatchedOneResumes) {
     AdsReady();
     GameData::SetSave_Stars(100);
