@@ -1,5 +1,6 @@
 // Items of a new row by turn and draw: the edges of the twelve bands.
 #include "breaker/row_size.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, RowSize,
                                            RowCase{90, 61, 6}, RowCase{91, 15, 4}, RowCase{100, 56, 6},
                                            RowCase{101, 40, 5}, RowCase{200, 41, 6}, RowCase{201, 30, 5},
                                            RowCase{300, 31, 6}, RowCase{301, 0, 6}, RowCase{5000, 99, 6},
-                                           RowCase{0, 0, 2}));
+                                           RowCase{0, 0, 2}),
+                         [](const auto& info) { return case_name::Of("Turn{}Draw{}", info.param.turn, info.param.r); });
 
 }  // namespace
 }  // namespace quillet::breaker

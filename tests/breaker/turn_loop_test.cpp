@@ -6,6 +6,7 @@
 #include "breaker_fixture.h"
 #include "platform/physics/rigidbody2d.h"
 #include "shell/profile/game_data.h"
+#include "tests/case_name.h"
 
 #include <cmath>
 
@@ -150,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Pointer, Aim,
                          ::testing::Values(AimCase{{0, 1}, 0.0f}, AimCase{{1, 1}, -45.0f}, AimCase{{-1, 1}, 45.0f},
                                            AimCase{{1, -1}, -83.0f}, AimCase{{-1, -1}, 83.0f},
                                            AimCase{{-1, -0.01f}, 83.0f}, AimCase{{0, 0}, std::nullopt},
-                                           AimCase{{NAN, 1}, std::nullopt}));
+                                           AimCase{{NAN, 1}, std::nullopt}),
+                         [](const auto& info) {
+                             return case_name::Of("X{}Y{}", info.param.target.x, info.param.target.y);
+                         });
 
 struct LoopCase {
     const char* name;

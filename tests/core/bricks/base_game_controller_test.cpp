@@ -3,6 +3,7 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/bricks/numbered_brick_template.h"
 #include "tests/core/support/core_fixture.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         NeighbourCase{V{0, 2}, {V{0, 3}, V{0, 1}, V{1, 2}}, {V{0, 3}, V{0, 1}, V{1, 2}, V{1, 3}, V{1, 1}}},  // left edge
         NeighbourCase{V{2, 2},
                       {V{2, 3}, V{2, 1}, V{1, 2}, V{3, 2}},
-                      {V{2, 3}, V{2, 1}, V{1, 2}, V{3, 2}, V{1, 3}, V{3, 3}, V{1, 1}, V{3, 1}}}));
+                      {V{2, 3}, V{2, 1}, V{1, 2}, V{3, 2}, V{1, 3}, V{3, 3}, V{1, 1}, V{3, 1}}}),
+    [](const auto& info) { return case_name::Of("Cell{}_{}", info.param.cell.x, info.param.cell.y); });
 
 class BoardGeometry : public CoreFixture {
 protected:
@@ -108,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CellUnderCase{{4, 7}, {0, 0}, {4, 7}},                  // the pivot moves the reference point
                       CellUnderCase{{-0.6f, 0}, {0.5f, 0.5f}, {-1, 0}},       // past the left edge: outside
                       CellUnderCase{{0, 7.7f}, {0.5f, 0.5f}, {0, 8}},         // past the top: outside
-                      CellUnderCase{{-0.4f, -0.4f}, {1, 1}, {0, 0}}));        // less than half out: still in
+                      CellUnderCase{{-0.4f, -0.4f}, {1, 1}, {0, 0}}),        // less than half out: still in
+    [](const auto& info) {
+        const CellUnderCase& c = info.param;
+        return case_name::Of("Off{}_{}Pivot{}_{}", c.offsetInCells.x, c.offsetInCells.y, c.pivot.x, c.pivot.y);
+    });
 
 TEST_F(BoardGeometry, MissingTemplateGivesNoBrickAndAnError) {
     board->brickTemplate = "NoSuchBrick";

@@ -7,6 +7,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TableRow{-2, 0, NumberedBrick::BadgeColor, false, false, 2, ""},
                       TableRow{-5, 0, NumberedBrick::BadgeColor, false, false, 5, ""},
                       TableRow{-6, 0, NumberedBrick::BadgeColor, false, false, 6, ""},
-                      TableRow{-7, 0, NumberedBrick::BadgeColor, false, false, 6, ""}));
+                      TableRow{-7, 0, NumberedBrick::BadgeColor, false, false, 6, ""}),
+    [](const auto& info) { return case_name::Of("Number{}Colour{}", info.param.number, info.param.colorIndex); });
 
 struct ClampCase {
     int colorIndex;
@@ -112,7 +114,8 @@ TEST_P(ClampedIndex, PastTheEndTakesTheLastBelowZeroTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(NumberedBrick, ClampedIndex,
                          ::testing::Values(ClampCase{-3, Red, Ink0}, ClampCase{1, Green, Ink1}, ClampCase{2, Blue, Ink2},
-                                           ClampCase{10, Blue, Ink2}));
+                                           ClampCase{10, Blue, Ink2}),
+                         [](const auto& info) { return case_name::Of("Index{}", info.param.colorIndex); });
 
 TEST_F(NumberedBrickTest, TenKeepsTheThemeColourOnItsOverlayOverAGoldBody) {
     Show(10, 10, ShortTheme());  // index 10 of a three-colour list: the last colour

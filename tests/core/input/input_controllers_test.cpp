@@ -8,6 +8,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_root.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ TEST_P(Release, BeyondTheSwipeThresholdMovesOtherwiseDrops) {
 INSTANTIATE_TEST_SUITE_P(PointerInput, Release,
                          ::testing::Values(ReleaseCase{0, {"D"}}, ReleaseCase{20, {"D"}}, ReleaseCase{21, {"R"}},
                                            ReleaseCase{-20, {"D"}}, ReleaseCase{-21, {"L"}},
-                                           ReleaseCase{79, {"R"}}));  // a drag short of a step is a flick
+                                           ReleaseCase{79, {"R"}}),  // a drag short of a step is a flick
+                         [](const auto& info) { return case_name::Of("Dx{}", info.param.dx); });
 
 TEST_F(PointerInputTest, OneStepPerDragEventMeasuredFromTheLastStepAndNoDropAfter) {
     Pointer(InputEvent::Type::Down, 100);

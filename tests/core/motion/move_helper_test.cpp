@@ -1,6 +1,7 @@
 // Motion helpers: first-frame timing, exact end values, stopping with the owner, time scale 0.
 #include "core/motion/move_helper.h"
 #include "platform/engine/world.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(MoveHelper, FirstFrame,
                                            FirstFrameCase{0.025f, 0, 25},    // starting frame already counts
                                            FirstFrameCase{0.025f, 2, 75},
                                            FirstFrameCase{0.025f, 3, 100},   // 4 × 0.025 reaches 0.1
-                                           FirstFrameCase{0.04f, 2, 100}));  // 0.12 ≥ 0.1: clamped to target
+                                           FirstFrameCase{0.04f, 2, 100}),  // 0.12 ≥ 0.1: clamped to target
+                         [](const auto& info) {
+                             return case_name::Of("Dt{}Frames{}", info.param.dt, info.param.framesAfterStart);
+                         });
 
 TEST_F(MoveHelperTest, LerpCallsBackEveryFrameAndLastWithTheEndVector) {
     std::vector<Vector2> seen;

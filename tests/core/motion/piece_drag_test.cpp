@@ -2,6 +2,7 @@
 // from wherever the piece is drawn, the pointer point, and the lowest brick after a turn.
 #include "core/motion/piece_drag.h"
 #include "platform/engine/world.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,8 @@ TEST_P(LowestBrick, AfterThePiecesTurn) {
 
 INSTANTIATE_TEST_SUITE_P(PieceDrag, LowestBrick,
                          ::testing::Values(LowestCase{0, 0}, LowestCase{90, 0}, LowestCase{180, -10},
-                                           LowestCase{270, -20}, LowestCase{-90, -20}));
+                                           LowestCase{270, -20}, LowestCase{-90, -20}),
+                         [](const auto& info) { return case_name::Of("Degrees{}", info.param.degrees); });
 
 TEST(PieceDragLowest, NoBricksHoldTheCentre) { EXPECT_EQ(PieceDrag::LowestBrickY(90, {}), 0); }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/core/support/core_fixture.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ struct PickCase {
     Color expected;
 };
 
+std::string PickName(const ::testing::TestParamInfo<PickCase>& info) {
+    constexpr const char* types[] = {"Text", "Background", "Field", "Label", "Sprite", "Empty", "Button"};
+    return case_name::Of("{}{}", types[static_cast<int>(info.param.type)], info.param.index);
+}
+
 class ColorPick : public CoreFixture, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(ColorPick, TypeAndClampedIndexPickTheColour) {
@@ -59,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(SetThemeColor, ColorPick,
                                            PickCase{ColorType::Label, 1, C1},
                                            PickCase{ColorType::Label, 5, C2},  // index 5 of three: the third
                                            PickCase{ColorType::Sprite, -2, C2},
-                                           PickCase{ColorType::Button, 5, C0}));
+                                           PickCase{ColorType::Button, 5, C0}),
+                         PickName);
 
 class ThemeAppliersTest : public CoreFixture {
 protected:

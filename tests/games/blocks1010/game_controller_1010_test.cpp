@@ -10,6 +10,7 @@
 #include "games/blocks1010/game_controller_1010.h"
 #include "platform/ui/text.h"
 #include "tests/games/support/puzzle_fixture.h"
+#include "tests/case_name.h"
 
 #include <array>
 #include <set>
@@ -165,7 +166,8 @@ TEST_P(DragDrops, NoDropPositionPutsTwoBricksInOneCell) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks1010, DragDrops,
                          ::testing::Values(DropOffset{0, 0}, DropOffset{-0.49f, 0.49f}, DropOffset{0.49f, -0.49f},
-                                           DropOffset{0.3f, 0.45f}, DropOffset{-0.45f, -0.2f}));
+                                           DropOffset{0.3f, 0.45f}, DropOffset{-0.45f, -0.2f}),
+                         [](const auto& info) { return case_name::Of("Dx{}Dy{}", info.param.dx, info.param.dy); });
 
 TEST_F(BlocksFixture, ARefusedDragFliesHomeAndKeepsItsFigure) {
     Slots slots;

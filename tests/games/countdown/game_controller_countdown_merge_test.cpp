@@ -4,6 +4,7 @@
 
 #include "games/countdown/count_down_rule_set.h"
 #include "games/falling_loop/falling_simulation.h"
+#include "tests/case_name.h"
 
 #include <random>
 
@@ -161,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(CountDown, StarRecords,
                                            RecordCase{5, 1, "open_block_number_10"},    // 6
                                            RecordCase{5, 3, "open_block_number_12"},    // 8 alone
                                            RecordCase{10, 6, "open_block_number_20"},   // 16
-                                           RecordCase{12, 5, nullptr}));                // 17: past the records
+                                           RecordCase{12, 5, nullptr}),                // 17: past the records
+                         [](const auto& info) {
+                             return case_name::Of("Stars{}Plus{}", info.param.starsBefore, info.param.collected);
+                         });
 
 TEST_F(StarRecords, ARecordCountsEveryTimeTheTotalIsReached) {
     CountDownRules::RecordsStars(6);
@@ -256,7 +260,8 @@ TEST_P(AgreesWithSimulation, SameFieldAndScore) {
     EXPECT_EQ(Stars(), outcome.stars);
 }
 
-INSTANTIATE_TEST_SUITE_P(CountDown, AgreesWithSimulation, ::testing::Range(1u, 41u));
+INSTANTIATE_TEST_SUITE_P(CountDown, AgreesWithSimulation, ::testing::Range(1u, 41u),
+                         [](const auto& info) { return case_name::Of("Seed{}", info.param); });
 
 }  // namespace
 }  // namespace quillet::countdown_test

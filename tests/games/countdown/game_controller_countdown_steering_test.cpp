@@ -5,6 +5,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
+#include "tests/case_name.h"
 
 namespace quillet::countdown_test {
 namespace {
@@ -143,7 +144,8 @@ TEST_P(ArrowKeys, MoveOneColumnAndCountAsATouch) {
     EXPECT_TRUE(game->IsFalling());
 }
 
-INSTANTIATE_TEST_SUITE_P(CountDown, ArrowKeys, ::testing::Values(KeyCase{"Left", 1}, KeyCase{"Right", 3}));
+INSTANTIATE_TEST_SUITE_P(CountDown, ArrowKeys, ::testing::Values(KeyCase{"Left", 1}, KeyCase{"Right", 3}),
+                         [](const auto& info) { return case_name::Identifier(info.param.key); });
 
 TEST_F(Steering, ADroppedBrickFallsAtTheDropSpeedAndCannotBeSteered) {
     StoreGame({{V{2, 7}, 4}}, {2, 7}, 6);

@@ -6,6 +6,7 @@
 #include "games/get11/get11_rules.h"
 #include "games/get11/get11_scene.h"
 #include "tests/games/support/puzzle_fixture.h"
+#include "tests/case_name.h"
 
 #include <array>
 #include <set>
@@ -167,7 +168,8 @@ TEST_P(NewNumbers, ComeFromOneToTopLessOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Get11, NewNumbers,
-                         ::testing::Values(DrawCase{0, 3}, DrawCase{4, 3}, DrawCase{5, 4}, DrawCase{6, 5}, DrawCase{11, 5}));
+                         ::testing::Values(DrawCase{0, 3}, DrawCase{4, 3}, DrawCase{5, 4}, DrawCase{6, 5}, DrawCase{11, 5}),
+                         [](const auto& info) { return case_name::Of("Largest{}", info.param.largest); });
 
 }  // namespace
 }  // namespace quillet::puzzle_test

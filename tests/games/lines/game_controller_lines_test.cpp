@@ -12,6 +12,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
 #include "tests/games/support/puzzle_fixture.h"
+#include "tests/case_name.h"
 
 #include <algorithm>
 
@@ -266,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, HexNeighbours,
                          ::testing::Values(HexCase{V{1, 0}, {V{1, 1}, V{0, 0}, V{2, 0}, V{0, 1}, V{2, 1}}},
                                            HexCase{V{2, 1}, {V{2, 2}, V{2, 0}, V{1, 1}, V{3, 1}, V{1, 0}, V{3, 0}}},
                                            HexCase{V{0, 0}, {V{0, 1}, V{1, 0}}},
-                                           HexCase{V{6, 8}, {V{6, 7}, V{5, 8}, V{5, 7}}}));
+                                           HexCase{V{6, 8}, {V{6, 7}, V{5, 8}, V{5, 7}}}),
+                         [](const auto& info) { return case_name::Of("Cell{}_{}", info.param.cell.x, info.param.cell.y); });
 
 TEST_F(LinesFixture, HexagonalColumnsAreOffsetByHalfARow) {
     LinesSceneDef def;

@@ -55,7 +55,8 @@ TEST_P(LinesBotGames, ATiredBotPlaysAGameToItsEndThroughTaps) {
     EXPECT_GT(game->State()->Score(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LinesBotGames, ::testing::Values(BotRun{false}, BotRun{true}));
+INSTANTIATE_TEST_SUITE_P(Lines, LinesBotGames, ::testing::Values(BotRun{false}, BotRun{true}),
+                         [](const auto& info) { return info.param.hexagonal ? "Hexagonal" : "Square"; });
 
 }  // namespace
 }  // namespace quillet::puzzle_test

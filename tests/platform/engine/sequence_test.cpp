@@ -56,7 +56,8 @@ TEST_P(TimeScaleZero, FreezesScaledWaitsOnly) {
     Frames(5);
     EXPECT_EQ(log.size() == 2, GetParam().resumesWhilePaused);
 }
-INSTANTIATE_TEST_SUITE_P(Clocks, TimeScaleZero, ::testing::Values(ScaleCase{false, false}, ScaleCase{true, true}));
+INSTANTIATE_TEST_SUITE_P(Clocks, TimeScaleZero, ::testing::Values(ScaleCase{false, false}, ScaleCase{true, true}),
+                         [](const auto& info) { return info.param.realtime ? "Realtime" : "GameTime"; });
 
 TEST_F(SequenceTest, DestroyedOwnerNeverResumes) {
     host->StartSequence(Steps(log, 0.1f, false));

@@ -2,6 +2,7 @@
 // and the horizontal layout group.
 #include "platform/ui/horizontal_layout_group.h"
 #include "tests/platform/ui/ui_fixture.h"
+#include "tests/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasFitTest,
                                            FitCase{{1080, 1920}, 1.0f, {1080, 1920}},
                                            FitCase{{1920, 1080}, 0.5625f, {3413.333f, 1920}},  // wide: extra width
                                            FitCase{{1080, 2400}, 1.0f, {1080, 2400}},          // tall phone
-                                           FitCase{{2160, 3840}, 2.0f, {1080, 1920}}));        // high-DPI
+                                           FitCase{{2160, 3840}, 2.0f, {1080, 1920}}),        // high-DPI
+                         [](const auto& info) { return case_name::Of("{}x{}", info.param.window.x, info.param.window.y); });
 
 struct CornerCase {
     const char* name;

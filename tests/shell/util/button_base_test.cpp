@@ -54,7 +54,8 @@ TEST_P(ButtonBaseTest, ScalesItsTargetWhilePressedEvenWhenPaused) {
     EXPECT_EQ(clicks, 1);  // the click is still the button's
 }
 
-INSTANTIATE_TEST_SUITE_P(OwnOrChild, ButtonBaseTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OwnOrChild, ButtonBaseTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FirstChild" : "Own"; });
 
 }  // namespace
 }  // namespace quillet
