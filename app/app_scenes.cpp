@@ -22,7 +22,7 @@
 #include "screens/scenes.h"
 #include "screens/services/leaderboard_view.h"
 #include "screens/play/popup_hint.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 

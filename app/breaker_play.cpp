@@ -12,7 +12,7 @@
 #include "screens/ballskin/ball_skin_catalog.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/play_games.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 namespace {

@@ -2,7 +2,7 @@
 // Hosts the brick-breaker mode in the play scene as the play game "breaker": its board under the
 // play camera, bound to the play scene's controller through the mode's UI port, with the ball skins
 // of the profile.
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 // Builds the brick-breaker game of the play scene: the world-space board under the play camera with
 // its physics, walls and triggers, the rows, the launcher with its aim line, the mode's HUD (turn,
 // score, best) and the return-ball button, and registers the templates its pools copy.
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <string>
 #include <string_view>

@@ -11,7 +11,7 @@
 #include "platform/world2d/world_particles.h"
 #include "platform/world2d/world_space.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

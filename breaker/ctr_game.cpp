@@ -12,8 +12,8 @@
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

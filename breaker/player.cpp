@@ -17,7 +17,7 @@
 #include "platform/world2d/world_space.h"
 #include "platform/world2d/world_tweens.h"
 #include "shell/pool/pool_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

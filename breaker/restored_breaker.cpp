@@ -1,6 +1,6 @@
 #include "breaker/restored_breaker.h"
 
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 

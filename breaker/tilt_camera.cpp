@@ -4,7 +4,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/world2d/world_space.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 

@@ -3,7 +3,7 @@
 // at a turn of 1 to MaxTurn with a score of 0 or more, and only from a brick-breaker game.
 #include "breaker/restored_breaker.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "screens/home/home_scene.h"
 #include "screens/play/play_scene.h"
 #include "screens/result/result_scene.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 #include <string>
 

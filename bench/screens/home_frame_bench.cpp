@@ -14,8 +14,8 @@
 #include "screens/overlay/overlay_resources.h"
 #include "screens/scenes.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,7 +15,7 @@
 #include "shell/flow/placeholder_scenes.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "core/hud/play_sfx.h"
 
 #include "platform/engine/random.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 namespace quillet {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "platform/engine/world.h"
 #include "platform/services/haptics.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"

@@ -4,7 +4,7 @@
 #include "platform/engine/resources.h"
 #include "screens/ballskin/panel_ball_skin_list.h"
 #include "screens/shop/popup_buy.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <spdlog/spdlog.h>
 

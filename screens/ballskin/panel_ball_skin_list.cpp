@@ -11,7 +11,7 @@
 #include "screens/shop/popup_buy.h"
 #include "screens/shop/purchase.h"
 #include "shell/ads/ad_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "screens/play/popup_pause.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

@@ -1,7 +1,7 @@
 #include "screens/common/leaderboard_link.h"
 
 #include "platform/services/game_services.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "shell/services/platform_links.h"
 

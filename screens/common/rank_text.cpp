@@ -1,6 +1,6 @@
 #include "screens/common/rank_text.h"
 
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 
 #include <fmt/format.h>

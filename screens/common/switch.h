@@ -5,7 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "screens/currency/get_item_object.h"
 #include "screens/currency/picture_fly_ins.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <limits>
 

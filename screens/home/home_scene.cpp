@@ -18,7 +18,7 @@
 #include "screens/home/home_panels.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/flow/scene_backdrop.h"
 
 namespace quillet {

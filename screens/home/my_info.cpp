@@ -7,7 +7,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "screens/art/panel_art.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <string>
 

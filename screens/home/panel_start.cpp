@@ -10,8 +10,8 @@
 #include "screens/home/ctr_home.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

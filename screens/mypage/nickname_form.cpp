@@ -4,11 +4,11 @@
 #include "platform/engine/world.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_tweens.h"
-#include "shell/profile/nickname_rules.h"
+#include "profile/nickname_rules.h"
 #include "screens/panels/panel_frame.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 namespace {

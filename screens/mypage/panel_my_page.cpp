@@ -15,7 +15,7 @@
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/shop/popup_buy.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

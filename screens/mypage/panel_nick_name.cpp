@@ -7,7 +7,7 @@
 #include "screens/home/ctr_home.h"
 #include "screens/home/my_info.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 

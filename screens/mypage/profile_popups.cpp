@@ -9,7 +9,7 @@
 #include "platform/ui/text.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
-#include "shell/profile/nickname_rules.h"
+#include "profile/nickname_rules.h"
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/mypage/popup_exit.h"
 #include "screens/mypage/popup_input_name.h"

@@ -30,7 +30,7 @@
 #include "shell/ads/placement_id.h"
 #include "shell/flow/play_manager.h"
 #include "shell/flow/scene_backdrop.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 #include "shell/services/platform_links.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

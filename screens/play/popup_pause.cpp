@@ -11,8 +11,8 @@
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

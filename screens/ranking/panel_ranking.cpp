@@ -6,7 +6,7 @@
 #include "screens/art/panel_art.h"
 #include "screens/common/rank_text.h"
 #include "screens/ranking/ranking_list.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <algorithm>
 #include <cctype>

@@ -15,7 +15,7 @@
 #include "screens/shop/store_card.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/ads/placement_id.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/platform_links.h"
 
 namespace quillet {

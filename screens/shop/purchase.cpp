@@ -6,7 +6,7 @@
 #include "screens/currency/currency_access.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

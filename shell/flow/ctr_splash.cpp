@@ -3,7 +3,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 namespace quillet {
 

@@ -2,7 +2,7 @@
 
 #include "shell/flow/play_manager.h"
 #include "shell/loading_port.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 #include "shell/services/game_manager.h"
 
 namespace quillet {

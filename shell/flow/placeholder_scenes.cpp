@@ -4,7 +4,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
 #include "shell/flow/scene_backdrop.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 #include <string>
 

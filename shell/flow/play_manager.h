@@ -5,7 +5,7 @@
 #include "platform/engine/event.h"
 #include "shell/flow/scene_type.h"
 #include "shell/flow/singleton.h"
-#include "shell/profile/session_counters.h"
+#include "profile/session_counters.h"
 
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@
 #include "shell/flow/find_port.h"
 #include "shell/flow/scene_backdrop.h"
 #include "shell/loading_port.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 namespace quillet {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/system/screen_saver.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 #include "shell/services/notification_schedule.h"
 #include "shell/services/platform_links.h"
 

@@ -1,7 +1,7 @@
 #include "shell/sound/sound_list.h"
 
 #include "platform/engine/random.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <array>
 

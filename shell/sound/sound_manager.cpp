@@ -3,7 +3,7 @@
 #include "platform/audio/audio_clips.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 #include "shell/sound/sound_list.h"
 
 #include <utility>

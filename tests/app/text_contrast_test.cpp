@@ -21,7 +21,7 @@
 #include "screens/play/popup_hint.h"
 #include "screens/services/ad_card_view.h"
 #include "screens/services/leaderboard_view.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <fmt/format.h>

@@ -9,7 +9,7 @@
 #include "breaker/tilt_camera.h"
 #include "breaker_fixture.h"
 #include "platform/world2d/world_space.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "breaker/drag_rotation.h"
 #include "breaker_fixture.h"
 #include "platform/physics/rigidbody2d.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/case_name.h"
 
 #include <cmath>

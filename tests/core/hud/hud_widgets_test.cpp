@@ -16,7 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_root.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 #include "tests/core/support/core_fixture.h"
 
 #include <gtest/gtest.h>

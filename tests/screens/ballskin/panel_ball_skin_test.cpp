@@ -6,7 +6,7 @@
 #include "screens/ballskin/panel_ball_skin.h"
 #include "screens/ballskin/panel_ball_skin_list.h"
 #include "screens/shop/popup_buy.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 namespace quillet::testing {

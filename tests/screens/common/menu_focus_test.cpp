@@ -10,7 +10,7 @@
 #include "screens/mypage/profile_popups.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_pause.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <SDL.h>

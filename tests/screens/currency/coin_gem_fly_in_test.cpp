@@ -3,7 +3,7 @@
 #include "platform/ui/canvas_group.h"
 #include "screens/currency/currency_overlay.h"
 #include "screens/currency/fly_in_types.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 #include <limits>

@@ -18,7 +18,7 @@
 #include "screens/panels/home_panels.h"
 #include "screens/overlay/popup_base.h"
 #include "shell/ads/placement_id.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "tests/screens/common/screens_fixture.h"
 

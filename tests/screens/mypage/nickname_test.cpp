@@ -6,8 +6,8 @@
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/mypage/popup_exit.h"
 #include "screens/mypage/popup_input_name.h"
-#include "shell/profile/game_data.h"
-#include "shell/profile/nickname_rules.h"
+#include "profile/game_data.h"
+#include "profile/nickname_rules.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 namespace quillet::testing {

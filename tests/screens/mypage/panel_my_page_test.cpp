@@ -12,7 +12,7 @@
 #include "screens/mypage/panel_my_page_scroll_content.h"
 #include "screens/mypage/profile_icon_catalog.h"
 #include "screens/shop/popup_buy.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/currency/panels_fixture.h"
 
 namespace quillet::testing {

@@ -13,7 +13,7 @@
 #include "screens/overlay/overlay_resources.h"
 #include "shell/flow/app_lifetime.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include <gtest/gtest.h>
 

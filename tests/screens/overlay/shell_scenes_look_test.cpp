@@ -10,7 +10,7 @@
 #include "shell/flow/play_manager.h"
 #include "shell/flow/scene_backdrop.h"
 #include "shell/flow/shell_scenes.h"
-#include "shell/profile/data.h"
+#include "profile/data.h"
 #include "tests/shell/shell_fixture.h"
 
 #include <SDL_image.h>

@@ -14,7 +14,7 @@
 #include "platform/ui/toggle.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <memory>

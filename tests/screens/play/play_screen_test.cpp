@@ -12,8 +12,8 @@
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "tests/screens/common/screens_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_hint.h"
 #include "screens/play/popup_pause.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
 namespace quillet::testing {

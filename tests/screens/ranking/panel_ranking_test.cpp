@@ -9,7 +9,7 @@
 #include "screens/ranking/ranking_data.h"
 #include "screens/ranking/ranking_list.h"
 #include "screens/ranking/ranking_scroll.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "tests/screens/currency/panels_fixture.h"
 

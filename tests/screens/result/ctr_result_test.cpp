@@ -8,7 +8,7 @@
 #include "platform/ui/text.h"
 #include "screens/result/ctr_result.h"
 #include "shell/ads/placement_id.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <optional>

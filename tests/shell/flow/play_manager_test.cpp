@@ -6,8 +6,8 @@
 #include "shell/flow/placeholder_scenes.h"
 #include "shell/flow/play_manager.h"
 #include "shell/pool/pool.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace quillet {

@@ -4,7 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/services/local_leaderboard.h"
 #include "shell/flow/play_manager.h"
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "shell/services/notification_schedule.h"
 #include "tests/shell/shell_fixture.h"

@@ -1,8 +1,8 @@
 // The profile store: defaults on a fresh install, second names of keys, booleans, the experience
 // formula, the currency refresh and the statistics roll-up.
 #include "platform/prefs/memory_prefs_store.h"
-#include "shell/profile/data.h"
-#include "shell/profile/game_data.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"

@@ -4,7 +4,7 @@
 // reads the preferences store and every setter writes it, so a value written in one scene is seen by
 // the next and survives a restart. Booleans are the ints 1 and 0 and read true only for 1.
 #include "platform/engine/event.h"
-#include "shell/profile/session_counters.h"
+#include "profile/session_counters.h"
 
 #include <functional>
 #include <string>

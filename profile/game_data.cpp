@@ -1,8 +1,8 @@
-#include "shell/profile/game_data.h"
+#include "profile/game_data.h"
 
 #include "platform/engine/reduced_motion.h"
 #include "platform/prefs/prefs_store.h"
-#include "shell/profile/nickname_rules.h"
+#include "profile/nickname_rules.h"
 
 #include <cstdint>
 

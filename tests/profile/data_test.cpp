@@ -1,5 +1,5 @@
 // System language to the two letters of the country code.
-#include "shell/profile/data.h"
+#include "profile/data.h"
 
 #include <gtest/gtest.h>
 

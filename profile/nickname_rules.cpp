@@ -1,4 +1,4 @@
-#include "shell/profile/nickname_rules.h"
+#include "profile/nickname_rules.h"
 
 namespace quillet {
 
