@@ -3,7 +3,7 @@
 #include "platform/services/analytics_names.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/timed_event_analytics.h"
-#include "platform/system/device_id.h"
+#include "platform/prefs/device_id.h"
 #include "platform/system/wall_clock.h"
 #include "shell/services/game_manager.h"
 #include "shell/services/platform_links.h"

@@ -1,5 +1,5 @@
 #include "platform/prefs/sqlite_prefs_store.h"
-#include "platform/system/device_id.h"
+#include "platform/prefs/device_id.h"
 #include "tests/platform/prefs/scratch_dir.h"
 
 #include <gtest/gtest.h>

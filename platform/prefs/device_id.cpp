@@ -1,4 +1,4 @@
-#include "platform/system/device_id.h"
+#include "platform/prefs/device_id.h"
 
 #include <fmt/format.h>
 
