@@ -7,6 +7,7 @@
 #include "breaker/ctr_game.h"
 #include "breaker/ctr_pool.h"
 #include "breaker/row_size.h"
+#include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
@@ -36,16 +37,7 @@ void CtrBlock::OnDestroy() {
     if (_instance == this) _instance.Reset();
 }
 
-void CtrBlock::ShuffleSlot() {
-    // Drawn one by one at random from the old order into a new one.
-    std::vector<int> old = std::move(firstTransform);
-    firstTransform.clear();
-    while (!old.empty()) {
-        const int pick = Random::Range(0, static_cast<int>(old.size()));
-        firstTransform.push_back(old[static_cast<std::size_t>(pick)]);
-        old.erase(old.begin() + pick);
-    }
-}
+void CtrBlock::ShuffleSlot() { firstTransform = Utility::ShuffleList(firstTransform); }
 
 void CtrBlock::SpwanBlock(int numY, int health) {
     GameObject* object = PoolManager::Spawn(CtrPool::BlockGroupTemplate, {}, 0);

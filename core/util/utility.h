@@ -2,9 +2,8 @@
 // Small shared operations: numbers with group separators in the player's locale, colours from hex
 // texts, and list shuffling. It sits in core so the games' own counters group digits as the screens do.
 #include "platform/engine/math.h"
+#include "platform/engine/random.h"
 
-#include <chrono>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,21 +36,18 @@ public:
     // "3b3253", "#3b3253", "0x3b3253" or with a fourth pair for alpha ("3b325380").
     static Color HexToColor(std::string_view hex);
 
-    // The elements in a random order, each drawn from what is left of `list` with a fresh,
-    // time-seeded random source; `list` is left empty.
+    // The elements in a random order, each drawn from what is left of `list` with the game's one
+    // random source (so a seeded run shuffles alike); `list` is left empty.
     template <class T>
     static std::vector<T> ShuffleList(std::vector<T>& list);
 };
 
 template <class T>
 std::vector<T> Utility::ShuffleList(std::vector<T>& list) {
-    std::mt19937 random(static_cast<std::mt19937::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
     std::vector<T> shuffled;
     shuffled.reserve(list.size());
     while (!list.empty()) {
-        std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
-        const auto at = list.begin() + static_cast<std::ptrdiff_t>(pick(random));
+        const auto at = list.begin() + Random::Range(0, static_cast<int>(list.size()));
         shuffled.push_back(std::move(*at));
         list.erase(at);
     }

@@ -1,10 +1,13 @@
 // Grouped numbers, hex colours and shuffling.
 #include "core/util/utility.h"
+#include "platform/engine/random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <numeric>
 
 namespace quillet {
 namespace {
@@ -76,6 +79,19 @@ TEST(UtilityTest, ShuffleListKeepsEveryElementAndEmptiesTheInput) {
     EXPECT_EQ(shuffled, (std::vector<int>{1, 2, 3, 4, 5}));
     std::vector<int> none;
     EXPECT_TRUE(Utility::ShuffleList(none).empty());
+}
+
+// The order comes from the game's one random source, so a seeded run (--seed) shuffles alike.
+TEST(UtilityTest, ShuffleListRepeatsUnderTheSameSeed) {
+    auto shuffleOnce = [](std::uint32_t seed) {
+        Random::InitState(seed);
+        std::vector<int> input(20);
+        std::iota(input.begin(), input.end(), 0);
+        return Utility::ShuffleList(input);
+    };
+    const std::vector<int> first = shuffleOnce(11);
+    EXPECT_EQ(shuffleOnce(11), first);
+    EXPECT_NE(shuffleOnce(12), first);
 }
 
 }  // namespace
