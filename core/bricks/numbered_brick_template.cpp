@@ -27,6 +27,15 @@ Image* Layer(GameObject* parent, std::string name, std::string sprite, float ins
     return image;
 }
 
+// The number's box: the brick's face less its rim, in shares of the brick, so a number keeps the
+// same margin in a brick resized to any field's cells.
+void FitInsideFace(GameObject& object) {
+    auto& rect = object.transform();
+    rect.SetAnchors({0.1f, 0.14f}, {0.9f, 0.86f});
+    rect.anchoredPosition = {0, 0};
+    rect.sizeDelta = {0, 0};
+}
+
 void AddClips(Animator& animator) {
     animator.AddClip("Land", Clips::ScalePunch(1.08f, 0.2f));
     animator.AddClip("Merge", Clips::ScalePunch(1.18f, 0.2f));
@@ -48,7 +57,7 @@ GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick) {
     Image* picture = Layer(root, "LabelImage", "badge_zero", Side * 0.16f);
     picture->preserveAspect = true;
     GameObject* digits = CreateObject("Digits", root);
-    digits->transform().StretchToParent({Side * 0.12f, Side * 0.16f}, {Side * 0.12f, Side * 0.16f});
+    FitInsideFace(*digits);
     auto* digitRow = digits->AddComponent<DigitRow>();
     digits->SetActive(false);
 
@@ -56,8 +65,10 @@ GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick) {
     label->bold = true;
     label->richText = false;
     label->horizontalOverflow = Text::HorizontalWrap::Overflow;
+    // Four digits (the largest numbers play reaches) shrink to fit the smallest field's bricks.
+    FitInsideFace(label->gameObject());
     label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 40;
+    label->resizeTextMinSize = 12;
     label->resizeTextMaxSize = 84;
 
     Ref<GameObject> stars[5];

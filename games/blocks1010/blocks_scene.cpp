@@ -22,9 +22,7 @@ namespace quillet {
 
 namespace {
 
-constexpr float FieldSide = 990;
-constexpr float FieldCentreY = 1030;
-constexpr float SlotsY = 300;
+constexpr float TrayHeight = 400;  // the figures' room under the field
 constexpr float SlotRestScale = 0.55f;
 constexpr float LiftAboveFinger = 220;
 
@@ -59,10 +57,10 @@ void RegisterBlocksResources() {
 GameObject* BuildBlocksGame(GameObject* parent, const BlocksSceneDef& def) {
     RegisterBlocksResources();
     PuzzleBoardDef boardDef;
-    const float cell = FieldSide / static_cast<float>(def.bricksCount.x);
-    boardDef.fieldSize = {FieldSide, cell * static_cast<float>(def.bricksCount.y)};
-    boardDef.fieldCentreY = FieldCentreY;
+    boardDef.cells = {static_cast<float>(def.bricksCount.x), static_cast<float>(def.bricksCount.y)};
+    boardDef.trayHeight = TrayHeight;
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Blocks1010, boardDef);
+    const float cell = board.layout.cellSide;
 
     auto* game = board.root->AddComponent<GameController1010>();
     game->bricksCount = def.bricksCount;
@@ -75,7 +73,8 @@ GameObject* BuildBlocksGame(GameObject* parent, const BlocksSceneDef& def) {
     game->mergingSfx = BoardSound(board.root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
 
     // Slots are four field cells across, so a lifted figure matches the field; at rest they are smaller.
-    GameObject* row = BoardChild(board.board, "Slots", {0, 0}, {PuzzleBoardSize.x / 2, SlotsY}, {PuzzleBoardSize.x, 4 * cell});
+    GameObject* row = BoardChild(board.board, "Slots", {0, 0}, {PuzzleBoardSize.x / 2, board.trayCentreY},
+                                 {PuzzleBoardSize.x, 4 * cell});
     for (int i = 0; i < def.slots; ++i) {
         const float x = PuzzleBoardSize.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(def.slots) - PuzzleBoardSize.x / 2;
         GameObject* slot = BoardChild(row, ("Slot" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {x, 0}, {4 * cell, 4 * cell});

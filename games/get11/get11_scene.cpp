@@ -17,9 +17,6 @@ namespace quillet {
 
 namespace {
 
-constexpr float FieldSide = 950;
-constexpr float FieldCentreY = 900;
-
 GameObject* BuildGet11Brick(GameObject* parent) {
     GameObject* root = BuildNumberedBrick(parent);
     if (auto* brick = root->GetComponent<NumberedBrick>()) brick->moveDuration = Get11SlideTime;
@@ -37,8 +34,7 @@ void RegisterGet11Resources() {
 GameObject* BuildGet11Game(GameObject* parent, const Get11SceneDef& def) {
     RegisterGet11Resources();
     PuzzleBoardDef boardDef;
-    boardDef.fieldSize = {FieldSide, FieldSide * static_cast<float>(def.bricksCount.y) / static_cast<float>(def.bricksCount.x)};
-    boardDef.fieldCentreY = FieldCentreY;
+    boardDef.cells = {static_cast<float>(def.bricksCount.x), static_cast<float>(def.bricksCount.y)};
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Get11, boardDef);
 
     auto* game = board.root->AddComponent<GameController_Get11>();

@@ -26,10 +26,8 @@ namespace quillet {
 
 namespace {
 
-constexpr float FieldWidth = 990;
-constexpr float FieldCentreY = 860;
-constexpr float NextRowY = 1520;
-constexpr float NextBrickSide = 120;
+constexpr float NextBrickSide = 88;
+constexpr float NextBrickGap = 12;
 
 GameObject* BuildLinesBrick(GameObject* parent) {
     GameObject* root = BuildNumberedBrick(parent);
@@ -50,8 +48,8 @@ GameObject* BuildEmptyCell(GameObject* parent) {
 }
 
 // "NO PATH" on a plate over the middle of the field, shown briefly when a cell cannot be reached.
-void BuildNoPathWarning(GameObject* board, GameController& game) {
-    GameObject* warning = BoardChild(board, "NoPathWarning", {0, 0}, {PuzzleBoardSize.x / 2, FieldCentreY}, {640, 150});
+void BuildNoPathWarning(GameObject* board, Vector2 fieldCentre, GameController& game) {
+    GameObject* warning = BoardChild(board, "NoPathWarning", {0, 0}, fieldCentre, {640, 150});
     auto* group = warning->AddComponent<CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
@@ -79,12 +77,11 @@ GameObject* BuildLinesGame(GameObject* parent, const LinesSceneDef& def) {
     RegisterLinesResources();
     const std::string_view id = def.hexagonal ? GameIds::LinesHexagonal : GameIds::Lines;
     // Square cells; the hexagonal rows are closer, with half a row more for the raised columns.
-    const float cellWidth = FieldWidth / static_cast<float>(def.bricksCount.x);
-    const float rowHeight = def.hexagonal ? cellWidth * 0.87f : cellWidth;
+    const float rowHeight = def.hexagonal ? 0.87f : 1.0f;
     const float rows = static_cast<float>(def.bricksCount.y) + (def.hexagonal ? 0.5f : 0.0f);
     PuzzleBoardDef boardDef;
-    boardDef.fieldSize = {FieldWidth, rowHeight * rows};
-    boardDef.fieldCentreY = FieldCentreY;
+    boardDef.cells = {static_cast<float>(def.bricksCount.x), rowHeight * rows};
+    boardDef.announcesNext = true;
     const PuzzleBoard board = BuildPuzzleBoard(parent, id, boardDef);
 
     GameController* game = def.hexagonal ? board.root->AddComponent<GameControllerHexagonal>()
@@ -98,20 +95,18 @@ GameObject* BuildLinesGame(GameObject* parent, const LinesSceneDef& def) {
     game->landingSfx = BoardSound(board.root, "LandingSfx", "sound_puzzle_landing", 0.95f, 1.05f);
     game->mergingSfx = BoardSound(board.root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
 
-    // The announced bricks: a row above the field that takes no clicks.
-    GameObject* next = BoardChild(board.board, "NextBricks", {0, 0}, {PuzzleBoardSize.x / 2, NextRowY},
-                                  {NextBrickSide * 3 + 40 * 2, NextBrickSide});
+    // The announced bricks: a row in the header that takes no clicks.
+    GameObject* next = BoardChild(board.next, "NextBricks", {0.5f, 0.5f}, {0, 0},
+                                  {NextBrickSide * 3 + NextBrickGap * 2, NextBrickSide});
     next->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     auto* layout = next->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 40;
+    layout->spacing = NextBrickGap;
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->childControlWidth = true;
     layout->childControlHeight = true;
     game->nextBricksParent = next;
-    GameObject* caption = BoardChild(board.board, "NextCaption", {0, 0}, {PuzzleBoardSize.x / 2, NextRowY + NextBrickSide / 2 + 34}, {400, 50});
-    BoardLabel(caption, "Text", "NEXT", 34)->alignment = TextAnchor::MiddleCenter;
 
-    BuildNoPathWarning(board.board, *game);
+    BuildNoPathWarning(board.board, board.layout.field.Center(), *game);
 
     auto* cursor = board.root->AddComponent<FieldCursor>();
     cursor->game = game;

@@ -23,9 +23,7 @@ namespace quillet {
 
 namespace {
 
-constexpr float FieldSide = 960;
-constexpr float FieldCentreY = 1010;
-constexpr float PieceCentreY = 300;
+constexpr float TrayHeight = 400;    // the piece's room under the field
 constexpr float PieceScale = 0.85f;  // a resting piece is drawn a little smaller
 
 // The picture of the highest brick: a burst ready to go off.
@@ -98,8 +96,8 @@ void RegisterMergedResources() {
 GameObject* BuildMergedGame(GameObject* parent, const MergedSceneDef& def) {
     RegisterMergedResources();
     PuzzleBoardDef boardDef;
-    boardDef.fieldSize = {FieldSide, FieldSide};
-    boardDef.fieldCentreY = FieldCentreY;
+    boardDef.cells = {static_cast<float>(def.size), static_cast<float>(def.size)};
+    boardDef.trayHeight = TrayHeight;
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Merged, boardDef);
     auto* game = board.root->AddComponent<GameController_Merged>();
     game->bricksCount = {def.size, def.size};
@@ -111,16 +109,16 @@ GameObject* BuildMergedGame(GameObject* parent, const MergedSceneDef& def) {
     game->landingSfx = BoardSound(board.root, "LandingSfx", "sound_puzzle_landing", 0.95f, 1.05f);
     game->mergingSfx = BoardSound(board.root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
 
-    const float cell = FieldSide / static_cast<float>(std::max(def.size, 1));
-    GameObject* plate = BoardChild(board.board, "NextBrickPlate", {0, 0}, {PuzzleBoardSize.x / 2, PieceCentreY},
+    const float cell = board.layout.cellSide;
+    const Vector2 rest{PuzzleBoardSize.x / 2, board.trayCentreY};
+    GameObject* plate = BoardChild(board.board, "NextBrickPlate", {0, 0}, rest,
                                    {cell * 2.3f * PieceScale, cell * 1.15f * PieceScale});
     BoardImage(plate, "merged_pair", Color::White());
     plate->AddComponent<SetThemeColor>()->colorType = ColorType::Field;
     plate->SetActive(false);
     game->nextBrickAnimator = plate;
 
-    GameObject* pieceObject = BoardChild(board.board, "NextBrick", {0, 0}, {PuzzleBoardSize.x / 2, PieceCentreY},
-                                         {cell * 2, cell});
+    GameObject* pieceObject = BoardChild(board.board, "NextBrick", {0, 0}, rest, {cell * 2, cell});
     pieceObject->transform().localScale = {PieceScale, PieceScale};
     // The whole rectangle takes the press, also between the two bricks.
     BoardImage(pieceObject, "", Color{0, 0, 0, 0}, true);

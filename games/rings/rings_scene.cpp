@@ -25,9 +25,7 @@ namespace quillet {
 namespace {
 
 constexpr float CellSide = 300;      // natural size of a cell template
-constexpr float FieldSide = 960;     // the field on the board
-constexpr float FieldCentreY = 1010;
-constexpr float PieceCentreY = 280;  // the piece's resting place on the board
+constexpr float TrayHeight = 400;    // the piece's room under the field
 constexpr float PieceScale = 0.8f;   // a resting piece is drawn a little smaller
 
 // Ring widths as shares of the cell's half side: big, middle, small.
@@ -155,8 +153,8 @@ void RegisterRingsResources() {
 GameObject* BuildRingsGame(GameObject* parent, const RingsSceneDef& def) {
     RegisterRingsResources();
     PuzzleBoardDef boardDef;
-    boardDef.fieldSize = {FieldSide, FieldSide};
-    boardDef.fieldCentreY = FieldCentreY;
+    boardDef.cells = {static_cast<float>(def.size), static_cast<float>(def.size)};
+    boardDef.trayHeight = TrayHeight;
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Rings, boardDef);
     auto* game = board.root->AddComponent<GameController_Rings>();
     game->bricksCount = {def.size, def.size};
@@ -168,9 +166,9 @@ GameObject* BuildRingsGame(GameObject* parent, const RingsSceneDef& def) {
     game->landingSfx = BoardSound(board.root, "LandingSfx", "sound_puzzle_landing", 0.95f, 1.05f);
     game->mergingSfx = BoardSound(board.root, "MergingSfx", "sound_puzzle_merging", 0.9f, 1.1f);
 
-    game->lineParent = BoardChild(board.board, "Lines", {0, 0}, {PuzzleBoardSize.x / 2, FieldCentreY}, {1, 1});
-    const float cell = FieldSide / static_cast<float>(std::max(def.size, 1));
-    GameObject* rest = BoardChild(board.board, "NextRing", {0, 0}, {PuzzleBoardSize.x / 2, PieceCentreY}, {cell, cell});
+    game->lineParent = BoardChild(board.board, "Lines", {0, 0}, board.layout.field.Center(), {1, 1});
+    const float cell = board.layout.cellSide;
+    GameObject* rest = BoardChild(board.board, "NextRing", {0, 0}, {PuzzleBoardSize.x / 2, board.trayCentreY}, {cell, cell});
     game->nextRingParent = rest;
     game->pieceLift = def.pieceLift * cell;
 

@@ -2,8 +2,10 @@
 #include "core/themes/theme_data_collection.h"
 
 #include "core/state/game_ids.h"
+#include "platform/engine/color_contrast.h"
 #include "platform/engine/log.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,6 +151,24 @@ TEST_F(ThemesCollectionTest, EveryGameShipsAUsableCollection) {
     EXPECT_EQ(Log::ErrorCount(), 0u);
 }
 
+// On every theme of every game a brick stands out from an empty cell beside it (3 : 1, as for any
+// control a player has to see) and its number from the brick (4.5 : 1, so a number shrunk into a
+// small brick still reads).
+TEST_F(ThemesCollectionTest, EveryBrickStandsOutFromAnEmptyCellAndCarriesAReadableNumber) {
+    for (std::string_view id : GameIds::All) {
+        const auto collection = ThemesCollection::Load(id);
+        ASSERT_NE(collection, nullptr) << id;
+        for (const auto& theme : collection->themes) {
+            for (std::size_t n = 0; n < theme->spriteColors.Size(); ++n) {
+                SCOPED_TRACE(fmt::format("{} / {} / colour {}", id, theme->name, n));
+                const Color brick = theme->spriteColors.At(static_cast<int>(n));
+                EXPECT_GE(ContrastRatio(brick, theme->emptyColor), 3.0f) << ToHexColor(brick);
+                EXPECT_GE(ContrastRatio(brick, theme->labelColors.At(static_cast<int>(n))), 4.5f) << ToHexColor(brick);
+            }
+        }
+    }
+}
+
 TEST_F(ThemesCollectionTest, CountDownCollectionOffersEveryKindOfTheme) {
     const auto collection = ThemesCollection::Load(GameIds::CountDown);
     ASSERT_NE(collection, nullptr);
@@ -175,15 +195,6 @@ TEST_F(ThemesCollectionTest, CountDownCollectionOffersEveryKindOfTheme) {
     EXPECT_GE(coins, 1);
     EXPECT_GE(ads, 1);
     EXPECT_GE(sprites, 1);
-}
-
-double RelativeLuminance(Color c) {
-    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-double ContrastRatio(Color a, Color b) {
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Consecutive numbers must differ in lightness, not only in hue, and every number must stay readable.
