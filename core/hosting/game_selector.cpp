@@ -7,10 +7,12 @@
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_raycast.h"
 
 #include <spdlog/spdlog.h>
 
@@ -122,19 +124,18 @@ void GameSelector::OnMaximized(bool frozenOrOver) {
     if (!frozenOrOver) Show(restartButton, true);
 }
 
-bool GameSelector::CanNavigate() const {
-    if (IsMinimized() || !navigation || !navigation->activeInHierarchy()) return false;
-    for (PauseReason reason : {PauseReason::PausePopup, PauseReason::ThemePicker, PauseReason::SceneLoad})
-        if (PauseReasons::HeldCount(reason) > 0) return false;
-    return true;
+bool GameSelector::CanSwitchBy(const Ref<Button>& arrow) const {
+    const Button* button = arrow.Get();
+    if (!button || !button->IsInteractable() || PauseReasons::HeldCount(PauseReason::SceneLoad) > 0) return false;
+    return TouchReaches(World::Current(), button->gameObject());
 }
 
 void GameSelector::Update() {
-    if (!CanNavigate()) return;
-    if (Input::GetKeyDown("]") || Input::GetKeyDown("PageDown"))
-        NextGame();
-    else if (Input::GetKeyDown("[") || Input::GetKeyDown("PageUp"))
-        PreviousGame();
+    if (Input::GetKeyDown("]") || Input::GetKeyDown("PageDown")) {
+        if (CanSwitchBy(next)) NextGame();
+    } else if (Input::GetKeyDown("[") || Input::GetKeyDown("PageUp")) {
+        if (CanSwitchBy(previous)) PreviousGame();
+    }
 }
 
 }  // namespace quillet

@@ -1,6 +1,6 @@
 #pragma once
 // Shows one game at a time of its presets, with the next and previous buttons (and the keys `[`, `]`,
-// Page Up, Page Down), one toggle per game showing which is current, a restart button, and for a locked
+// Page Up, Page Down, which work only where a touch on the button would), one toggle per game showing which is current, a restart button, and for a locked
 // game its price and the unlock button. A locked game is shown at the middle size, frozen and behind
 // the field blocker, and holds the selector's lock pause; unlocking it builds it again, playable.
 //
@@ -51,8 +51,10 @@ private:
     void Step(int delta);
     void OnPurchaseComplete();
     void Unlock();
-    // Arrows work while nothing but the lock holds the game.
-    bool CanNavigate() const;
+    // A key is the shortcut of its arrow: it switches only when a touch on that arrow would, so no key
+    // switches under anything that covers the game (a popup, the theme picker) or while the arrows
+    // are hidden (a menu shrank the game), nor during a scene load.
+    bool CanSwitchBy(const Ref<Button>& arrow) const;
 
     PauseHold lockHold{PauseReason::SelectorLock};
     bool building = false;

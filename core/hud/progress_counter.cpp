@@ -1,9 +1,8 @@
 #include "core/hud/progress_counter.h"
 
 #include "core/state/user_progress.h"
+#include "core/util/utility.h"
 #include "platform/ui/text.h"
-
-#include <string>
 
 namespace quillet {
 
@@ -14,7 +13,7 @@ void ProgressCounter::Start() {
 }
 
 void ProgressCounter::Write() {
-    if (label) label->text = std::to_string(Read(UserProgress::Current()));
+    if (label) label->text = Utility::ChangeThousandsSeparator(Read(UserProgress::Current()));
 }
 
 int CoinsCounter::Read(const UserProgress& progress) const { return progress.Coins(); }

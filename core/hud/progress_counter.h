@@ -1,5 +1,5 @@
 #pragma once
-// A text that shows one number of the puzzle progress record in decimal, rewritten on every
+// A text that shows one number of the puzzle progress record, grouped ("1,500"), rewritten on every
 // progress update. CoinsCounter and StarsCounter pick the number.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"

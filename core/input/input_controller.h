@@ -14,8 +14,9 @@ public:
     static Event<>& Right();
     static Event<>& Down();
     static Event<int>& Move();
-    // A key pressed at the game: it counts as the touch that lets the next brick drop, as a finger
-    // put on a column does (raised before the key's own event).
+    // A key pressed at the game, or a finger put on a field steered by swipes: it counts as the touch
+    // that lets the next brick drop, as a finger put on a column does (raised before the key's or the
+    // swipe's own event).
     static Event<>& Touch();
 
     // Raise the event; with no listener nothing happens.

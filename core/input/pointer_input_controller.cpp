@@ -5,6 +5,8 @@ namespace quillet {
 void PointerInputController::OnPointerDown(PointerEventData& eventData) {
     isMoved = false;
     lastMoveCallback = eventData.position;
+    // The finger on the field is the touch a drop needs, as a press on a column is in a tapped game.
+    OnTouch();
 }
 
 void PointerInputController::OnDrag(PointerEventData& eventData) {

@@ -1,7 +1,8 @@
 #pragma once
-// Swipes and drags to input events. A drag raises one Left or Right for every moveThreshold units
-// of horizontal travel, at most one per drag event; a release without a drag step is a flick
-// (beyond swipeThreshold: Left or Right) or a tap (Down). Positions are canvas reference units.
+// Swipes and drags to input events. A press raises Touch; a drag raises one Left or Right for every
+// moveThreshold units of horizontal travel, at most one per drag event; a release without a drag step
+// is a flick (beyond swipeThreshold: Left or Right) or a tap (Down). Positions are canvas reference
+// units. It must take the clicks itself: give its object a graphic over whatever else takes clicks.
 #include "core/input/input_controller.h"
 #include "platform/engine/math.h"
 #include "platform/ui/pointer_handlers.h"

@@ -183,10 +183,7 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     Image* frameImage = BoardImage(frame, "panel", Color::White());
 
     GameObject* columns = BoardChild(board, "Columns", {0, 0}, fieldCentre, fieldSize);
-    if (def.swipeSteering)
-        columns->AddComponent<PointerInputController>();
-    else
-        columns->AddComponent<TapInputController>();
+    if (!def.swipeSteering) columns->AddComponent<TapInputController>();
     game->columnsParent = columns;
 
     auto* countDown = dynamic_cast<GameController_CountDown*>(game);
@@ -204,6 +201,14 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     GameObject* fieldObject = BoardChild(board, "Field", {0, 0}, fieldCentre, fieldSize);
     fieldObject->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     game->fieldTransform = fieldObject;
+
+    // Swipes are read over the whole field, above the columns: a column takes the clicks that reach
+    // it, so a tap on one would never come to a swipe controller below.
+    if (def.swipeSteering) {
+        GameObject* swipes = BoardChild(board, "SwipeArea", {0, 0}, fieldCentre, fieldSize);
+        BoardImage(swipes, "", Color::Clear(), true);
+        swipes->AddComponent<PointerInputController>();
+    }
 
     FallingHud* hud = BuildHud(board, *game);
     game->hud = hud;

@@ -5,6 +5,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillet {
@@ -37,6 +38,21 @@ GameObject* RaycastTopmost(const World& world, Vector2 canvasPoint) {
     for (std::size_t i = roots.size(); i-- > 0;)
         if (auto* hit = HitIn(*roots[i], Affine{}, world.canvasRect, canvasPoint)) return hit;
     return nullptr;
+}
+
+Rect CanvasRectOf(const GameObject& object) {
+    const RectTransform& rect = object.transform();
+    const Rect local = rect.rect();
+    const Affine world = rect.WorldMatrix();
+    const Vector2 a = world.Apply({local.x, local.y});
+    const Vector2 b = world.Apply({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool TouchReaches(const World& world, const GameObject& object) {
+    for (const GameObject* hit = RaycastTopmost(world, CanvasRectOf(object).Center()); hit; hit = hit->parent())
+        if (hit == &object) return true;
+    return false;
 }
 
 }  // namespace quillet

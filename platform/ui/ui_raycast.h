@@ -10,4 +10,10 @@ class World;
 
 GameObject* RaycastTopmost(const World& world, Vector2 canvasPoint);
 
+// The rectangle `object` covers on the canvas (canvas units, y up).
+Rect CanvasRectOf(const GameObject& object);
+// True when a touch at the centre of `object` lands on it or on one of its children: it is shown and
+// nothing drawn above it covers its centre.
+bool TouchReaches(const World& world, const GameObject& object);
+
 }  // namespace quillet

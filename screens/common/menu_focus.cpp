@@ -17,25 +17,6 @@
 #include <tuple>
 
 namespace quillet {
-namespace {
-
-Rect CanvasRectOf(const GameObject& object) {
-    const RectTransform& rect = object.transform();
-    const Rect local = rect.rect();
-    const Affine world = rect.WorldMatrix();
-    const Vector2 a = world.Apply({local.x, local.y});
-    const Vector2 b = world.Apply({local.x + local.width, local.y + local.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool IsSelfOrBelow(const GameObject* hit, const GameObject& object) {
-    for (; hit; hit = hit->parent())
-        if (hit == &object) return true;
-    return false;
-}
-
-}  // namespace
-
 MenuFocus* MenuFocus::Create(std::function<bool()> active) {
     GameObject* canvas = ui::CreateCanvas("MenuFocusCanvas", FrameSortingOrder);
     auto* focus = canvas->AddComponent<MenuFocus>();
@@ -66,9 +47,8 @@ std::vector<MenuFocus::Candidate> MenuFocus::Candidates() const {
         if (rect.width <= 0 || rect.height <= 0) continue;
         // A control over the whole screen catches a tap beside a sheet; it is no button to go to.
         if (rect.width >= canvas.width * 0.9f && rect.height >= canvas.height * 0.9f) continue;
-        const Vector2 centre = rect.Center();
-        if (!IsSelfOrBelow(RaycastTopmost(World::Current(), centre), object)) continue;
-        out.push_back({control, centre, rect});
+        if (!TouchReaches(World::Current(), object)) continue;
+        out.push_back({control, rect.Center(), rect});
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/set_shown.h"
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/text.h"
@@ -187,6 +188,9 @@ void CtrUI::BindGame(HostedGame* hosted) {
     if (!hosted) return;
     gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
     gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });
+    // The theme list is the game's played last, which a locked game never is: no picker over it.
+    SetShown(themePalette, !hosted->IsFrozen());
+    SetShown(tokens, hosted->Mode() == GameMode::Puzzle);
     // Every game board keeps its score counter and layout space under the same names.
     if (GameObject* score = hosted->gameObject().Find("Board/Hud/Score/Value")) textScore = score->GetComponent<Text>();
     if (GameCamera* camera = mainCamera.Get()) {

@@ -39,6 +39,8 @@ public:
     Ref<Text> textTurn;
     Ref<Text> textScore;
     Ref<Text> textRank;
+    Ref<GameObject> themePalette;  // the theme picker's button: offered over a playable puzzle game only
+    Ref<GameObject> tokens;        // the puzzle token balance: shown over a puzzle game
     std::vector<std::string> spriteCombo;  // combo pictures, read by the brick-breaker combo effect
     Ref<GameCamera> mainCamera;
     // What hosts the game; the controller re-binds to its current game after each switch.

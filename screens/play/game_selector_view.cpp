@@ -13,6 +13,7 @@
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
 #include "screens/play/themed_hud.h"
+#include "screens/play/top_bar_layout.h"
 
 #include <fmt/format.h>
 
@@ -52,8 +53,8 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
     const float pitch = count > 0 ? std::min(DotSide + DotGap, DotsMaxWidth / static_cast<float>(count)) : 0;
     const float side = std::min(DotSide, pitch - DotsMinGap);
     const float width = static_cast<float>(count) * pitch;
-    // In the top bar, between the restart button and the rank.
-    GameObject* row = Box(canvas, "GameDots", Top, {100, -style::TopBarHeight / 2}, {width, side});
+    // In the top bar, between the restart button and the rank, over the token balance.
+    GameObject* row = Box(canvas, "GameDots", Top, {top_bar::MiddleX, top_bar::DotsY}, {width, side});
     // On a plate like the bar's buttons: the dots read on the theme's colours, and also over the dark
     // backdrop left around a game shown at its middle size (locked, or over).
     themed::Plate(*Picture(row, "DotsPlate", "panel", Color::White(), Centre, {0, 0},

@@ -4,6 +4,7 @@
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
 #include "core/hosting/hosted_game.h"
+#include "core/hud/progress_counter.h"
 #include "games/hosted_games.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -26,6 +27,7 @@
 #include "screens/play/popup_hint.h"
 #include "screens/play/popup_pause.h"
 #include "screens/play/themed_hud.h"
+#include "screens/play/top_bar_layout.h"
 #include "screens/services/ad_card_view.h"
 #include "shell/ads/placement_id.h"
 #include "shell/flow/play_manager.h"
@@ -66,7 +68,22 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui, const std::optional<HudCo
         p.anchoredPosition = {260, y};
         p.sizeDelta = {130, 130};
         themed::RoundButton(*palette);
+        ui.themePalette = palette;
     }
+
+    // The puzzle tokens the player has, which pay for continues and unlock games and themes.
+    GameObject* tokens = Box(bar, "Tokens", Top, {top_bar::MiddleX, top_bar::TokensY}, top_bar::TokensSize);
+    themed::Plate(*Picture(tokens, "Plate", "panel", Color::White(), Centre, {0, 0}, top_bar::TokensSize), own);
+    const float iconSide = top_bar::TokensSize.y - 16;
+    Picture(tokens, "Icon", "token", Color::White(), Left, {16 + iconSide / 2, 0}, {iconSide, iconSide});
+    const float valueLeft = 16 + iconSide + 14;
+    Text* balance = Label(tokens, "TokensValue", "0", style::BodySize, Color::White(), Left,
+                          {valueLeft + (top_bar::TokensSize.x - valueLeft - 16) / 2, 0},
+                          {top_bar::TokensSize.x - valueLeft - 16, top_bar::TokensSize.y - 12});
+    balance->bold = true;
+    themed::Ink(*balance, 1, own);
+    balance->gameObject().AddComponent<CoinsCounter>();
+    ui.tokens = tokens;
 
     // A plate like the buttons', so the rank reads on a light theme and on a dark one.
     themed::Plate(*Picture(bar, "RankPlate", "panel", Color::White(), TopRight, {-150, y}, {250, 130}), own);
@@ -192,35 +209,41 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->canvasGroup = group;
     screen::Dimmer(root, "Dim", 0.8f);
 
-    GameObject* box = Box(root, "ContinueBox", Centre, {0, 0}, {860, 1220});
+    // Everything hangs from the box's top edge; the popup sizes the box to the rows it shows.
+    constexpr float Width = 860;
+    GameObject* box = Box(root, "ContinueBox", Centre, {0, 0}, {Width, 1220});
     popup->popupBg = box;
-    screen::Sheet(box, "Sheet", {0, 0}, {860, 1220});
-    Label(box, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Centre, {0, 500}, {700, 100})->bold = true;
+    RectTransform& sheet = screen::Sheet(box, "Sheet", {0, 0}, {Width, 1220})->gameObject().transform();
+    const Vector2 margin = (sheet.sizeDelta - box->transform().sizeDelta) * 0.5f;  // the picture's soft edge
+    sheet.StretchToParent(-margin, -margin);
+    Label(box, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
 
-    GameObject* stars = Box(box, "Stars", Centre, {0, 385}, {420, 90});
+    GameObject* stars = Box(box, "Stars", Top, {0, -225}, {420, 90});
     Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {86, 86});
     Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
                        TextAnchor::MiddleLeft);
     turn->bold = true;
     popup->textTurn = turn;
 
-    Label(box, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 285}, {400, 50});
-    Text* score = Label(box, "Score", "0", style::NumberSize, Color::White(), Centre, {0, 195}, {760, 140});
+    Label(box, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Top, {0, -310}, {400, 50});
+    Text* score = Label(box, "Score", "0", style::NumberSize, Color::White(), Top, {0, -410}, {760, 140});
     score->bold = true;
     popup->textScore = score;
-    Label(box, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Centre, {0, 70}, {600, 80})->bold = true;
+    Label(box, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
+
+    // The rows under the offer, stacked by the popup in this order, the hidden ones left out.
+    popup->rowsTop = 600;
+    popup->rowGap = 30;
+    popup->bottomMargin = 70;
 
     // A continue is paid in tokens, the puzzle games' money (not the shop's coins).
-    Button* coins = screen::TextButton(box, "ContinueCoinsButton", "100", style::Teal, Centre, {0, -70}, {620, 160});
+    Button* coins = screen::TextButton(box, "ContinueCoinsButton", "100", style::Teal, Top, {0, 0}, {620, 160});
     Picture(&coins->gameObject(), "CoinIcon", "token", Color::White(), {0, 0.5f}, {90, 8}, {96, 96});
     if (Text* label = screen::ButtonLabel(coins)) label->transform().anchoredPosition.x = 40;
     screen::OnClick(coins, popup, [popup] { popup->Click_Continue_Coins(); });
     popup->buttonContinueCoins = &coins->gameObject();
 
-    GameObject* below = screen::Fill(box, "BelowCoins");
-    popup->belowCoins = below;
-    popup->coinsRowHeight = 110;
-    GameObject* owned = Box(below, "CoinsOwned", Centre, {0, -180}, {500, 60});
+    GameObject* owned = Box(box, "CoinsOwned", Top, {0, 0}, {500, 60});
     Label(owned, "Caption", "TOKENS", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
           TextAnchor::MiddleRight);
     Picture(owned, "Icon", "token", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
@@ -229,7 +252,7 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     ownedValue->bold = true;
     popup->textCoinsOwned = ownedValue;
 
-    Button* ads = screen::TextButton(below, "ContinueAdButton", "WATCH", style::Pink, Centre, {0, -300}, {620, 160});
+    Button* ads = screen::TextButton(box, "ContinueAdButton", "WATCH", style::Pink, Top, {0, 0}, {620, 160});
     Image* adIcon =
         Picture(&ads->gameObject(), "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(ads)) label->transform().anchoredPosition.x = 40;
@@ -238,12 +261,14 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->iconAds = &adIcon->gameObject();
 
     Text* hint = Label(box, "NoContinueHint", "100 tokens or a video buy a continue", style::CaptionSize,
-                       C(style::TextMuted), Centre, {0, -70}, {720, 50});
+                       C(style::TextMuted), Top, {0, 0}, {720, 50});
     popup->textNoContinue = hint;
 
-    Button* noThanks = screen::TextButton(below, "NoThanksButton", "NO THANKS", style::TextOff, Centre, {0, -480}, {440, 120});
+    Button* noThanks = screen::TextButton(box, "NoThanksButton", "NO THANKS", style::TextOff, Top, {0, 0}, {440, 120});
     screen::OnClick(noThanks, popup, [popup] { popup->Click_NoThanks(); });
     popup->btnNoThanks = &noThanks->gameObject();
+    popup->rows = {popup->buttonContinueCoins, owned, popup->buttonContinueAds, &hint->gameObject(),
+                   popup->btnNoThanks};
     root->SetActive(false);
     return popup;
 }

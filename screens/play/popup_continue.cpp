@@ -77,8 +77,7 @@ void PopupContinue::Open() {
     const int coins = UserProgress::Current().Coins();
     const bool coinsOffered = canContinue && coins >= ContinueCoins;
     SetShown(buttonContinueCoins, coinsOffered);
-    if (GameObject* rows = belowCoins.Get()) rows->transform().anchoredPosition.y = coinsOffered ? 0 : coinsRowHeight;
-    ShowHint();
+    ArrangeRows();
     if (Text* owned = textCoinsOwned.Get()) owned->text = Utility::ChangeThousandsSeparator(coins);
 
     auto* manager = PlayManager::Instance();
@@ -108,13 +107,22 @@ Sequence PopupContinue::RecheckAds() {
 void PopupContinue::ShowAdsButton(bool value) {
     SetShown(buttonContinueAds, value);
     SetShown(iconAds, value);
-    ShowHint();
+    ArrangeRows();
 }
 
-void PopupContinue::ShowHint() {
+void PopupContinue::ArrangeRows() {
     const bool coins = buttonContinueCoins && buttonContinueCoins->activeSelf();
     const bool ads = buttonContinueAds && buttonContinueAds->activeSelf();
-    if (Text* hint = textNoContinue.Get()) hint->gameObject().SetActive(!coins && !ads);
+    SetShown(textNoContinue, !coins && !ads);
+    float y = -rowsTop;
+    for (const Ref<GameObject>& ref : rows) {
+        GameObject* row = ref.Get();
+        if (!row || !row->activeSelf()) continue;
+        RectTransform& rect = row->transform();
+        rect.anchoredPosition.y = y - rect.sizeDelta.y / 2;
+        y -= rect.sizeDelta.y + rowGap;
+    }
+    if (GameObject* box = popupBg.Get()) box->transform().sizeDelta.y = -y - rowGap + bottomMargin;
 }
 
 Sequence PopupContinue::ScoreRoutine() {

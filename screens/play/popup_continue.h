@@ -10,6 +10,8 @@
 #include "screens/common/count_up_text.h"
 #include "screens/overlay/popup_base.h"
 
+#include <vector>
+
 namespace quillet {
 
 class Button;
@@ -32,10 +34,14 @@ public:
     Ref<GameObject> buttonContinueCoins;
     Ref<GameObject> buttonContinueAds;
     Ref<Text> textCoinsOwned;  // the puzzle coins the player has, beside the price
-    // The rows under the coins button, lifted by coinsRowHeight into its place while it is hidden.
-    Ref<GameObject> belowCoins;
-    float coinsRowHeight = 0;
     Ref<Text> textNoContinue;  // shown while neither continue is on offer
+    // The rows under the offer, top to bottom, anchored at the top of popupBg: the shown ones are
+    // stacked from rowsTop down with rowGap between them, and popupBg ends bottomMargin under the last,
+    // so no row is drawn over another and no hidden one leaves a hole.
+    std::vector<Ref<GameObject>> rows;
+    float rowsTop = 0;
+    float rowGap = 0;
+    float bottomMargin = 0;
     // The game that is over: the popup shows its score and stars (after the session's caption, "Stars"
     // or "Turn"), offers a continue only while it can
     // continue, and takes coins or an advert only for a continue it accepted.
@@ -62,7 +68,8 @@ private:
     Sequence ScoreRoutine();
     Sequence RecheckAds();
     void ShowAdsButton(bool value);
-    void ShowHint();
+    // Shows the hint while neither continue is on offer, then stacks the rows.
+    void ArrangeRows();
     void LockContinueButtons(bool locked);
     // True when the game accepted the continue.
     bool ContinueGame();

@@ -8,6 +8,7 @@
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_raycast.h"
 #include "screens/scenes.h"
 #include "shell/flow/play_manager.h"
 #include "tests/shell/shell_fixture.h"
@@ -52,12 +53,27 @@ protected:
         return true;
     }
 
-    void Pointer(InputEvent::Type type, Vector2 at) {
+    // `pointerId` 0 is the mouse or the first finger; a finger that lands while another rests is 1.
+    void Pointer(InputEvent::Type type, Vector2 at, int pointerId = 0) {
         InputEvent event;
         event.type = type;
         event.x = at.x;
         event.y = at.y;
+        event.pointerId = pointerId;
         events.ProcessPointer(event);
+    }
+
+    // Where the active object `name` is drawn (canvas units); empty when no such object is up.
+    Rect RectOf(const std::string& name) {
+        GameObject* object = world.Find(name);
+        return object && object->activeInHierarchy() ? CanvasRectOf(*object) : Rect{};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
     }
 
     // The key goes down before the next frame, which runs.

@@ -8,12 +8,14 @@
 #include "core/state/game_ids.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "core/state/user_progress.h"
+#include "core/themes/theme_controller.h"
 #include "games/falling_loop/falling_game_controller.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
+#include "screens/play/popup_pause.h"
 #include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
@@ -40,11 +42,14 @@ protected:
     static void StoreGameAboutToEnd(std::string_view id, int score) {
         auto state = std::make_shared<GameState2048Bricks>();
         std::vector<int> field(static_cast<std::size_t>(5 * Rows), 0);
-        for (int y = 0; y < Rows - 1; ++y) field[static_cast<std::size_t>(2 * Rows + y)] = y % 2 == 0 ? 2 : 4;
-        field[static_cast<std::size_t>(2 * Rows + Rows - 1)] = 16;
+        // The count-down game's numbers count down from 9; the others' are powers of two.
+        const bool countDown = id == GameIds::CountDown;
+        for (int y = 0; y < Rows - 1; ++y)
+            field[static_cast<std::size_t>(2 * Rows + y)] = countDown ? 5 + y % 2 : (y % 2 == 0 ? 2 : 4);
+        field[static_cast<std::size_t>(2 * Rows + Rows - 1)] = countDown ? 9 : 16;
         state->SetField(field);
         state->SetCurrentBrick({2, Rows - 1});
-        state->SetNextBrick(8);
+        state->SetNextBrick(countDown ? 3 : 8);
         state->SetScore(score);
         UserProgress::Current().SetGameState(std::string(id), state);
     }
@@ -59,10 +64,173 @@ protected:
         return value ? value->GetComponent<Text>() : nullptr;
     }
     Toggle& Palette() { return *world.Find("ThemePaletteButton")->GetComponent<Toggle>(); }
+    bool PaletteShown() { return world.Find("ThemePaletteButton") != nullptr; }
+
+    // `]` shows the next game, `id`.
+    void ExpectNextKeyShows(std::string_view id) {
+        PressKey("]");
+        Step();
+        ASSERT_TRUE(Game());
+        EXPECT_EQ(Game()->GameId(), id);
+    }
+
+    // Every way a player switches games: the keys, and a press on each arrow where it is drawn.
+    void TryEveryWayOfSwitching() {
+        for (const char* key : {"]", "[", "PageUp", "PageDown"}) {
+            PressKey(key);
+            Step();
+        }
+        for (const char* arrow : {"NextGameButton", "PreviousGameButton"}) {
+            Click(arrow);
+            Step();
+        }
+    }
+
+    // The count-down game played to its end, the continue popup up with "no thanks" shown, and every
+    // way of switching tried over it.
+    void SwitchUnderTheContinuePopup() {
+        StoreGameAboutToEnd(GameIds::CountDown, 700);
+        Open(GameIds::CountDown);
+        ASSERT_TRUE(StepUntil([&] { return Game()->IsGameOver(); }, 400));
+        StepFor(2.0f);
+        ASSERT_TRUE(Continue().isOpen());
+        over = Game();
+        TryEveryWayOfSwitching();
+        EXPECT_EQ(Game(), over.Get());
+        EXPECT_EQ(ui->game.Get(), over.Get());
+        EXPECT_EQ(Continue().game.Get(), over.Get());
+        EXPECT_TRUE(Continue().isOpen());
+    }
 
     Ref<CtrUI> ui;
     GameSelector* selector = nullptr;
+    Ref<HostedGame> over;
 };
+
+// Mended: with the continue popup up, `]`, `[`, Page Up and Page Down still switched games under it;
+// the popup then asked the new game, which was not over, and none of its answers did anything.
+TEST_F(PlayHostingTest, NothingSwitchesTheGameUnderTheContinuePopupAndNoThanksStillLeadsToTheResult) {
+    SwitchUnderTheContinuePopup();
+    ASSERT_TRUE(Click("NoThanksButton"));
+    EXPECT_TRUE(WaitForScene("4_Result"));
+    EXPECT_EQ(Session().score, 700);
+}
+
+TEST_F(PlayHostingTest, NothingSwitchesTheGameUnderTheContinuePopupAndATokenContinueStillWorks) {
+    UserProgress::Current().SetCoins(250);
+    SwitchUnderTheContinuePopup();
+    ASSERT_TRUE(Click("ContinueCoinsButton"));
+    ASSERT_TRUE(over);
+    EXPECT_FALSE(over->IsGameOver());
+    EXPECT_EQ(UserProgress::Current().Coins(), 150);
+    StepFor(0.3f);
+    EXPECT_FALSE(Continue().isOpen());
+    // With the popup gone, the keys switch again.
+    ExpectNextKeyShows(GameIds::Bricks2048);
+}
+
+TEST_F(PlayHostingTest, NothingSwitchesTheGameUnderThePausePopupOrTheThemePicker) {
+    Open(GameIds::CountDown);
+    HostedGame* shown = Game();
+    ASSERT_TRUE(Click("PauseButton"));
+    StepFor(0.3f);
+    TryEveryWayOfSwitching();
+    EXPECT_EQ(Game(), shown);
+    ui->_PopupPause->Close();
+    StepFor(0.3f);
+    ASSERT_TRUE(Click("ThemePaletteButton"));
+    StepFor(0.3f);
+    ASSERT_EQ(PauseReasons::HeldCount(PauseReason::ThemePicker), 1);
+    TryEveryWayOfSwitching();
+    EXPECT_EQ(Game(), shown);
+}
+
+// Mended: on 2048Move the column under the finger took the click, so its swipe controller never saw a
+// tap and only the Down key dropped the brick.
+TEST_F(PlayHostingTest, ATapOnAColumnDropsTheBrickInEveryFallingGameByMouseAndByFinger) {
+    struct Touch {
+        const char* name;
+        int pointerId;
+        float wobble;  // a finger moves a little between landing and lifting
+    };
+    const Touch touches[] = {{"mouse", 0, 0}, {"finger", 1, 6}};
+    for (std::string_view id : {GameIds::CountDown, GameIds::Bricks2048, GameIds::Move2048, GameIds::Up2048})
+        UserProgress::Current().OnItemPurchased(std::string(id));
+    Open(GameIds::CountDown);
+    for (std::string_view id : {GameIds::CountDown, GameIds::Bricks2048, GameIds::Move2048, GameIds::Up2048}) {
+        if (id != GameIds::CountDown) {
+            selector->NextGame();
+            Step();
+        }
+        for (const Touch& touch : touches) {
+            SCOPED_TRACE(std::string(id) + " by " + touch.name);
+            FallingGameController* game = Falling();
+            ASSERT_TRUE(game && game->GameId() == id);
+            ASSERT_TRUE(StepUntil([&] { return !game->IsFalling() && !game->IsAnimating(); }, 600));
+            ASSERT_TRUE(game->columnsParent && game->columnsParent->childCount() > 1);
+            GameObject* column = game->columnsParent->GetChild(1);
+            const Vector2 at = CanvasRectOf(*column).Center();
+            Pointer(InputEvent::Type::Down, at, touch.pointerId);
+            Pointer(InputEvent::Type::Move, {at.x + touch.wobble, at.y}, touch.pointerId);
+            Pointer(InputEvent::Type::Up, {at.x + touch.wobble, at.y}, touch.pointerId);
+            EXPECT_TRUE(StepUntil([&] { return game->IsFalling(); }, 3));
+        }
+    }
+}
+
+// Mended: a locked game is never the game played last, and the theme list follows that game: picking a
+// theme on locked 2048Move stored it in 2048Bricks.
+TEST_F(PlayHostingTest, ALockedGameOffersNoThemePickerAndEveryPlayableGameOffersItsOwnThemes) {
+    UserProgress::Current().SetCoins(150);
+    Open(GameIds::Bricks2048);
+    ASSERT_TRUE(PaletteShown());
+    EXPECT_EQ(ThemeController::Instance().currentGameId(), GameIds::Bricks2048);
+    const auto storedBefore = UserProgress::Current().GetGameState<GameState>(GameIds::Bricks2048)->ThemeId();
+
+    selector->NextGame();  // 2048Move: 150 tokens
+    StepFor(0.3f);
+    ASSERT_TRUE(Game()->IsFrozen());
+    EXPECT_FALSE(PaletteShown());
+    EXPECT_FALSE(Click("ThemePaletteButton"));
+    EXPECT_EQ(PauseReasons::HeldCount(PauseReason::ThemePicker), 0);
+    EXPECT_EQ(UserProgress::Current().GetGameState<GameState>(GameIds::Bricks2048)->ThemeId(), storedBefore);
+
+    // Unlocked, the same game offers the picker again, with its own list.
+    ASSERT_TRUE(Click("UnlockBuyButton"));
+    StepFor(0.3f);
+    ASSERT_FALSE(Game()->IsFrozen());
+    EXPECT_TRUE(PaletteShown());
+    EXPECT_EQ(ThemeController::Instance().currentGameId(), GameIds::Move2048);
+}
+
+// Mended: the puzzle tokens showed nowhere but in the continue popup, so a player facing a lock could
+// not see what they had.
+TEST_F(PlayHostingTest, TheTokenBalanceShowsInTheTopBarOverEveryGameClearOfTheOtherControls) {
+    UserProgress::Current().SetCoins(120);
+    Open(GameIds::Bricks2048);
+    GameObject* tokens = world.Find("TokensValue");
+    ASSERT_TRUE(tokens);
+    EXPECT_EQ(tokens->GetComponent<Text>()->text, "120");
+    selector->NextGame();  // the lock of 2048Move, priced in tokens
+    StepFor(0.3f);
+    ASSERT_TRUE(Game()->IsFrozen());
+    ASSERT_TRUE(world.Find("TokensValue"));
+    UserProgress::Current().SetCoins(1500);
+    EXPECT_EQ(tokens->GetComponent<Text>()->text, "1,500");
+
+    selector->PreviousGame();  // a playable game: every control of the bar is up
+    StepFor(0.3f);
+    const Rect pill = RectOf("Tokens");
+    ASSERT_GT(pill.width, 0);
+    EXPECT_TRUE(Inside(pill, RectOf("TopBar")));
+    for (const char* other : {"PauseButton", "ThemePaletteButton", "RestartButton", "GameDots", "RankPlate"}) {
+        SCOPED_TRACE(other);
+        const Rect rect = RectOf(other);
+        ASSERT_GT(rect.width, 0);
+        EXPECT_FALSE(Overlap(pill, rect));
+    }
+}
+
 
 TEST_F(PlayHostingTest, AFamilyGameOverEndsOnTheSelectorsPanelNeverOnTheContinuePopupOrTheResult) {
     GameData::SetBestScore(50);
@@ -138,7 +306,7 @@ TEST_F(PlayHostingTest, ASwitchRebindsTheGameItsScoreAndItsGameOver) {
     EXPECT_FALSE(Continue().isOpen());
 }
 
-TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterTheThemePicker) {
+TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterThePausePopup) {
     StoreGameAboutToEnd(GameIds::Move2048, 64);
     Open(GameIds::Bricks2048);
     selector->NextGame();  // 2048Move: 150 coins, not bought
@@ -157,11 +325,12 @@ TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterTheThemePicker
     StepFor(3.0f);
     EXPECT_EQ(locked->CurrentBrick(), start);
 
-    Palette().SetIsOn(true);
+    // A locked game offers no theme picker; the pause popup covers it as the picker covers a game.
+    ASSERT_TRUE(Click("PauseButton"));
     StepFor(0.5f);
     EXPECT_TRUE(selector->IsMinimized());
     EXPECT_EQ(FieldState(), "Small");
-    Palette().SetIsOn(false);
+    ui->_PopupPause->Close();
     StepFor(0.5f);
     EXPECT_FALSE(selector->IsMinimized());
     EXPECT_EQ(FieldState(), "Middle");
@@ -172,10 +341,7 @@ TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterTheThemePicker
     EXPECT_FALSE(locked->IsGameOver());
 
     // The arrows still work from a locked game.
-    PressKey("]");
-    Step();
-    ASSERT_TRUE(Game());
-    EXPECT_EQ(Game()->GameId(), GameIds::Up2048);
+    ExpectNextKeyShows(GameIds::Up2048);
 }
 
 TEST_F(PlayHostingTest, TheThemePickerShrinksAPlayingGameAndBringsItBack) {

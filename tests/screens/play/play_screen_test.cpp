@@ -17,7 +17,10 @@
 #include "shell/services/game_manager.h"
 #include "tests/screens/common/screens_fixture.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quillet::testing {
 namespace {
@@ -289,6 +292,86 @@ TEST_F(PlayTest, HomeFromAGameThatIsOverGoesThroughTheResult) {
     EXPECT_EQ(Session().stars, 4);
     ASSERT_TRUE(WaitForScene("4_Result"));
 }
+
+}  // namespace
+}  // namespace quillet::testing
+
+namespace quillet::testing {
+namespace {
+
+// Which rows the continue popup shows for the tokens the player has and whether an advert is ready.
+struct ContinueLayoutCase {
+    int tokens;
+    bool advert;
+    std::vector<std::string> rows;  // shown under the offer, top to bottom
+};
+
+class ContinueLayout : public PlayTest, public ::testing::WithParamInterface<ContinueLayoutCase> {
+protected:
+    // The shown object `name` inside the continue popup; null when there is none.
+    GameObject* Part(const std::string& name) { return FindShown(Continue().gameObject(), name); }
+    Rect PartRect(const std::string& name) {
+        GameObject* part = Part(name);
+        return part ? CanvasRectOf(*part) : Rect{};
+    }
+    static GameObject* FindShown(GameObject& under, const std::string& name) {
+        for (std::size_t i = 0; i < under.childCount(); ++i) {
+            GameObject& child = *under.GetChild(i);
+            if (!child.activeInHierarchy()) continue;
+            if (child.name() == name) return &child;
+            if (GameObject* found = FindShown(child, name)) return found;
+        }
+        return nullptr;
+    }
+};
+
+// Mended: with too few tokens the popup drew "100 tokens or a video buy a continue" over the "TOKENS"
+// line, above an empty area; without an advert the advert button's place stayed empty.
+TEST_P(ContinueLayout, ShowsItsRowsInOrderOnTheSheetOverlappingNothingWithNoEmptyArea) {
+    const ContinueLayoutCase& layout = GetParam();
+    UserProgress::Current().SetCoins(layout.tokens);
+    if (layout.advert)
+        AdsReady();
+    else
+        services->ads.SetFillRate(0);
+    ReachGameOver();
+    StepFor(2.5f);  // the advert re-check is over and "no thanks" has scaled in
+
+    const std::vector<std::string> all = {"ContinueCoinsButton", "CoinsOwned", "ContinueAdButton", "NoContinueHint",
+                                          "NoThanksButton"};
+    for (const std::string& row : all) {
+        const bool expected = std::find(layout.rows.begin(), layout.rows.end(), row) != layout.rows.end();
+        EXPECT_EQ(Part(row) != nullptr, expected) << row;
+    }
+    const Rect sheet = PartRect("ContinueBox");  // the sheet's body, inside its soft edge
+    std::vector<std::string> drawn = {"Title", "Stars", "ScoreCaption", "Score", "Offer"};
+    drawn.insert(drawn.end(), layout.rows.begin(), layout.rows.end());
+    float above = sheet.y + sheet.height;  // the lower edge of the row above
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(drawn[i]);
+        const Rect rect = PartRect(drawn[i]);
+        ASSERT_GT(rect.width, 0);
+        EXPECT_TRUE(Inside(rect, sheet));
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(rect, PartRect(drawn[j]))) << "over " << drawn[j];
+        // Top to bottom, with no gap a missing row would leave (the sheet's own margin above the title).
+        EXPECT_LT(rect.y + rect.height, above + 1);
+        EXPECT_LT(above - (rect.y + rect.height), i == 0 ? 130.0f : 90.0f);
+        above = rect.y;
+    }
+    EXPECT_LT(above - sheet.y, 120.0f);  // the sheet ends under the last row
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOffer, ContinueLayout,
+    ::testing::Values(
+        ContinueLayoutCase{200, true, {"ContinueCoinsButton", "CoinsOwned", "ContinueAdButton", "NoThanksButton"}},
+        ContinueLayoutCase{200, false, {"ContinueCoinsButton", "CoinsOwned", "NoThanksButton"}},
+        ContinueLayoutCase{50, true, {"CoinsOwned", "ContinueAdButton", "NoThanksButton"}},
+        ContinueLayoutCase{50, false, {"CoinsOwned", "NoContinueHint", "NoThanksButton"}},
+        ContinueLayoutCase{0, false, {"CoinsOwned", "NoContinueHint", "NoThanksButton"}}),
+    [](const ::testing::TestParamInfo<ContinueLayoutCase>& info) {
+        return "Tokens" + std::to_string(info.param.tokens) + (info.param.advert ? "WithAdvert" : "WithoutAdvert");
+    });
 
 }  // namespace
 }  // namespace quillet::testing

@@ -1,0 +1,15 @@
+#pragma once
+// Where the play scene's top bar puts its controls, in reference units: x from the centre of the
+// board's column, y from the bar's top edge. The pause, palette and restart buttons stand at the left
+// and the rank at the right; between them stand two lines, the selector's game dots over the token
+// balance, together as tall as the buttons beside them.
+#include "platform/engine/math.h"
+
+namespace quillet::top_bar {
+
+inline constexpr float MiddleX = 100;  // the centre of the room between the restart button and the rank
+inline constexpr float DotsY = -42;
+inline constexpr float TokensY = -114;
+inline constexpr Vector2 TokensSize{250, 72};
+
+}  // namespace quillet::top_bar
