@@ -61,8 +61,8 @@ void CtrUI::OnEnable() {
 
 void CtrUI::Start() {
     CtrBase::Start();
-    // The game shows its own stars and the continue popup the coins: the overlay's counters would
-    // sit on the top bar.
+    // The game shows its own stars and the top bar the puzzle tokens: the overlay's counters (the
+    // shop's coins and gems) would sit on the top bar.
     CurrencyDisplay::Hide();
     if (GameHost* gameHost = host.Get()) {
         currentGameChanged = gameHost->CurrentGameChanged.Subscribe(this, [this] {
