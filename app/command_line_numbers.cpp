@@ -1,5 +1,7 @@
 #include "app/command_line_numbers.h"
 
+#include "platform/engine/float_chars.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -38,8 +40,8 @@ std::optional<float> ParseSeconds(std::string_view text, float max) {
     if (!IsPlainDecimal(text, /*allowPoint=*/true)) return std::nullopt;
     float value = 0;
     // Too small for a float reads as out of range, not as 0.
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || !(value > 0) || value > max)
+    // The text is plain decimal (checked above), so the general form reads it as the fixed one would.
+    if (FloatFromChars(text, value) != text.size() || !std::isfinite(value) || !(value > 0) || value > max)
         return std::nullopt;
     return value;
 }

@@ -4,11 +4,12 @@
 // started with Component::StartSequence. Starting runs the body at once up to its first wait; a wait
 // of 0 s resumes on a later frame, never in the same call. A sequence ends with its owner: destroying
 // the owner (or making its object inactive) destroys the coroutine frame, so later steps never run.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/engine/coroutine.h"
 
 namespace quillet {
 
@@ -23,13 +24,13 @@ public:
         SequenceState* state = nullptr;
         std::exception_ptr error;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
     Sequence& operator=(Sequence&& other) noexcept {

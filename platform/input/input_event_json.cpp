@@ -1,10 +1,10 @@
 #include "platform/input/input_event_json.h"
 
+#include "platform/engine/float_chars.h"
 #include "platform/json/json_records.h"
 
 #include <spdlog/spdlog.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -23,8 +23,8 @@ void AppendNumber(std::string& out, float value) {
         return;
     }
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(value) ? value : 0.0f);
-    out.append(buffer, ec == std::errc() ? end : buffer);
+    char* end = FloatToChars(buffer, buffer + sizeof buffer, std::isfinite(value) ? value : 0.0f);
+    out.append(buffer, end ? end : buffer);
 }
 
 void AppendString(std::string& out, const std::string& value) { out += Json(value).dump(); }

@@ -1,8 +1,8 @@
 #include "platform/json/json_records.h"
 
-#include <spdlog/spdlog.h>
+#include "platform/engine/float_chars.h"
 
-#include <charconv>
+#include <spdlog/spdlog.h>
 
 namespace quillet {
 
@@ -64,9 +64,9 @@ void WarnWrongShape(std::string_view key, std::string_view expected) {
 OrderedJson JsonValue<float>::Write(float value) {
     // Widen through the shortest decimal form, so 0.1f is written "0.1" rather than "0.100000001490116".
     char digits[32];
-    const auto printed = std::to_chars(digits, digits + sizeof digits, value);
+    const char* printed = FloatToChars(digits, digits + sizeof digits, value);
     double widened = value;
-    std::from_chars(digits, printed.ptr, widened);
+    if (printed) FloatFromChars(std::string_view(digits, static_cast<std::size_t>(printed - digits)), widened);
     return widened;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/draw_list.h"
 
+#include "platform/engine/bit_cast.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-#include <bit>
 #include <string_view>
 
 namespace quillet {
@@ -22,7 +22,7 @@ public:
             h *= 0x100000001B3ull;
         }
     }
-    void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+    void Add(float v) { Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(v))); }
     void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
     void Add(std::string_view s) {

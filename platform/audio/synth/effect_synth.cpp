@@ -4,10 +4,10 @@
 #include "platform/audio/synth/clip_level.h"
 #include "platform/audio/synth/note_renderer.h"
 #include "platform/audio/synth/sample_buffer.h"
+#include "platform/engine/float_chars.h"
 
 #include <spdlog/spdlog.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace quillet::synth {
@@ -31,8 +31,7 @@ std::vector<float> StepOffsets(const EffectRecipe& recipe, const EffectLayer& la
         rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
         if (token.empty()) continue;
         float value = 0.0f;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (error != std::errc{} || end != token.data() + token.size()) {
+        if (FloatFromChars(token, value) != token.size()) {
             spdlog::error("Effect {}: bad step \"{}\"", recipe.name, token);
             continue;
         }

@@ -1,7 +1,7 @@
 #include "platform/audio/synth/patch.h"
 #include "platform/audio/synth/song_synth.h"
+#include "platform/engine/bit_cast.h"
 
-#include <bit>
 #include <type_traits>
 
 namespace quillet::synth {
@@ -18,8 +18,8 @@ public:
         requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     void Add(T value) {
         std::uint64_t bits;
-        if constexpr (std::is_same_v<T, float>) bits = std::bit_cast<std::uint32_t>(value);
-        else if constexpr (std::is_same_v<T, double>) bits = std::bit_cast<std::uint64_t>(value);
+        if constexpr (std::is_same_v<T, float>) bits = BitCast<std::uint32_t>(value);
+        else if constexpr (std::is_same_v<T, double>) bits = BitCast<std::uint64_t>(value);
         else bits = static_cast<std::uint64_t>(value);
         for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(bits >> (8 * i)));
     }
