@@ -57,15 +57,17 @@ void ComboEffectText::AllClear() {
                                            : SoundList::sound_play_sfx_allclearbonus2);
     currentSkin = again ? SkinDouble : SkinNone;
     if (Text* mark = animAllClearSkin.Get()) mark->text = again ? std::string(SkinDouble) : std::string();
-    StartSequence(AllClearRoutine(again));
+    // Paid at once: the recall below ends the turn, which pays the turn's points, long before a
+    // running lucky display lets this one show.
+    const int bonus = again ? AllClearAgainBonus : AllClearBonus;
+    if (CtrGame* game = CtrGame::instance()) game->turnScore += bonus;
+    StartSequence(AllClearRoutine(bonus));
 }
 
-Sequence ComboEffectText::AllClearRoutine(bool again) {
+Sequence ComboEffectText::AllClearRoutine(int bonus) {
     if (Player* player = Player::instance()) player->RequestReturn();
     while (isLucky) co_await NextFrame();
     TiltCamera::Shake(0.1f);
-    const int bonus = again ? AllClearAgainBonus : AllClearBonus;
-    if (CtrGame* game = CtrGame::instance()) game->turnScore += bonus;
     PlaySoundEffect(SoundList::sound_play_sfx_lucky);
     if (Text* text = textAllClear.Get()) {
         KillTweens(text);

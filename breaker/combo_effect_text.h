@@ -1,8 +1,8 @@
 #pragma once
 // The turn-wide bonus displays over the field. AllClear: once the last item of the field is gone the
-// volley is recalled, the view shakes and the bonus is paid into the turn's points, 100, or 200 when
-// the turn before also ended in an all-clear (shown with "x2" and the bonus sounds); "+{0}" pops up and
-// fades, and after 1.8 s the display hides. Lucky: a combo of 10 pays 200 once per turn with the camera
+// bonus is paid into the turn's points at once, 100, or 200 when the turn before also ended in an
+// all-clear (shown with "x2" and the bonus sounds), and the volley is recalled; once no lucky display
+// runs the view shakes, "+{0}" pops up and fades, and after 1.8 s the display hides. Lucky: a combo of 10 pays 200 once per turn with the camera
 // sounds and the "LUCKY" picture for 1.5 s. With reduced motion the flash of particles stays off.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
@@ -45,7 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Sequence AllClearRoutine(bool again);
+    Sequence AllClearRoutine(int bonus);
     Sequence LuckyRoutine();
     GameObject* TextBox() const;
 

@@ -119,6 +119,25 @@ TEST_F(BlocksTest, AllClearPaysOneHundredThenTwoHundredWhileEveryTurnEndsClear) 
     EXPECT_EQ(display.allClearCount, 0);
 }
 
+// Mended: under a running lucky display the all-clear waited to add its bonus, and the turn's points
+// were paid and cleared meanwhile: the bonus came a turn late, or never.
+TEST_F(BlocksTest, AnAllClearDuringTheLuckyDisplayIsPaidWithItsOwnTurn) {
+    Build();
+    Player* player = Player::instance();
+    player->ShotBall();
+    ASSERT_TRUE(RunUntil([&] { return !player->activeBall.empty(); }));
+    ComboEffectText::instance()->Lucky();
+    Frames(2);  // the lucky bonus is in the turn's points
+    ClearTheField();  // the all-clear recalls the volley, and the turn ends before the lucky display
+    const int beforeBonus = game->turnScore;
+    EXPECT_EQ(game->turnScore, ComboEffectText::LuckyBonus + ComboEffectText::AllClearBonus);
+    ASSERT_TRUE(RunUntil([this] { return !game->IsLock(); }));
+    EXPECT_TRUE(ComboEffectText::instance()->isLucky);
+    EXPECT_EQ(uiPort->added, beforeBonus);
+    Frames(120);  // the displays end
+    EXPECT_EQ(game->turnScore, 0);
+}
+
 TEST_F(BlocksTest, ACollectedPickupNoLongerCountsForTheAllClear) {
     Build();
     for (BlockBase* block : Items(false)) block->Destory();
