@@ -19,10 +19,11 @@ void Ball::SetData(int value, Vector2 direction) {
     armed = false;
     inFloor = false;
     flown = -1;
+    airborne = 0;
     damage = value;
     if (Rigidbody2D* body = rb.Get()) {
         body->constantSpeed = breaker::BallSpeed * speed;
-        body->minVerticalSpeed = breaker::BallMinVerticalSpeed;
+        body->minVerticalSpeed = breaker::MinVerticalSpeed(0, steepening);
         body->SetColliderEnabled(true);
         body->MovePosition(WorldSpace::Position(gameObject()));
         body->SetVelocity(direction * body->constantSpeed);
@@ -70,7 +71,13 @@ void Ball::FlyTo(Vector2 target, float seconds) {
 }
 
 void Ball::Update() {
-    if (flown < 0) return;
+    if (flown < 0) {
+        if (isReset) return;
+        airborne += Time::deltaTime();
+        Rigidbody2D* body = rb.Get();
+        if (body && steepening > 0) body->minVerticalSpeed = breaker::MinVerticalSpeed(airborne, steepening);
+        return;
+    }
     flown += Time::deltaTime();
     const float t = flySeconds > 0 ? std::min(flown / flySeconds, 1.0f) : 1.0f;
     WorldSpace::SetPosition(gameObject(), flyFrom + (flyTo - flyFrom) * Evaluate(Ease::OutCubic, t));

@@ -1,7 +1,8 @@
 #pragma once
-// A ball of a volley. It flies at a constant speed (never nearly flat, see Rigidbody2D), does not
-// meet other balls, and is armed by its first collision: only an armed ball is taken back by the
+// A ball of a volley. It flies at a constant speed (never nearly flat, see Rigidbody2D, and steeper
+// the longer it is in the air, see breaker::MinVerticalSpeed), does not meet other balls, and is armed by its first collision: only an armed ball is taken back by the
 // floor trigger. The first ball back places the launcher; the others fly to it.
+#include "breaker/breaker_layout.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -25,6 +26,9 @@ public:
     float speed = 1.0f;  // share of the mode's ball speed
     int damage = 1;
     bool isReset = false;
+    // How fast the vertical-speed floor rises after the ball's first second in the air; 0 leaves the
+    // floor as the launch set it.
+    float steepening = breaker::BallSteepening;
 
     // Sends the ball off along `direction` (a unit vector).
     void SetData(int damage, Vector2 direction);
@@ -46,6 +50,7 @@ private:
     // The flight home runs on a timer of its own (no tween): a volley allocates nothing.
     Vector2 flyFrom, flyTo;
     float flySeconds = 0, flown = -1;  // flown below 0: not flying home
+    float airborne = 0;                // seconds since the launch
     bool inFloor = false;
 };
 

@@ -22,6 +22,13 @@ inline constexpr float BallSpeed = 10;
 // Each ball keeps at least this much of its speed upwards or downwards (about 6°), so it cannot
 // settle into a loop between the side walls.
 inline constexpr float BallMinVerticalSpeed = 1.0f;
+// A ball keeps that floor for its first second in the air (the path the aim line shows); then the
+// floor rises by BallSteepening every second, up to BallMaxVerticalFloor (about 49°), so a shallow
+// shot steepens instead of climbing a sparse field for 10 s: in an empty field any shot is back in
+// under 4 s.
+inline constexpr float BallSteepenAfter = 1.0f;
+inline constexpr float BallSteepening = 4.0f;
+inline constexpr float BallMaxVerticalFloor = 7.5f;
 inline constexpr float FireInterval = 0.035f;
 inline constexpr float AimLimitDegrees = 83;
 inline constexpr float LauncherY = FloorY + BallRadius + 0.02f;
@@ -31,6 +38,13 @@ inline constexpr float ReturnWatchdogSeconds = 10;
 inline constexpr float FirstRowDelay = 0.5f;
 inline constexpr float ScoreDelay = 0.2f;
 inline constexpr float RowStepSeconds = 0.3f;
+
+// The vertical-speed floor of a ball `seconds` after its launch, with the floor rising by `steepening`.
+inline float MinVerticalSpeed(float seconds, float steepening = BallSteepening) {
+    const float rise = steepening * (seconds > BallSteepenAfter ? seconds - BallSteepenAfter : 0.0f);
+    return BallMinVerticalSpeed + (rise < BallMaxVerticalFloor - BallMinVerticalSpeed ? rise
+                                                                                      : BallMaxVerticalFloor - BallMinVerticalSpeed);
+}
 
 inline float ColumnX(int column) { return -FieldWidth / 2 + ColumnPitch * (static_cast<float>(column) + 0.5f); }
 inline float SlotY(int slot) { return TopRowY - RowPitch * static_cast<float>(slot); }

@@ -156,6 +156,33 @@ INSTANTIATE_TEST_SUITE_P(Pointer, Aim,
                              return case_name::Of("X{}Y{}", info.param.target.x, info.param.target.y);
                          });
 
+// Mended: the vertical-speed floor let a shallow shot climb the empty field for about 10 s, and the
+// watchdog recalled the steepest ones. Every shot now comes back by itself in about 4 s.
+class EmptyField : public TurnLoop, public ::testing::WithParamInterface<float> {};
+
+TEST_P(EmptyField, AnyShotComesBackWithinFourSeconds) {
+    Build();
+    for (BlockGroup* row : Rows()) {
+        std::vector<BlockBase*> items;
+        for (auto& item : row->blockBases) items.push_back(item.Get());
+        for (BlockBase* item : items) item->Remove();
+    }
+    Player* player = Player::instance();
+    player->SetAimAngle(GetParam());
+    player->ShotBall();
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        return !player->HasBallsInFlight();
+    }, 60 * 20));
+    EXPECT_LT(static_cast<float>(frames) * FrameTime, 4.0f) << GetParam() << " degrees";
+    EXPECT_FALSE(player->isReturnBall) << "recalled by the watchdog";
+    ASSERT_TRUE(RunUntil([this] { return !game->IsLock(); }));
+    EXPECT_EQ(game->turnCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, EmptyField, ::testing::Values(83.0f, -83.0f, 80.0f, -75.0f, 60.0f, 0.0f));
+
 struct LoopCase {
     const char* name;
     float minVerticalSpeed;  // 0: the ball may stay flat
@@ -173,6 +200,7 @@ TEST_P(FlatBall, ComesBackOrIsRecalled) {
     Rigidbody2D* body = ball->rb.Get();
     Frames(1);
     body->minVerticalSpeed = GetParam().minVerticalSpeed;
+    if (GetParam().minVerticalSpeed == 0) ball->steepening = 0;
     body->MovePosition({0, -2});
     body->SetVelocity({breaker::BallSpeed, 0});  // a flat loop between the side walls
     int frames = 0;
