@@ -106,6 +106,17 @@ Text* Label(const char* name, GameObject* parent, std::string text, Vector2 at, 
     return label;
 }
 
+// A HUD number: a long one (a score in the billions) shrinks, down to half the size, to stay on one
+// line inside its box.
+Text* HudNumber(const char* name, GameObject* parent, std::string text, Vector2 at, Vector2 size, Color color) {
+    constexpr int FontSize = 60;
+    Text* label = Label(name, parent, std::move(text), at, size, FontSize, color, true);
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = FontSize;
+    label->resizeTextMinSize = FontSize / 2;
+    return label;
+}
+
 Rigidbody2D* Collider(GameObject* object, BodyDef body, ColliderDef collider) {
     auto* rigidbody = object->AddComponent<Rigidbody2D>();
     rigidbody->body = std::move(body);
@@ -401,12 +412,11 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     // The mode's HUD above the field.
     GameObject* hud = Node("Hud", root, {0, CeilingY + 0.75f});
     Label("TurnCaption", hud, "TURN", {-2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
-    Label("Turn", hud, "1", {-2.4f, -0.12f}, {2, 0.55f}, 60, Ink, true);
+    HudNumber("Turn", hud, "1", {-2.4f, -0.12f}, {2, 0.55f}, Ink);
     Label("ScoreCaption", hud, "SCORE", {0, 0.28f}, {2.6f, 0.3f}, 30, Muted);
-    Label("Value", Node("Score", hud, {0, -0.12f}), "0", {}, {2.6f, 0.55f}, 60, Ink, true);
+    HudNumber("Value", Node("Score", hud, {0, -0.12f}), "0", {}, {2.6f, 0.55f}, Ink);
     Label("BestCaption", hud, "BEST", {2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
-    Label("Best", hud, Utility::ChangeThousandsSeparator(def.best), {2.4f, -0.12f}, {2, 0.55f}, 60,
-          {0.98f, 0.8f, 0.3f}, true);
+    HudNumber("Best", hud, Utility::ChangeThousandsSeparator(def.best), {2.4f, -0.12f}, {2, 0.55f}, {0.98f, 0.8f, 0.3f});
 
     // The return-ball button, beside the floor; the play scene's controller shows and hides it.
     GameObject* recall = Node(BreakerNames::ReturnBall, root, {FieldWidth / 2 - 0.45f, FloorY - 0.55f}, {0.8f, 0.8f});

@@ -2,6 +2,7 @@
 
 #include "core/hosting/game_host.h"
 #include "core/hosting/hosted_game.h"
+#include "core/state/counter_limits.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -24,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 namespace quillet {
@@ -90,7 +92,8 @@ void CtrUI::Update() {
     if (canvas.width != fittedCanvas.x || canvas.height != fittedCanvas.y) SetResolutionScreen();
 
     if (scoreAnim) {
-        const int shown = static_cast<int>(scoreCounter);
+        const auto span = static_cast<double>(scoreTo) - static_cast<double>(scoreFrom);
+        const int shown = scoreFrom + static_cast<int>(std::lround(span * scoreShare));
         if (shown != shownScore) {
             shownScore = shown;
             if (Text* text = textScore.Get()) text->text = Utility::ChangeThousandsSeparator(shown);
@@ -133,9 +136,10 @@ void CtrUI::ShowLeaderBoard_High_Scores() {
 void CtrUI::AddScore(int num) {
     auto* manager = PlayManager::Instance();
     if (!manager) return;
-    manager->score += num;
+    const int before = manager->score;
+    manager->score = SaturatingAdd(before, num);  // a stored score near the top stops there
     StopSequence(scoreSequence);
-    scoreSequence = StartSequence(ScoreCountUp(manager->score - num, manager->score));
+    scoreSequence = StartSequence(ScoreCountUp(before, manager->score));
 }
 
 void CtrUI::SetScore(int score) {
@@ -148,9 +152,10 @@ void CtrUI::SetScore(int score) {
 Sequence CtrUI::ScoreCountUp(int from, int to) {
     KillTweens(this);
     scoreAnim = true;
-    scoreCounter = static_cast<float>(from);
-    Tween::Value(this, static_cast<float>(from), static_cast<float>(to), ScoreCountSeconds,
-                 [this](float value) { scoreCounter = value; })
+    scoreFrom = from;
+    scoreTo = to;
+    scoreShare = 0;
+    Tween::Value(this, 0.0f, 1.0f, ScoreCountSeconds, [this](float value) { scoreShare = value; })
         .SetEase(Ease::OutCubic)
         .OnComplete([this] { scoreAnim = false; });
     co_await WaitWhile([this] { return scoreAnim; });

@@ -89,7 +89,10 @@ private:
 
     bool lucky = false;
     bool scoreAnim = false;
-    float scoreCounter = 0;
+    // The count-up runs over a share of the way (0 to 1): a float of the score itself would lose
+    // digits, and overflow an int on the way back, near the 32-bit limit.
+    float scoreShare = 0;
+    int scoreFrom = 0, scoreTo = 0;
     int shownScore = -1;
     Vector2 fittedCanvas;
     SequenceHandle scoreSequence;

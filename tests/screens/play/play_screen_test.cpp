@@ -68,6 +68,24 @@ protected:
     Ref<GameController_CountDown> game;
 };
 
+// Mended: a score near the 32-bit limit (a stored game) wrapped to a negative number at the next payment.
+TEST_F(PlayTest, AScorePaidPastTheTopStopsThere) {
+    Open();
+    Session().score = 2147483000;
+    ui->AddScore(5000);
+    EXPECT_EQ(Session().score, 2147483647);
+    // Every number of the count-up lies between the two scores.
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        std::string shown = ui->textScore->text;
+        std::erase(shown, ',');
+        const long long value = std::stoll(shown);
+        EXPECT_GE(value, 2147483000);
+        EXPECT_LE(value, 2147483647);
+    }
+    EXPECT_EQ(ui->textScore->text, "2,147,483,647");
+}
+
 TEST_F(PlayTest, PausingTwiceLeavesOnePopupAndResumingTwiceChangesNothing) {
     Open();
     ASSERT_TRUE(Click("PauseButton"));
