@@ -3,6 +3,7 @@
 #include "breaker/breaker_effects.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
+#include "core/util/utility.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -67,11 +68,22 @@ void Block::ShowPicture(int index) {
 }
 
 void Block::SetData(int health) {
-    bHealth = health;
     CtrGame* game = CtrGame::instance();
+    Place(health, game ? game->turnCount : 1);
+}
+
+void Block::Restore(int created, int left) {
+    Place(created, created);
+    blockHealth = left;
+    if (Text* text = textHealht.Get()) text->text = Utility::ChangeThousandsSeparator(left);
+    ShowPicture(PictureIndex(left, bHealth, bSpriteCount));
+}
+
+void Block::Place(int health, int turn) {
+    bHealth = health;
     CtrBlock* rows = CtrBlock::instance();
     const int pictures = rows ? static_cast<int>(rows->blockColors.size()) : 1;
-    bSpriteCount = StartIndex(game ? game->turnCount : 1, pictures);
+    bSpriteCount = StartIndex(turn, pictures);
     ShowPicture(static_cast<int>(bSpriteCount));
 
     // The entry: fade in while dropping into place.

@@ -19,6 +19,8 @@ public:
     float bSpriteCount = 0;
 
     void SetData(int health) override;
+    // A stored block: made at turn `created` with as many points, `left` of them still there.
+    void Restore(int created, int left);
     void InDamage(int damage) override;
     void Reset() override;
     void HitFx() override;
@@ -32,6 +34,7 @@ protected:
     void Update() override;
 
 private:
+    void Place(int health, int turn);
     void ShowPicture(int index);
     void ShowPulse(float t);
 

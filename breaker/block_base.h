@@ -27,6 +27,7 @@ public:
     bool isBall = false;   // set in the pickup's template
     int blockHealth = 0;
     bool isDestory = false;
+    int column = 0;  // of the field, 0 at the left
 
     virtual void SetData(int health);
     virtual void InDamage(int damage);

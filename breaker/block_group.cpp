@@ -1,10 +1,12 @@
 #include "breaker/block_group.h"
 
+#include "breaker/block.h"
 #include "breaker/block_base.h"
 #include "breaker/breaker_layout.h"
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
 #include "breaker/ctr_pool.h"
+#include "breaker/saved_breaker_game.h"
 #include "platform/engine/game_object.h"
 #include "platform/world2d/world_space.h"
 #include "platform/world2d/world_tweens.h"
@@ -14,19 +16,44 @@
 
 namespace quillet {
 
+BlockBase* BlockGroup::PlaceItem(bool pickup, int column) {
+    GameObject* item = PoolManager::Spawn(pickup ? CtrPool::BlockBallTemplate : CtrPool::BlockTemplate, {}, 0);
+    auto* block = item ? item->GetComponent<BlockBase>() : nullptr;
+    if (!block) return nullptr;
+    item->SetParent(&gameObject());
+    WorldSpace::SetLocalPosition(*item, {breaker::ColumnX(column), 0});
+    block->blockGroup = this;
+    block->column = column;
+    blockBases.emplace_back(block);
+    return block;
+}
+
 void BlockGroup::SetBlockGroup(int count, int health, const std::vector<int>& columns) {
     const int n = std::min(count, static_cast<int>(columns.size()));
-    for (int i = 0; i < n; ++i) {
-        GameObject* item = PoolManager::Spawn(i == 0 ? CtrPool::BlockBallTemplate : CtrPool::BlockTemplate, {}, 0);
+    for (int i = 0; i < n; ++i)
+        if (BlockBase* block = PlaceItem(i == 0, columns[static_cast<std::size_t>(i)])) block->SetData(health);
+}
+
+void BlockGroup::Restore(const std::vector<SavedBreakerItem>& items) {
+    for (const SavedBreakerItem& saved : items) {
+        BlockBase* item = PlaceItem(saved.pickup, saved.column);
         if (!item) continue;
-        auto* block = item->GetComponent<BlockBase>();
-        if (!block) continue;
-        item->SetParent(&gameObject());
-        WorldSpace::SetLocalPosition(*item, {breaker::ColumnX(columns[static_cast<std::size_t>(i)]), 0});
-        block->blockGroup = this;
-        blockBases.emplace_back(block);
-        block->SetData(health);
+        if (auto* block = dynamic_cast<Block*>(item))
+            block->Restore(saved.created, saved.points);
+        else
+            item->SetData(0);
     }
+}
+
+std::vector<SavedBreakerItem> BlockGroup::Saved() const {
+    std::vector<SavedBreakerItem> items;
+    for (const Ref<BlockBase>& ref : blockBases) {
+        const BlockBase* item = ref.Get();
+        if (!item || item->isDestory) continue;
+        const auto* block = dynamic_cast<const Block*>(item);
+        items.push_back({item->column, block ? item->blockHealth : 0, block ? block->bHealth : 0, !block});
+    }
+    return items;
 }
 
 void BlockGroup::Move(float time) {

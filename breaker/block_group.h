@@ -10,6 +10,7 @@
 namespace quillet {
 
 class BlockBase;
+struct SavedBreakerItem;
 
 class BlockGroup final : public Component {
 public:
@@ -19,11 +20,19 @@ public:
     // Fills the row with `count` items at the first `count` columns of the shuffled column order,
     // all with `health` points; item 0 is the pickup.
     void SetBlockGroup(int count, int health, const std::vector<int>& columns);
+    // Fills the row with stored items, as they were.
+    void Restore(const std::vector<SavedBreakerItem>& items);
+    // The items still in the row, to store.
+    std::vector<SavedBreakerItem> Saved() const;
     void Move(float time);
     // Empties the row and returns it to its pool; with items left and not for a continue, game over.
     void Destory(bool isContinue);
     void Remove(const BlockBase& item);
     bool HasItems() const;
+
+private:
+    // A pickup or a block from its pool, in this row at `column`; null when the pool gave none.
+    BlockBase* PlaceItem(bool pickup, int column);
 };
 
 }  // namespace quillet

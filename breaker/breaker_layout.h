@@ -35,6 +35,9 @@ inline constexpr float LauncherY = FloorY + BallRadius + 0.02f;
 // A volley with no ball back for this long is recalled (a ball that escaped the field, or a loop).
 inline constexpr float ReturnWatchdogSeconds = 10;
 
+// Turns that fill the rocket's meter.
+inline constexpr int RocketReloadTurns = 25;
+
 inline constexpr float FirstRowDelay = 0.5f;
 inline constexpr float ScoreDelay = 0.2f;
 inline constexpr float RowStepSeconds = 0.3f;

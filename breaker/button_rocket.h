@@ -4,6 +4,7 @@
 // opacity). Pressing the ready rocket (not while the turn loop is locked) swaps the launcher for the
 // target choice; a column's target launches the rocket up it and empties the meter; the close button
 // keeps the rocket ready. A launch neither locks the turn loop nor ends the turn.
+#include "breaker/breaker_layout.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
@@ -26,7 +27,7 @@ public:
 
     bool isRocketReady = false;
     float reloadCount = 0;
-    float reloadMaxCount = 25;
+    float reloadMaxCount = breaker::RocketReloadTurns;
     Ref<GameObject> rocketArea;
     Ref<Image> rocketFiilAmount;  // the meter; its first child shows while the rocket is ready
     std::vector<Vector2> rokectShotPos;

@@ -7,6 +7,7 @@
 #include "breaker/ctr_game.h"
 #include "breaker/ctr_pool.h"
 #include "breaker/row_size.h"
+#include "breaker/saved_breaker_game.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -39,15 +40,40 @@ void CtrBlock::OnDestroy() {
 
 void CtrBlock::ShuffleSlot() { firstTransform = Utility::ShuffleList(firstTransform); }
 
-void CtrBlock::SpwanBlock(int numY, int health) {
+BlockGroup* CtrBlock::PlaceRow(int numY) {
     GameObject* object = PoolManager::Spawn(CtrPool::BlockGroupTemplate, {}, 0);
-    if (!object) return;
+    if (!object) return nullptr;
     if (GameObject* parent = rowsRoot.Get()) object->SetParent(parent);
     WorldSpace::SetPosition(*object, {0, breaker::SlotY(numY)});
     auto* row = object->GetComponent<BlockGroup>();
-    if (!row) return;
+    if (!row) return nullptr;
     row->id = numY;
     blockGroups.emplace_back(row);
+    return row;
+}
+
+void CtrBlock::RestoreRows(const std::vector<SavedBreakerRow>& rows) {
+    std::vector<const SavedBreakerRow*> lowestFirst;
+    for (const SavedBreakerRow& row : rows) lowestFirst.push_back(&row);
+    std::sort(lowestFirst.begin(), lowestFirst.end(), [](auto* a, auto* b) { return a->slot > b->slot; });
+    for (const SavedBreakerRow* saved : lowestFirst)
+        if (BlockGroup* row = PlaceRow(saved->slot)) row->Restore(saved->items);
+}
+
+std::vector<SavedBreakerRow> CtrBlock::SavedRows() const {
+    std::vector<SavedBreakerRow> rows;
+    for (const Ref<BlockGroup>& ref : blockGroups) {
+        const BlockGroup* row = ref.Get();
+        if (!row) continue;
+        std::vector<SavedBreakerItem> items = row->Saved();
+        if (!items.empty()) rows.push_back({row->id, std::move(items)});
+    }
+    return rows;
+}
+
+void CtrBlock::SpwanBlock(int numY, int health) {
+    BlockGroup* row = PlaceRow(numY);
+    if (!row) return;
     ShuffleSlot();
     CtrGame* game = CtrGame::instance();
     const int count = breaker::RowItemCount(game ? game->turnCount : 1, Random::Range(0, 100));

@@ -10,6 +10,7 @@
 namespace quillet {
 
 class BlockGroup;
+struct SavedBreakerRow;
 
 class CtrBlock final : public Component {
 public:
@@ -24,6 +25,10 @@ public:
     Ref<GameObject> rowsRoot;  // rows are children of it
 
     void SpwanBlock(int numY, int health);
+    // The stored rows, placed at their slots as they were.
+    void RestoreRows(const std::vector<SavedBreakerRow>& rows);
+    // The rows that still hold items, to store.
+    std::vector<SavedBreakerRow> SavedRows() const;
     // Every row one slot down over `time` seconds; rows on the last slot leave (game over when
     // anything is left in one); then the new top row and the end of the turn.
     void NextTurn(float time);
@@ -44,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // An empty row at slot `numY`, last in blockGroups.
+    BlockGroup* PlaceRow(int numY);
     Sequence NextTurnRoutine(float time);
     bool moving = false;
     static inline Ref<CtrBlock> _instance;

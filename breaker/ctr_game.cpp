@@ -8,12 +8,16 @@
 #include "breaker/ctr_block.h"
 #include "breaker/player.h"
 #include "breaker/restored_breaker.h"
+#include "breaker/restored_breaker_game.h"
+#include "core/state/counter_limits.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
-#include "shell/flow/play_manager.h"
+#include "platform/prefs/prefs_store.h"
 #include "profile/data.h"
 #include "profile/game_data.h"
+#include "shell/flow/play_manager.h"
+#include "shell/services/game_manager.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 
@@ -37,6 +41,8 @@ bool CtrGame::IsLock() const {
 
 std::optional<HudColors> CtrGame::OwnHudColors() const { return BreakerHudColors(); }
 
+void CtrGame::EndStoredGame() { PlayerPrefs::DeleteKey(SavedBreakerGame::Key); }
+
 int CtrGame::Score() const {
     auto* manager = PlayManager::Instance();
     return manager ? manager->score : 0;
@@ -58,9 +64,49 @@ void CtrGame::Awake() {
         resumed = true;
         turnCount = restored.turn;
         manager->score = restored.score;
+    } else if ((restoredGame = ReadSavedGame())) {
+        turnCount = restoredGame->turn;
+        manager->score = restoredGame->score;
+        isContinue = restoredGame->continued;
+        isAllClear = restoredGame->allClearRun > 0;
     } else {
         manager->score = 0;
     }
+    StartAnalytics();
+}
+
+std::optional<SavedBreakerGame> CtrGame::ReadSavedGame() const {
+    if (!PlayerPrefs::HasKey(SavedBreakerGame::Key)) return std::nullopt;
+    RestoredBreakerGame stored = CheckRestoredBreakerGame(PlayerPrefs::GetString(SavedBreakerGame::Key));
+    if (stored.usable) return std::move(stored.game);
+    spdlog::warn("{}: a new game starts, {}", SavedBreakerGame::Key, stored.reason);
+    PlayerPrefs::DeleteKey(SavedBreakerGame::Key);
+    return std::nullopt;
+}
+
+void CtrGame::SaveGame() const {
+    SavedBreakerGame saved;
+    saved.turn = turnCount;
+    saved.score = Score();
+    saved.continued = isContinue;
+    if (const Player* player = Player::instance()) {
+        saved.balls = player->ballMaxCount;
+        saved.launcherX = player->nextPosition.x;
+    }
+    if (const ButtonRocket* rocket = ButtonRocket::instance())
+        saved.rocket = rocket->isRocketReady ? breaker::RocketReloadTurns : static_cast<int>(rocket->reloadCount);
+    if (const ComboEffectText* display = ComboEffectText::instance(); display && isAllClear)
+        saved.allClearRun = std::min(display->allClearCount, turnCount);
+    if (const CtrBlock* rows = CtrBlock::instance()) saved.rows = rows->SavedRows();
+    PlayerPrefs::SetString(SavedBreakerGame::Key, WriteRecord(saved));
+}
+
+void CtrGame::StartAnalytics() const {
+    auto* games = GameManager::Instance();
+    if (!games) return;
+    games->playtime = 0;
+    games->playtime_begin = static_cast<int>(Time::time());
+    games->continue_no = isContinue ? 1 : 0;
 }
 
 void CtrGame::Start() {
@@ -69,9 +115,13 @@ void CtrGame::Start() {
         ui->SetTurn(turnCount);
         ui->SetScore(manager ? manager->score : 0);
     }
-    if (Player* player = Player::instance()) player->SetData(turnCount);
+    if (Player* player = Player::instance())
+        restoredGame ? player->SetData(restoredGame->balls, restoredGame->launcherX) : player->SetData(turnCount);
     // A resumed game's meter starts at its turn: ready at once from turn 25.
-    if (ButtonRocket* rocket = ButtonRocket::instance(); rocket && resumed) rocket->SetReloadCount(turnCount);
+    if (ButtonRocket* rocket = ButtonRocket::instance(); rocket && (resumed || restoredGame))
+        rocket->SetReloadCount(restoredGame ? restoredGame->rocket : turnCount);
+    if (ComboEffectText* display = ComboEffectText::instance(); display && restoredGame)
+        display->allClearCount = restoredGame->allClearRun;
     StartSequence(StartRoutine());
 }
 
@@ -80,11 +130,16 @@ void CtrGame::OnDestroy() {
 }
 
 Sequence CtrGame::StartRoutine() {
+    // A stored game's rows are there at once; a new game's first row comes after the delay.
+    CtrBlock* rows = CtrBlock::instance();
+    if (rows && restoredGame) rows->RestoreRows(restoredGame->rows);
     co_await Wait(breaker::FirstRowDelay);
-    if (CtrBlock* rows = CtrBlock::instance()) rows->SpwanBlock(0, turnCount);
+    if ((rows = CtrBlock::instance()) && !restoredGame) rows->SpwanBlock(0, turnCount);
+    restoredGame.reset();
     isStart = true;
     isLock = false;
     if (Player* player = Player::instance()) player->ShowAim(true);
+    SaveGame();
 }
 
 void CtrGame::NextTurn() { StartSequence(NextTurnRoutine()); }
@@ -97,7 +152,7 @@ Sequence CtrGame::NextTurnRoutine() {
         ui->SetTurn(turnCount);
         ui->AddScore(turnScore);
     } else if (auto* manager = PlayManager::Instance()) {
-        manager->score += turnScore;
+        manager->score = SaturatingAdd(manager->score, turnScore);
     }
     turnScore = 0;
     co_await Wait(breaker::ScoreDelay);
@@ -121,12 +176,15 @@ void CtrGame::NextTurnMoveEnd() {
     turnScore = 0;
     isLock = false;
     if (Player* player = Player::instance()) player->ShowAim(true);
+    SaveGame();
 }
 
 void CtrGame::GameOver() {
     if (isGameOver) return;
     spdlog::info("GameOver");
     isGameOver = true;
+    // The game ends here: the next start is a new game, whatever the player answers the popup.
+    EndStoredGame();
     auto* manager = PlayManager::Instance();
     if (manager) manager->stars = turnCount;
     if (auto* sound = SoundManager::Instance()) sound->PauseBGM();
@@ -140,6 +198,7 @@ void CtrGame::GameOver() {
 bool CtrGame::Continue() {
     if (!CanContinue()) return false;
     isContinue = true;
+    if (auto* games = GameManager::Instance()) ++games->continue_no;
     if (auto* sound = SoundManager::Instance()) sound->ResumeBGM();
     RaiseGameContinue();  // the host closes its popup
     StartSequence(ContinueRoutine());

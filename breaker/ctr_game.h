@@ -5,13 +5,19 @@
 // anything left ends the game: stars = the turn reached, the continue popup once, else the result.
 // The one continue removes the four lowest rows.
 //
+// The game in progress is stored at every turn start (SavedBreakerGame) and removed at game over; a
+// start without the home screen's resume offer goes on from a stored game that passes its check.
+//
 // Seams for the block effects: turnScore and comboCount are the turn's counters (paid and cleared at
 // the turn change), isAllClear carries an all-clear into the next turn, uiPort reaches the play-scene
 // hooks (AllClear, LuckyBonus, NextTurnReady).
 #include "core/hosting/hosted_game.h"
 #include "platform/engine/object.h"
 
+#include "breaker/saved_breaker_game.h"
+
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quillet {
@@ -57,6 +63,8 @@ public:
     bool IsGameOver() const override { return isGameOver; }
     // The mode draws its own dark screen, not a puzzle theme.
     std::optional<HudColors> OwnHudColors() const override;
+    // Removes the stored game; the puzzle game played last is left as it is.
+    void EndStoredGame() override;
 
 protected:
     void Awake() override;
@@ -68,9 +76,14 @@ private:
     Sequence StartRoutine();
     Sequence NextTurnRoutine();
     Sequence ContinueRoutine();
-
+    // The stored game, when it passes its check; a refused one is logged and removed.
+    std::optional<SavedBreakerGame> ReadSavedGame() const;
+    void SaveGame() const;
+    // The play-time and continue counters of the analytics, for a game that starts now.
+    void StartAnalytics() const;
 
     bool resumed = false;
+    std::optional<SavedBreakerGame> restoredGame;
     std::array<float, MaxShotSounds> shotSoundLeft{};
     static inline Ref<CtrGame> _instance;
 };

@@ -57,15 +57,15 @@ void Player::OnDestroy() {
     if (_instance == this) _instance.Reset();
 }
 
-void Player::SetData(int volley) {
+void Player::SetData(int volley, float launcherX) {
     if (!balls.empty()) {
         const int skin = std::clamp(GameData::SelectBallNum(), 0, static_cast<int>(balls.size()) - 1);
         selectBall = balls[static_cast<std::size_t>(skin)];
     }
     if (CtrPool* pools = CtrPool::instance(); pools && !selectBall.empty()) pools->MakePool(selectBall, BallPoolSize);
-    if (GameObject* picture = center.Get()) picture->SetActive(true);
     ballMaxCount = ballCount = std::max(volley, 1);
-    if (GuideLine* line = guideLine.Get()) nextPosition = {WorldSpace::Position(line->gameObject()).x, breaker::LauncherY};
+    nextPosition.y = breaker::LauncherY;
+    PlaceAt(launcherX);
     if (BreakerUiPort* ui = Ui()) ui->SetBallCount(ballCount);
     if (Text* count = textBallCount.Get()) WorldSpace::SetPosition(count->gameObject(), {nextPosition.x, breaker::FloorY - 0.3f});
 }
@@ -143,6 +143,11 @@ void Player::Forget(const Ball& ball) {
 }
 
 void Player::SetNextPositionX(float posX) {
+    PlaceAt(posX);
+    PlaySoundEffect(SoundList::sound_play_sfx_ball_comback);
+}
+
+void Player::PlaceAt(float posX) {
     const float edge = breaker::FieldWidth / 2 - breaker::BallRadius;
     nextPosition.x = std::clamp(posX, -edge, edge);
     if (GuideLine* line = guideLine.Get()) {
@@ -153,7 +158,6 @@ void Player::SetNextPositionX(float posX) {
         WorldSpace::SetPosition(*picture, nextPosition);
         picture->SetActive(true);
     }
-    PlaySoundEffect(SoundList::sound_play_sfx_ball_comback);
 }
 
 void Player::RequestReturn() {

@@ -44,9 +44,10 @@ public:
     int ballMaxCount = 1;
     int ballCount = 1;
 
-    // Prepares the launcher for a game whose volley has `volley` balls.
-    void SetData(int volley);
+    // Prepares the launcher for a game whose volley has `volley` balls, standing at `launcherX`.
+    void SetData(int volley, float launcherX = 0);
     void ShotBall();
+    // Places the launcher at x = `posX`, aiming straight up, with the sound of a ball coming back.
     void SetNextPositionX(float posX);
     // The return-ball button and the R key: nothing while a recall is under way or nothing flies.
     void RequestReturn();
@@ -73,6 +74,8 @@ private:
     Sequence RecallRoutine();
     Sequence ReadyRoutine(bool forContinue);
     void FadeCount(float alpha);
+    // Places the launcher without a sound.
+    void PlaceAt(float posX);
 
     Vector2 shotPosition;
     Vector2 shotDirection{0, 1};

@@ -17,6 +17,15 @@ void HostedGame::BecomeCurrentGame() {
     if (!frozen) UserProgress::Current().SetCurrentGameId(GameId());
 }
 
+void HostedGame::EndStoredPuzzleGame() {
+    auto& progress = UserProgress::Current();
+    if (auto state = progress.GetGameState<GameState>(progress.CurrentGameId())) {
+        state->SetIsGameOver(true);
+        progress.SaveGameState(progress.CurrentGameId());
+    }
+    progress.Save();
+}
+
 bool HostedGame::AcceptsInput() const { return !frozen && !IsGameOver() && !PauseReasons::AnyHeld(); }
 
 void HostedGame::RaiseGameOver() {

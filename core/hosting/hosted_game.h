@@ -69,6 +69,11 @@ public:
     // Empty for a game that follows the puzzle themes (the host's controls take the theme's colours and
     // offer the theme picker); the colours that sit on the screen of a game that draws its own.
     virtual std::optional<HudColors> OwnHudColors() const { return std::nullopt; }
+    // The player starts a new game over this one (the pause popup's NEW GAME): the stored game ends
+    // here, so the reloaded scene does not pick it up. A puzzle game marks the stored state of the
+    // game played last over (EndStoredPuzzleGame).
+    virtual void EndStoredGame() { EndStoredPuzzleGame(); }
+    static void EndStoredPuzzleGame();
 
     // A frozen game neither advances nor takes input (the selector freezes a locked game).
     void SetFrozen(bool value) { frozen = value; }

@@ -99,13 +99,12 @@ void PopupPause::Click_Home() {
 
 void PopupPause::Click_Again() {
     PlaySoundEffect(SoundList::sound_common_btn_in);
-    // The game on the field ends here: marked over, the reloaded scene starts a new one.
-    auto& progress = UserProgress::Current();
-    if (auto state = CurrentGameState()) {
-        state->SetIsGameOver(true);
-        progress.SaveGameState(progress.CurrentGameId());
-    }
-    progress.Save();
+    // The game on the field ends here: the reloaded scene starts a new one.
+    const CtrUI* ui = CtrUI::instance();
+    if (HostedGame* hosted = ui ? ui->game.Get() : nullptr)
+        hosted->EndStoredGame();
+    else
+        HostedGame::EndStoredPuzzleGame();
     if (auto* manager = PlayManager::Instance()) manager->LoadScene(Data::scene_play);
     PlaySoundEffect(SoundList::sound_play_sfx_in);
 }

@@ -11,10 +11,13 @@
 #include "breaker/ctr_block.h"
 #include "breaker/ctr_game.h"
 #include "breaker/player.h"
+#include "breaker/saved_breaker_game.h"
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
+#include "core/state/game_state_2048_bricks.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "screens/play/ctr_ui.h"
@@ -52,6 +55,22 @@ protected:
 
     CtrGame* game = nullptr;
 };
+
+// Mended: NEW GAME over the mode marked the puzzle game played last over, and left the mode's own
+// stored game for the reloaded scene to pick up again.
+TEST_F(BreakerPlayTest, NewGameEndsTheModesStoredGameAndNoOther) {
+    auto puzzle = std::make_shared<GameState2048Bricks>();
+    puzzle->SetField(std::vector<int>(40, 0));
+    puzzle->SetScore(500);
+    UserProgress::Current().SetGameState(UserProgress::Current().CurrentGameId(), puzzle);
+    Open();
+    ASSERT_TRUE(PlayerPrefs::HasKey(SavedBreakerGame::Key));  // the first turn's start
+    CtrUI::instance()->Click_Pause();
+    StepFor(0.3f);
+    ASSERT_TRUE(Click("PauseAgainButton"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(SavedBreakerGame::Key));
+    EXPECT_FALSE(puzzle->IsGameOver());
+}
 
 // Hosted by its own host, never by the selector: no arrows lead to it or away from it, and the run
 // report names it.
