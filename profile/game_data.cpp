@@ -69,6 +69,7 @@ void GameData::SetCountHighestCombo(int value) { PlayerPrefs::SetInt(Key::CountH
 
 int GameData::BgmCount() { return PlayerPrefs::GetInt(Key::BgmCount, 0); }
 void GameData::SetBgmCount(int value) { PlayerPrefs::SetInt(Key::BgmCount, value); }
+bool GameData::HasBgmChoice() { return PlayerPrefs::HasKey(Key::BgmCount); }
 std::string GameData::CountryCode() { return PlayerPrefs::GetString(Key::CountryCode, "us"); }
 void GameData::SetCountryCode(std::string_view value) { PlayerPrefs::SetString(Key::CountryCode, value); }
 // Filtered and cut on the way out too: a stored name may be anything (500 characters, several lines).

@@ -106,6 +106,8 @@ public:
 
     static int BgmCount();
     static void SetBgmCount(int value);
+    // Whether the player chose a play track (until then each game plays its own).
+    static bool HasBgmChoice();
     static std::string CountryCode();
     static void SetCountryCode(std::string_view value);
     // Empty until the player chose one; held to the nickname rules whatever the store holds.

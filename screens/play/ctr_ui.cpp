@@ -203,6 +203,8 @@ void CtrUI::BindGame(HostedGame* hosted) {
         camera->Apply();
     }
     if (PopupHint* hint = _PopupHint.Get()) hint->ShowFirstTime(*hosted);
+    // Each game has a track of its own, unless the player chose one.
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlayGameMusic();
 }
 
 void CtrUI::OnGameOver() {

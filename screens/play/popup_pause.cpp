@@ -63,8 +63,8 @@ void PopupPause::Open() {
         KillTweens(group);
         UiTween::Fade(group, 1, FadeSeconds).SetEase(Ease::OutCubic).SetUpdate(true);
     }
-    if (Text* music = textMusic.Get()) music->text = MusicText(GameData::BgmCount());
-    PrepareNeighbourTracks(GameData::BgmCount());
+    if (Text* music = textMusic.Get()) music->text = MusicText(SoundList::PlayTrack());
+    PrepareNeighbourTracks(SoundList::PlayTrack());
 }
 
 void PopupPause::Close() {
@@ -109,9 +109,9 @@ void PopupPause::Click_Again() {
     PlaySoundEffect(SoundList::sound_play_sfx_in);
 }
 
-void PopupPause::Click_Music_Right_Arrow() { ChooseTrack(NextTrack(GameData::BgmCount())); }
+void PopupPause::Click_Music_Right_Arrow() { ChooseTrack(NextTrack(SoundList::PlayTrack())); }
 
-void PopupPause::Click_Music_Left_Arrow() { ChooseTrack(PreviousTrack(GameData::BgmCount())); }
+void PopupPause::Click_Music_Left_Arrow() { ChooseTrack(PreviousTrack(SoundList::PlayTrack())); }
 
 void PopupPause::ChooseTrack(int bgmCount) {
     GameData::SetBgmCount(bgmCount);

@@ -45,8 +45,12 @@ struct SoundList {
     static constexpr std::string_view sound_gameover_sfx_newhighscore = "sound_gameover_sfx_newhighscore";
     static constexpr std::string_view sound_gameover_sfx_default = "sound_gameover_sfx_default";
 
-    // "sound_play_bgm" + the chosen track (GameData::BgmCount).
+    // "sound_play_bgm" + the track the game being played plays (PlayTrack).
     static std::string sound_play_bgm();
+    // The play track: the one the player chose in the pause popup, else the played game's own.
+    static int PlayTrack();
+    // The track a game (GameIds, or the ball-shooter's saved mode) plays until the player chooses one.
+    static int DefaultPlayTrack(std::string_view gameId);
     // "sound_play_bgm" + the given track.
     static std::string sound_play_bgm(int track);
     // "sound_play_sfx_block<N>_destory" + a random digit 0 to 2, N = 1 to 5. The names come from a

@@ -56,6 +56,10 @@ void SoundManager::PlaySceneMusic(std::string_view sceneName) {
     if (const std::string music = SceneMusic(sceneName); !music.empty()) PlayBGM(music, true);
 }
 
+void SoundManager::PlayGameMusic() {
+    if (World::Current().scenes().activeSceneName() == Data::scene_play) PlaySceneMusic(Data::scene_play);
+}
+
 void SoundManager::PlayEffect(std::string_view effect) {
     activeEffect.loop = false;
     activeEffect.PlayOneShot(LoadSound(effect));

@@ -2,7 +2,7 @@
 // The long-lived sound service: one-shot effects, one looping effect and one background track, each
 // on a source of its own, at the stored volumes. Sounds are addressed by name ("Sounds/" + name); a
 // name without a sound plays nothing. The home scene plays the home track and the play scene the
-// chosen play track; the other scenes keep what plays.
+// play track (the player's choice, else the played game's own); the other scenes keep what plays.
 #include "platform/audio/audio_source.h"
 #include "platform/engine/event.h"
 #include "platform/engine/tween.h"
@@ -27,6 +27,8 @@ public:
     // Nothing when `music` already plays; another track fades out over 0.1 s first. A track still
     // being made starts once it is ready: no frame waits for the synthesis (or for the cache).
     void PlayBGM(std::string_view music, bool isLoop);
+    // The play track of the game now played, once the play scene hosts another game.
+    void PlayGameMusic();
     void PauseBGM();
     void ResumeBGM();
     void SetBgmVolume();

@@ -1,4 +1,6 @@
 // Sound names with suffixes, the background track's switch and the scene music.
+#include "core/state/game_ids.h"
+#include "core/state/user_progress.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/engine/random.h"
 #include "shell/flow/placeholder_scenes.h"
@@ -126,6 +128,36 @@ TEST_F(SoundTest, HomePlaysTheHomeTrackAndPlayTheChosenOne) {
     ASSERT_TRUE(StepUntil([] { return !PlayManager::Instance()->isLoadScene; }));
     StepFor(0.2f);
     EXPECT_EQ(Playing(), "sound_play_bgm1");
+}
+
+// Until the player chooses a track, each game plays its own, and the play scene's track follows the
+// game it hosts; a choice in the pause popup then holds for every game.
+TEST_F(SoundTest, EachGamePlaysItsOwnTrackUntilThePlayerChoosesOne) {
+    RegisterPlaceholderScenes();
+    PlayManager::Instance()->LoadScene(Data::scene_play);
+    ASSERT_TRUE(StepUntil([] { return !PlayManager::Instance()->isLoadScene; }));
+    std::set<std::string> tracks;
+    for (std::string_view id : GameIds::All) {
+        UserProgress::Current().SetCurrentGameId(std::string(id));
+        Sound().PlayGameMusic();
+        StepFor(0.2f);
+        EXPECT_EQ(Playing(), SoundList::sound_play_bgm(SoundList::DefaultPlayTrack(id))) << id;
+        tracks.insert(Playing());
+    }
+    EXPECT_EQ(tracks.size(), 9u);  // every track is some game's own
+    PlayManager::Instance()->playGame = std::string(SavedMode::BrickBreaker);
+    Sound().PlayGameMusic();
+    StepFor(0.2f);
+    EXPECT_EQ(Playing(), SoundList::sound_play_bgm(SoundList::DefaultPlayTrack(SavedMode::BrickBreaker)));
+    PlayManager::Instance()->playGame.clear();
+
+    GameData::SetBgmCount(SoundList::DefaultPlayTrack(GameIds::CountDown));  // chosen: the same for every game
+    for (std::string_view id : {GameIds::Rings, GameIds::Lines}) {
+        UserProgress::Current().SetCurrentGameId(std::string(id));
+        Sound().PlayGameMusic();
+        StepFor(0.2f);
+        EXPECT_EQ(Playing(), SoundList::sound_play_bgm(SoundList::DefaultPlayTrack(GameIds::CountDown))) << id;
+    }
 }
 
 TEST_F(SoundTest, EffectsPlayByNameAndAMissingNamePlaysNothing) {
