@@ -51,6 +51,11 @@ std::optional<std::vector<GamePreset>> ParseGamePresets(std::string_view text, s
                           source, preset.name);
             continue;
         }
+        if (preset.price.value < 0) {
+            spdlog::error("Game presets '{}': '{}' costs {}, below 0; entry dropped (a price of 0 makes it free)",
+                          source, preset.name, preset.price.value);
+            continue;
+        }
         last = order;
         if (preset.gameTemplate.empty()) preset.gameTemplate = GameTemplateResource(preset.name);
         presets.push_back(std::move(preset));
@@ -58,19 +63,29 @@ std::optional<std::vector<GamePreset>> ParseGamePresets(std::string_view text, s
     return presets;
 }
 
-const std::vector<GamePreset>& LoadGamePresets() {
-    static const std::vector<GamePreset> loaded = [] {
-        const auto path = Paths::AssetsDir() / "presets" / "GamePresets.json";
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            spdlog::error("Game presets not found: add {}", path.string());
-            return std::vector<GamePreset>{};
-        }
+std::vector<GamePreset> BuiltInGamePresets() {
+    std::vector<GamePreset> presets;
+    for (const std::string_view id : GameIds::All)
+        presets.push_back({.name = std::string(id), .price = {}, .gameTemplate = GameTemplateResource(id)});
+    return presets;
+}
+
+std::vector<GamePreset> ReadGamePresets(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::optional<std::vector<GamePreset>> presets;
+    if (file) {
         std::ostringstream text;
         text << file.rdbuf();
-        auto presets = ParseGamePresets(text.str(), path.string());
-        return presets ? std::move(*presets) : std::vector<GamePreset>{};
-    }();
+        presets = ParseGamePresets(text.str(), path.string());
+    }
+    if (presets && !presets->empty()) return std::move(*presets);
+    spdlog::error("Game presets {} at {}: every game is offered, free; fix or restore the file",
+                  !file ? "not found" : presets ? "name no game" : "unreadable", path.string());
+    return BuiltInGamePresets();
+}
+
+const std::vector<GamePreset>& LoadGamePresets() {
+    static const std::vector<GamePreset> loaded = ReadGamePresets(Paths::AssetsDir() / "presets" / "GamePresets.json");
     return loaded;
 }
 

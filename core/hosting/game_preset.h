@@ -4,6 +4,7 @@
 // appears there once it is built, and its template is registered under GameTemplateResource(id).
 #include "core/state/price.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +32,19 @@ struct GamePreset {
 std::string GameTemplateResource(std::string_view gameId);
 
 // The presets of `text`: entries whose name is no game identifier, repeats a name or breaks the order
-// of GameIds::All are dropped with an error line; nullopt when the text is no list of presets.
+// of GameIds::All, or whose price is below 0, are dropped with an error line; nullopt when the text is
+// no list of presets.
 std::optional<std::vector<GamePreset>> ParseGamePresets(std::string_view text, std::string_view source);
 
-// The presets of the asset file, read once; empty (with an error line) when it is missing or broken.
+// Every game of GameIds::All, in that order, each free: what the play scene hosts when the preset file
+// cannot be used, so that it never stands without a game.
+std::vector<GamePreset> BuiltInGamePresets();
+
+// The presets of the file at `path`; the built-in list (with an error line) when it is missing, broken
+// or names no game.
+std::vector<GamePreset> ReadGamePresets(const std::filesystem::path& path);
+
+// The presets of the asset file, read once (ReadGamePresets).
 const std::vector<GamePreset>& LoadGamePresets();
 
 }  // namespace quillet
