@@ -1,14 +1,19 @@
 // A stored block-placing game goes through CheckRestored1010 before the controller places a brick or
 // fills a slot, and the controller then indexes the field, the slots and the shape table without
-// looking again. Whatever the store holds, what comes out must fit the field and the slots.
+// looking again. Whatever the store holds, what comes out must fit the field and the slots; and the
+// game must play on from it: each figure on offer placed where it first fits, full columns and rows
+// cleared, one point a placed brick and one a cleared cell, without overflow or wrap.
 #include "core/state/game_state_1010.h"
+#include "fuzz/field_play.h"
 #include "fuzz/fuzz_check.h"
+#include "games/blocks1010/blocks_rules.h"
 #include "games/blocks1010/figures_1010.h"
 #include "games/blocks1010/restored_1010.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,6 +36,25 @@ void CheckFits(const Restored1010& restored, Vector2Int size, int slots, int col
     }
 }
 
+void PlayOn(GameState1010& state, const Restored1010& restored, Vector2Int size) {
+    std::vector<int> field = restored.field;
+    const auto at = [&](Vector2Int c) -> int& { return fuzz::CellOf(field, size, c); };
+    const auto occupied = [&](Vector2Int c) { return at(c) != 0; };
+    std::vector<Vector2Int> cleared;
+    for (std::size_t slot = 0; slot < restored.figures.size(); ++slot) {
+        if (restored.figures[slot] < 0) continue;
+        const auto offsets = Figures1010::Offsets(restored.figures[slot], restored.quarterTurns[slot]);
+        Vector2Int anchor;
+        if (!BlocksRules::FindFit(size, offsets, occupied, anchor)) return;  // the game is over
+        for (const Vector2Int offset : offsets) at(anchor + offset) = restored.colors[slot] + 1;
+        BlocksRules::FullLines(size, occupied, cleared);
+        for (const Vector2Int c : cleared) at(c) = 0;
+        const int before = state.Score();
+        state.AddScore(static_cast<int>(offsets.size() + cleared.size()));
+        FUZZ_CHECK(state.Score() >= before && state.TopScore() >= state.Score());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -46,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     GameState1010 state;
     if (!state.FromJson(text, "fuzz")) return 0;
-    CheckFits(CheckRestored1010(state, field, slots, 6), field, slots, 6);
+    const Restored1010 restored = CheckRestored1010(state, field, slots, 6);
+    CheckFits(restored, field, slots, 6);
+    if (restored.usable) PlayOn(state, restored, field);
     return 0;
 }

@@ -16,6 +16,9 @@ inline constexpr int kMaxStars = 1'000'000;
 // Brick numbers on a field: new ones reach kMaxStars + 4, and merges only count down from there.
 inline constexpr int kMaxBrickNumber = kMaxStars + 4;
 
+// The largest power of two an int holds: where the numbers of the games that double them stop.
+inline constexpr int kMaxPowerOfTwo = 1 << 30;
+
 // `value` held within [low, high].
 constexpr int ClampToRange(std::int64_t value, int low, int high) {
     return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
@@ -24,6 +27,11 @@ constexpr int ClampToRange(std::int64_t value, int low, int high) {
 // counter + gained (gained may be negative), held within [0, high].
 constexpr int SaturatingAdd(int counter, int gained, int high = kMaxCounter) {
     return ClampToRange(static_cast<std::int64_t>(counter) + gained, 0, high);
+}
+
+// number · factor (both 0 or more), held at `high`.
+constexpr int SaturatingMultiply(int number, int factor, int high) {
+    return ClampToRange(static_cast<std::int64_t>(number) * factor, 0, high);
 }
 
 }  // namespace quillet

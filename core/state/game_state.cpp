@@ -10,6 +10,8 @@ void GameState::SetScore(int value) {
     StateUpdate.Emit();
 }
 
+void GameState::AddScore(int gained) { SetScore(SaturatingAdd(score, gained)); }
+
 std::string GameState::ToJson() const {
     std::string text;
     WriteJson(text);

@@ -25,6 +25,8 @@ public:
     int Score() const { return score; }
     // Raises the best score when the new score is higher (it never goes down), then StateUpdate.
     void SetScore(int value);
+    // Score + gained, held within 0 … the int limit: a stored score near the top never wraps.
+    void AddScore(int gained);
     int TopScore() const { return topScore; }
     bool IsGameOver() const { return isGameOver; }
     void SetIsGameOver(bool value) { isGameOver = value; }
@@ -35,6 +37,10 @@ public:
     // copies into the memory the field already has.
     std::vector<int> GetField() const { return field; }
     void SetField(const std::vector<int>& value) { field = value; }
+
+    // Whether the record holds a game in progress: one not over, with its field stored. A record that
+    // keeps its field elsewhere says so.
+    virtual bool HoldsGameInProgress() const { return !isGameOver && !field.empty(); }
 
     // Raised whenever the score is set. Not stored.
     Event<> StateUpdate;

@@ -16,6 +16,7 @@ public:
     void SetNextRings(std::vector<int> value) { nextRing = std::move(value); }
     int Colors() const { return colors; }
     void SetColors(int value) { colors = value; }
+    bool HoldsGameInProgress() const override { return !IsGameOver() && !rings.empty(); }
 
 private:
     friend GameStateWith;

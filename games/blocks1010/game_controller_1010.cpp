@@ -4,6 +4,7 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/hud/play_sfx.h"
 #include "core/motion/move_helper.h"
+#include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
 #include "games/blocks1010/blocks_keyboard.h"
 #include "games/blocks1010/blocks_rules.h"
@@ -16,8 +17,6 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
-
-#include <spdlog/spdlog.h>
 
 namespace quillet {
 
@@ -197,7 +196,7 @@ bool GameController1010::TryPlace(int slotIndex, Vector2Int anchor) {
         rect.sizeDelta = GetBrickSize();
         rect.anchoredPosition = GetBrickPosition(static_cast<Vector2>(cell));
         field[cell] = brick;
-        gameState->SetScore(gameState->Score() + 1);
+        gameState->AddScore(1);
     }
     GiveCoinByChance(*this, coinProbability, slotPosition);
     Play(landingSfx);
@@ -225,7 +224,7 @@ void GameController1010::CheckLines() {
             });
         }
         field[cell].Reset();
-        gameState->SetScore(gameState->Score() + 1);
+        gameState->AddScore(1);
     }
 }
 
@@ -264,8 +263,7 @@ void GameController1010::SaveGame() {
 bool GameController1010::LoadGame() {
     const Restored1010 restored = CheckRestored1010(*gameState, bricksCount, SlotCount(), maxColorIndex);
     if (!restored.usable) {
-        if (!gameState->GetField().empty() && !gameState->IsGameOver())
-            spdlog::warn("{}: a new game starts, {}", GameId(), restored.reason);
+        WarnNewGameInstead(GameId(), *gameState, restored.reason);
         return false;
     }
     const int rows = bricksCount.y;

@@ -6,8 +6,6 @@
 #include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
 
-#include <spdlog/spdlog.h>
-
 namespace quillet {
 
 namespace {
@@ -30,12 +28,11 @@ void SaveFieldNumbers(const BaseGameController& game, GameState& state, std::vec
     UserProgress::Current().SaveGameState(game.GameId());
 }
 
-bool RestoreFieldNumbers(const BaseGameController& game, const GameState& state, bool (*acceptsCell)(int),
+bool RestoreFieldNumbers(const BaseGameController& game, const GameState& state, bool (*acceptsCell)(int), int largest,
                          const std::function<void(Vector2Int cell, int number)>& place) {
-    const StoredField stored = CheckStoredField(state, game.bricksCount, acceptsCell);
+    const StoredField stored = CheckStoredField(state, game.bricksCount, acceptsCell, largest);
     if (!stored.usable) {
-        if (!state.GetField().empty() && !state.IsGameOver())
-            spdlog::warn("{}: a new game starts, {}", game.GameId(), stored.reason);
+        WarnNewGameInstead(game.GameId(), state, stored.reason);
         return false;
     }
     for (int x = 0; x < game.bricksCount.x; ++x)

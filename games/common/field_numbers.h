@@ -17,9 +17,10 @@ void WriteFieldNumbers(const BaseGameController& game, std::vector<int>& layout)
 // Writes them into the game's state and saves it under the game's identifier.
 void SaveFieldNumbers(const BaseGameController& game, GameState& state, std::vector<int>& layout);
 
-// Checks the game's stored field with `acceptsCell` and calls `place` for every cell above 0; false
-// (nothing placed) when it is not usable, with a log line when a game in progress is lost that way.
-bool RestoreFieldNumbers(const BaseGameController& game, const GameState& state, bool (*acceptsCell)(int),
+// Checks the game's stored field with `acceptsCell` and calls `place` for every cell above 0, with a
+// number above `largest` (more than play reaches) brought down to it; false (nothing placed) when it
+// is not usable, with a log line when a game in progress is lost that way.
+bool RestoreFieldNumbers(const BaseGameController& game, const GameState& state, bool (*acceptsCell)(int), int largest,
                          const std::function<void(Vector2Int cell, int number)>& place);
 
 }  // namespace quillet

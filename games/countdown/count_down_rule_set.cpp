@@ -1,5 +1,6 @@
 #include "games/countdown/count_down_rule_set.h"
 
+#include "core/state/counter_limits.h"
 #include "games/countdown/count_down_rules.h"
 #include "platform/engine/random.h"
 
@@ -19,6 +20,8 @@ int CountDownRuleSet::MergeScore(int mergedNumber, int areaSize) const {
 int CountDownRuleSet::ColorIndexFor(int number) const { return CountDownRules::ColorIndexFor(number); }
 
 int CountDownRuleSet::StarValue(int number) const { return CountDownRules::StarValue(number); }
+
+int CountDownRuleSet::LargestNumber() const { return kMaxBrickNumber; }
 
 int CountDownRuleSet::DrawNumber(int stars) const {
     return Random::Range(CountDownRules::LowestNewNumber(stars), CountDownRules::HighestNewNumber(stars) + 1);

@@ -18,6 +18,7 @@ public:
     int StarValue(int number) const override;
     int DrawNumber(int stars) const override;
     bool FallsPartWay() const override { return true; }
+    int LargestNumber() const override;
 };
 
 }  // namespace quillet

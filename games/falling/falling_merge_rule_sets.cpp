@@ -31,6 +31,8 @@ void FallingMergeRuleSet::StartingBottomRow(int columns, std::vector<int>& out) 
     out = FallingMergeRules::StartingBottomRow(columns, [](int remaining) { return Random::Range(0, remaining); });
 }
 
+int FallingMergeRuleSet::LargestNumber() const { return FallingMergeRules::LargestNumber; }
+
 FallingRuleSet::NumberRule FallingMergeRuleSet::StoredNumberRule() const { return IsStoredPowerOfTwo; }
 
 const FallingMergeUpRuleSet& FallingMergeUpRuleSet::Instance() {

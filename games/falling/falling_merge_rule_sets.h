@@ -18,6 +18,7 @@ public:
     int DrawNumber(int stars) const override;
     void StartingBottomRow(int columns, std::vector<int>& out) const override;
     bool FallsPartWay() const override { return false; }
+    int LargestNumber() const override;
     NumberRule StoredNumberRule() const override;
 };
 

@@ -3,6 +3,7 @@
 // bricks carry powers of two, an area of k bricks multiplies its target by the power of two nearest k,
 // the starting bottom row holds each power 2¹ … 2^columns once, and in 2048Up each new brick appears
 // in a random column, or the next one or two along when that column is full.
+#include "core/state/counter_limits.h"
 #include "platform/engine/math.h"
 
 #include <functional>
@@ -28,8 +29,13 @@ constexpr int NearestPowerOfTwo(int areaSize) {
     return areaSize - power < 2 * power - areaSize ? power : 2 * power;
 }
 
+// The largest number a brick carries: merges stop there instead of overflowing.
+inline constexpr int LargestNumber = kMaxPowerOfTwo;
+
 // The target's number after an area of `areaSize` bricks with `number` merged into it.
-constexpr int MergedNumber(int number, int areaSize) { return number * NearestPowerOfTwo(areaSize); }
+constexpr int MergedNumber(int number, int areaSize) {
+    return SaturatingMultiply(number, NearestPowerOfTwo(areaSize), LargestNumber);
+}
 
 // A new number from a draw `exponent` of 1 to 4: 2, 4, 8 or 16.
 constexpr int NumberForExponent(int exponent) { return 1 << exponent; }

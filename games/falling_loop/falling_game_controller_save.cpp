@@ -1,5 +1,6 @@
 // Saving and restoring a falling game.
 #include "core/bricks/numbered_brick.h"
+#include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
 #include "games/falling_loop/falling_game_controller.h"
 #include "games/falling_loop/restored_falling_game.h"
@@ -22,8 +23,11 @@ void FallingGameController::SaveGame() {
 }
 
 bool FallingGameController::LoadGame() {
-    const RestoredFallingGame restored = CheckRestoredFallingGame(*gameState, bricksCount, Rules().StoredNumberRule());
-    if (restored.outcome != RestoredFallingGame::Outcome::Restore) return false;
+    const RestoredFallingGame restored = CheckRestoredFallingGame(*gameState, bricksCount, Rules());
+    if (restored.outcome != RestoredFallingGame::Outcome::Restore) {
+        WarnNewGameInstead(GameId(), *gameState, restored.reason);
+        return false;
+    }
 
     const int rows = bricksCount.y;
     for (int x = 0; x < Columns; ++x)

@@ -18,7 +18,7 @@ public:
     static constexpr int FloorNumber = 0;
     // Whether the top cell of a column holds a brick.
     using TopTaken = std::function<bool(int column)>;
-    // A stored number a restore accepts; null: any ordinary brick, held to what play reaches.
+    // A stored number a restore accepts; null: any ordinary brick.
     using NumberRule = bool (*)(int number);
 
     virtual ~FallingRuleSet() = default;
@@ -53,7 +53,10 @@ public:
     // which ends the game. By default the top of the middle column.
     virtual std::optional<Vector2Int> NextCell(Vector2Int size, int draw, const TopTaken& topTaken) const;
 
-    // --- restore validation ---
+    // --- limits and restore validation ---
+    // The largest number a brick reaches in play: merges stop there, and a restore brings larger
+    // stored numbers down to it.
+    virtual int LargestNumber() const = 0;
     virtual NumberRule StoredNumberRule() const { return nullptr; }
 };
 

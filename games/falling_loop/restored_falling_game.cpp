@@ -1,6 +1,8 @@
 #include "games/falling_loop/restored_falling_game.h"
 
-#include "core/state/counter_limits.h"
+#include "core/state/stored_field.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -20,29 +22,35 @@ bool Inside(Vector2Int cell, Vector2Int size) {
 }  // namespace
 
 RestoredFallingGame CheckRestoredFallingGame(const GameState2048Bricks& state, Vector2Int bricksCount,
-                                         bool (*accepts)(int)) {
+                                             const FallingRuleSet& rules) {
     RestoredFallingGame restored;
-    if (bricksCount.x <= 0 || bricksCount.y <= 0 || state.IsGameOver()) return restored;
-    std::vector<int> field = state.GetField();
-    if (field.empty() || field.size() != static_cast<std::size_t>(bricksCount.x) * static_cast<std::size_t>(bricksCount.y))
-        return restored;
+    const FallingRuleSet::NumberRule accepts = rules.StoredNumberRule();
     // Floors and star bricks are not restored: a star brick was waiting to be collected, a floor is
-    // rebuilt below. Count-down numbers beyond what play reaches are brought down to it; a game with its
-    // own rule for numbers refuses a field that breaks it.
-    for (int& number : field) {
-        if (accepts && number != 0 && !accepts(number)) return restored;
-        number = number < 1 ? 0 : (accepts ? number : std::min(number, kMaxBrickNumber));
+    // rebuilt below. A game with its own rule for numbers refuses a field that breaks it.
+    const int largest = rules.LargestNumber();
+    StoredField stored = CheckStoredField(
+        state, bricksCount, [accepts](int number) { return number == 0 || !accepts || accepts(number); }, largest);
+    if (!stored.usable) {
+        restored.reason = std::move(stored.reason);
+        return restored;
     }
+    std::vector<int> field = std::move(stored.field);
+    for (int& number : field) number = std::max(number, 0);
 
     const int rows = bricksCount.y;
     restored.currentBrick = state.CurrentBrick();
     if (!Inside(restored.currentBrick, bricksCount) || field[Index(restored.currentBrick, rows)] < 1) {
+        const Vector2Int storedCell = restored.currentBrick;
         restored.currentBrick = SpawnCell(bricksCount);
-        if (field[Index(restored.currentBrick, rows)] != 0) return restored;
+        if (field[Index(restored.currentBrick, rows)] != 0) {
+            restored.reason = fmt::format("the falling brick at ({}, {}) is no brick and the cell of a new one is taken",
+                                          storedCell.x, storedCell.y);
+            return restored;
+        }
         restored.spawnCurrent = true;
     }
 
-    restored.nextNumber = accepts ? state.NextBrick() : std::min(state.NextBrick(), kMaxBrickNumber);
+    restored.nextNumber = std::min(state.NextBrick(), largest);
     restored.drawNextNumber = restored.nextNumber < 1 || (accepts && !accepts(restored.nextNumber));
 
     // A raised column keeps its bricks one row up, so an empty bottom cell under a resting brick means a

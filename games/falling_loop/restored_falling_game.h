@@ -2,11 +2,13 @@
 // Checks a stored falling game before the controller uses it. A stored state is never trusted:
 // the falling brick must sit on a brick of the field, the next number must be a real number, and the
 // column floors (stored as empty cells) are worked out again from the bricks resting above them.
-// Numbers are held to what play reaches (kMaxBrickNumber).
+// Numbers are held to what play reaches (the rule set's LargestNumber), so the next merge cannot
+// overflow.
 #include "core/state/game_state_2048_bricks.h"
 #include "games/falling_loop/falling_rule_set.h"
 #include "platform/engine/math.h"
 
+#include <string>
 #include <vector>
 
 namespace quillet {
@@ -17,6 +19,7 @@ struct RestoredFallingGame {
         NewGame,  // nothing usable was stored
     };
     Outcome outcome = Outcome::NewGame;
+    std::string reason;  // why a new game starts, for the log line (empty on a restore)
     // Bricks to place, in the stored layout (cell (x, y) at x · rows + y), 0 for an empty cell. Only
     // ordinary bricks (1 and more) are kept; floors are placed from `floors`.
     std::vector<int> field;
@@ -31,11 +34,11 @@ struct RestoredFallingGame {
     std::vector<bool> floors;
 };
 
-// What to restore from `state` on a field of `bricksCount`. A new game when the state is over, has
-// no field, a field of another size, or a broken falling brick whose replacement cell is taken.
-// `accepts`, when given, is the rule of a game whose bricks hold only some numbers (powers of two): a
-// stored cell with another number starts a new game, a stored next number of another kind is drawn anew.
+// What to restore from `state` on a field of `bricksCount` for a game of `rules`. A new game when the
+// state is over, has no field, a field of another size, or a broken falling brick whose replacement
+// cell is taken. A game whose bricks hold only some numbers (its StoredNumberRule, powers of two)
+// starts anew from a stored cell with another number and draws a stored next number of another kind anew.
 RestoredFallingGame CheckRestoredFallingGame(const GameState2048Bricks& state, Vector2Int bricksCount,
-                                         bool (*accepts)(int) = nullptr);
+                                             const FallingRuleSet& rules);
 
 }  // namespace quillet

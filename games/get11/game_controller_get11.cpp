@@ -88,7 +88,7 @@ void GameController_Get11::SaveGame() {
 
 bool GameController_Get11::LoadGame() {
     // The field is always full between taps: an empty or broken cell means the store is not ours.
-    return RestoreFieldNumbers(*this, *gameState, Get11Rules::IsStoredCell,
+    return RestoreFieldNumbers(*this, *gameState, Get11Rules::IsStoredCell, Get11Rules::LargestNumber(Cells()),
                                [this](Vector2Int cell, int number) { Spawn(cell, number); });
 }
 
@@ -119,11 +119,11 @@ void GameController_Get11::OnClick(NumberedBrick& brick) {
 
 void GameController_Get11::FinishGroup(NumberedBrick& target, BrickMergePass::GroupDone done) {
     Play(mergingSfx);
-    const int merged = target.Number() + 1;
+    const int merged = Get11Rules::MergedNumber(target.Number(), Cells());
     target.SetNumber(merged);
     target.SetColorIndex(Get11Rules::ColorIndexFor(merged));
     target.gameObject().SetAsLastSibling();
-    gameState->SetScore(gameState->Score() + merged);
+    gameState->AddScore(merged);
     const Ref<GameController_Get11> self(this);
     target.DoMergingAnimation([self, brick = Ref<NumberedBrick>(&target), done = std::move(done)] {
         if (!self) return;

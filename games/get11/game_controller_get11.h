@@ -55,6 +55,7 @@ private:
     // True (and the game over) when no two equal bricks touch.
     bool CheckGameOver();
     static void Play(const Ref<PlaySfx>& sfx);
+    int Cells() const { return bricksCount.x * bricksCount.y; }
 
     std::shared_ptr<GameState> gameState;
     std::shared_ptr<const BrickMergePass::Def> mergeDef;

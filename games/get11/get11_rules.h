@@ -10,7 +10,14 @@ inline constexpr int GroupSize = 2;
 int NewNumber(int largestOnField);
 // The highest number NewNumber can give for that field.
 int HighestNewNumber(int largestOnField);
-// A stored cell: the field is always full, so only a number of 1 or more.
+// The largest number play can make on a field of `cells` cells. Making a number above the new ones
+// takes two bricks of the number below it, and the first of them stays on the field while its twin is
+// made: each step up holds one more cell, so no field gets past the highest new number + cells.
+int LargestNumber(int cells);
+// The tapped brick's number after a merge: one up, held at LargestNumber.
+int MergedNumber(int number, int cells);
+// A stored cell: the field is always full, so only a number of 1 or more (a restore brings larger
+// numbers down to LargestNumber).
 constexpr bool IsStoredCell(int value) { return value >= 1; }
 constexpr int ColorIndexFor(int number) { return number - 1; }
 

@@ -134,7 +134,7 @@ void GameController::SaveGame() {
 }
 
 bool GameController::LoadGame() {
-    return RestoreFieldNumbers(*this, *gameState, LinesRules::IsStoredCell,
+    return RestoreFieldNumbers(*this, *gameState, LinesRules::IsStoredCell, LinesRules::LargestNumber,
                                [this](Vector2Int cell, int number) { Spawn(cell, number); });
 }
 
@@ -265,7 +265,7 @@ void GameController::FinishGroup(NumberedBrick& target, BrickMergePass::GroupDon
     target.SetNumber(merged);
     target.SetColorIndex(LinesRules::ColorIndexFor(merged));
     target.gameObject().SetAsLastSibling();
-    gameState->SetScore(gameState->Score() + merged);
+    gameState->AddScore(merged);
     const Ref<GameController> self(this);
     target.DoMergingAnimation([self, brick = Ref<NumberedBrick>(&target), done = std::move(done)] {
         if (!self) return;

@@ -19,9 +19,6 @@ bool IsBrickNumber(int number) {
     return number >= 1 && number <= LargestNumber && std::has_single_bit(static_cast<std::uint32_t>(number));
 }
 
-int MergedNumber(int number, int bricksToMerge) {
-    const long long merged = static_cast<long long>(number) * bricksToMerge;
-    return merged > LargestNumber ? LargestNumber : static_cast<int>(merged);
-}
+int MergedNumber(int number, int bricksToMerge) { return SaturatingMultiply(number, bricksToMerge, LargestNumber); }
 
 }  // namespace quillet::LinesRules

@@ -2,13 +2,15 @@
 // The numbers of the path-lines game: every number is a power of two; new bricks are 1, 2, 4 or 8
 // with equal chance; a group of `bricksToMerge` or more equal bricks becomes one brick of the
 // number times `bricksToMerge`, whatever the size of the group.
+#include "core/state/counter_limits.h"
+
 #include <string>
 #include <vector>
 
 namespace quillet::LinesRules {
 
 inline constexpr int StartingBricks = 5;      // 2, 4, 8, 16, 32 on distinct cells
-inline constexpr int LargestNumber = 1 << 30;  // the largest power of two an int holds
+inline constexpr int LargestNumber = kMaxPowerOfTwo;
 
 // 1, 2, 4 or 8, from the game's random source.
 int NewNumber();

@@ -2,6 +2,7 @@
 
 #include "core/hud/play_sfx.h"
 #include "core/motion/piece_drag.h"
+#include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
 #include "games/common/cell_position.h"
 #include "games/merged/merged_brick.h"
@@ -270,7 +271,10 @@ void GameController_Merged::SaveGame() {
 
 bool GameController_Merged::LoadGame() {
     const RestoredMerged restored = CheckRestoredMerged(*gameState, bricksCount, nextBrickMaxCount);
-    if (restored.outcome != RestoredMerged::Outcome::Restore) return false;
+    if (restored.outcome != RestoredMerged::Outcome::Restore) {
+        WarnNewGameInstead(GameId(), *gameState, restored.reason);
+        return false;
+    }
     const int rows = bricksCount.y;
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 0; y < rows; ++y) {

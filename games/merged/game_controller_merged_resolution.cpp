@@ -65,7 +65,7 @@ void GameController_Merged::FinishGroup(MergedBrick& target, Vector2Int cell,
     target.SetNumber(number);
     target.SetColorIndex(number - 1);
     target.gameObject().SetAsLastSibling();
-    gameState->SetScore(gameState->Score() + number);
+    gameState->AddScore(number);
     if (number > MaxNumber) {
         // The exploding brick goes at once, so its merge animation and coin never come.
         StartSequence(Explode(cell, target.transform().position(), [done] {

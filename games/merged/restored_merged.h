@@ -6,6 +6,7 @@
 #include "core/state/game_state_merged.h"
 #include "platform/engine/math.h"
 
+#include <string>
 #include <vector>
 
 namespace quillet {
@@ -16,6 +17,7 @@ struct RestoredMerged {
         NewGame,  // nothing usable was stored: empty field, score 0, a new piece
     };
     Outcome outcome = Outcome::NewGame;
+    std::string reason;  // why a new game starts, for the log line (empty on a restore)
     // Numbers to place, in the stored layout (cell (x, y) at x · rows + y), 0 for an empty cell.
     std::vector<int> field;
     // The piece to offer again, in piece order; empty: draw a new piece.

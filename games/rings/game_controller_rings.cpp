@@ -4,6 +4,7 @@
 #include "core/hud/play_sfx.h"
 #include "core/motion/piece_drag.h"
 #include "core/search/probabilities.h"
+#include "core/state/stored_field.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
 #include "games/common/cell_position.h"
@@ -297,7 +298,7 @@ int GameController_Rings::CountScore() {
             for (const auto& ref : line.rings)
                 if (RingsController* cell = ref.Get()) cell->Clear(color);
         }
-    gameState->SetScore(gameState->Score() + count * static_cast<int>(lines.size()));
+    gameState->AddScore(count * static_cast<int>(lines.size()));
     UpdateColorsInPlay();
     return count;
 }
@@ -380,7 +381,10 @@ void GameController_Rings::SaveGame(const RingsRules::Slots& piece) {
 bool GameController_Rings::LoadGame() {
     const RestoredRings restored =
         CheckRestoredRings(*gameState, bricksCount, colorsCount, static_cast<int>(colorsProbabilities.size()));
-    if (restored.outcome != RestoredRings::Outcome::Restore) return false;
+    if (restored.outcome != RestoredRings::Outcome::Restore) {
+        WarnNewGameInstead(GameId(), *gameState, restored.reason);
+        return false;
+    }
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 0; y < bricksCount.y; ++y)
             if (RingsController* cell = rings.Get({x, y}))

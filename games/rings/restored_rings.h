@@ -8,6 +8,7 @@
 #include "platform/engine/math.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quillet {
@@ -18,6 +19,7 @@ struct RestoredRings {
         NewGame,  // nothing usable was stored
     };
     Outcome outcome = Outcome::NewGame;
+    std::string reason;  // why a new game starts, for the log line (empty on a restore)
     // The slots of every cell, cell (x, y) at x · rows + y.
     std::vector<RingsRules::Slots> cells;
     // The piece to offer again; nothing: make a new one (with the colours in play of the score).

@@ -94,11 +94,12 @@ TEST_F(Get11Fixture, ABrickWithoutEqualNeighbourChangesNothing) {
 }
 
 TEST_F(Get11Fixture, AStuckRefillEndsTheGameOnceAfterTheLastLanding) {
-    // Five 7s along the bottom; above them numbers that all differ and that no refill can draw.
+    // Five 7s along the bottom; above them numbers that all differ and that no refill can draw (9 to
+    // 28: within what play reaches on 25 cells, so the restore keeps them).
     Cells field;
     for (int x = 0; x < 5; ++x) {
         field[{x, 0}] = 7;
-        for (int y = 1; y < 5; ++y) field[{x, y}] = 12 + x + 5 * y;
+        for (int y = 1; y < 5; ++y) field[{x, y}] = 4 + x + 5 * y;
     }
     Build(field);
     ASSERT_FALSE(game->IsGameOver());

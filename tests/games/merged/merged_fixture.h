@@ -17,6 +17,7 @@
 namespace quillet::merged_test {
 
 using puzzle_test::Cells;
+using puzzle_test::Layout;
 
 class MergedFixture : public puzzle_test::PuzzleFixture {
 protected:

@@ -15,18 +15,17 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_root.h"
 #include "platform/window/input_router.h"
+#include "tests/games/support/stored_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace quillet::puzzle_test {
 
-using Cells = std::map<Vector2Int, int>;
 inline constexpr float FrameTime = 1.0f / 60.0f;
 
 class PuzzleFixture : public ::testing::Test {
@@ -54,12 +53,6 @@ protected:
         PlayerPrefs::Use(nullptr);
     }
 
-    // The stored field layout (x · rows + y) of `cells` on a field of `size`.
-    static std::vector<int> Layout(const Cells& cells, Vector2Int size) {
-        std::vector<int> field(static_cast<std::size_t>(size.x * size.y), 0);
-        for (const auto& [cell, value] : cells) field[static_cast<std::size_t>(cell.x * size.y + cell.y)] = value;
-        return field;
-    }
     // Writes `state` under `id`, where the game looks for it when it starts.
     static void Store(std::string_view id, const GameState& state) { PlayerPrefs::SetString(id, state.ToJson()); }
 
