@@ -9,10 +9,14 @@ namespace quillet {
 
 std::string RankText(int rank) {
     if (rank == 0) return "-";
+    // English ordinals: 1st, 2nd, 3rd, 4th ... but 11th, 12th, 13th; again 21st, 22nd, 23rd.
     const char* suffix = "th";
-    if (rank == 1) suffix = "st";
-    else if (rank == 2) suffix = "nd";
-    else if (rank == 3) suffix = "rd";
+    const int lastTwo = rank % 100;
+    if (lastTwo < 11 || lastTwo > 13) {
+        if (rank % 10 == 1) suffix = "st";
+        else if (rank % 10 == 2) suffix = "nd";
+        else if (rank % 10 == 3) suffix = "rd";
+    }
     return fmt::format("#{}{}", rank, suffix);
 }
 

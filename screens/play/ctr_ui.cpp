@@ -124,8 +124,7 @@ void CtrUI::SetResolutionScreen() {
 }
 
 void CtrUI::ShowRank() {
-    auto* manager = GameManager::Instance();
-    if (Text* rank = textRank.Get()) rank->text = RankText(manager ? manager->myRank : 0);
+    if (Text* rank = textRank.Get()) rank->text = RankText(PlayerRank());
 }
 
 void CtrUI::ShowLeaderBoard_High_Scores() {
