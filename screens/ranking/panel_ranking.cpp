@@ -4,7 +4,6 @@
 #include "platform/engine/resources.h"
 #include "platform/system/paths.h"
 #include "screens/art/panel_art.h"
-#include "screens/common/rank_text.h"
 #include "screens/ranking/ranking_list.h"
 #include "profile/game_data.h"
 
@@ -69,7 +68,7 @@ Sequence PanelRanking::LoadRankingScoreCo() {
 
 void PanelRanking::FillRows() {
     if (RankingList* mine = myRankingList.Get())
-        mine->SetList(PlayerRank(), GetLangFlag(kMyFlagCode), GameData::NickName(), GameData::BestScore(),
+        mine->SetList(kMyRank, GetLangFlag(kMyFlagCode), GameData::NickName(), GameData::BestScore(),
                       GameData::Stars());
     const std::size_t shown = std::min(rankingDatas.size(), rankingLists.size());
     for (std::size_t i = 0; i < shown; ++i) {

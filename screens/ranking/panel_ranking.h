@@ -17,6 +17,9 @@ class PanelRanking final : public PanelBase {
 public:
     static constexpr int kRows = 100;
     static constexpr const char* kMyFlagCode = "kr";
+    // The player's own row stands above the table, not in it: a fixed rank, never a medal ("-" while
+    // there is no best score).
+    static constexpr int kMyRank = 999;
 
     // A flag picture: its name is a lower-case country code (or "flag_default"), `art` the picture.
     struct FlagSprite {

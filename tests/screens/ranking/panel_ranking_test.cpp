@@ -112,8 +112,9 @@ TEST_F(PanelRankingTest, AFileOfMoreThanAHundredRecordsShowsTheFirstHundred) {
     EXPECT_EQ(ranking->rankingLists[99]->textName->text, "Player99");
 }
 
-// The row's rank is the one home shows: the leaderboard's, once there is a best score.
-TEST_F(PanelRankingTest, ThePlayersRowHasTheLeaderboardRankAndTheKoreanFlagWhateverTheCountry) {
+// The player's row is no place in the table: it always reads 999, or "-" without a best score,
+// whatever rank the leaderboard gives (which would put a gold medal above the table's first).
+TEST_F(PanelRankingTest, ThePlayersRowReads999AndTheKoreanFlagWhateverTheCountryOrLeaderboardRank) {
     GameData::SetCountryCode("jp");
     GameData::SetNickName("<b>Mochi</b>");
     GameData::SetBestScore(0);
@@ -123,17 +124,22 @@ TEST_F(PanelRankingTest, ThePlayersRowHasTheLeaderboardRankAndTheKoreanFlagWhate
     RankingList& mine = *ranking->myRankingList;
     EXPECT_TRUE(mine.gameObject().activeSelf());
     EXPECT_EQ(mine.imageFlag->sprite, "flag_kr");
+    EXPECT_EQ(ShownMedal(mine), 0);
     EXPECT_EQ(mine.textRank->text, "-");  // no best score yet
     EXPECT_EQ(mine.textName->text, "bMochib");  // held to the nickname rules
     EXPECT_FALSE(mine.textName->richText);  // a name is never markup
 
-    GameData::SetBestScore(4200);
+    GameData::SetBestScore(10680);
     GameData::SetStars(31);
-    GameManager::Instance()->myRank = 7;
-    Show();
-    EXPECT_EQ(mine.textRank->text, "7");
-    EXPECT_EQ(mine.textScore->text, "4,200");
-    EXPECT_EQ(mine.textTurn->text, "31");
+    for (int rank : {1, 7}) {
+        GameManager::Instance()->myRank = rank;
+        Show();
+        EXPECT_EQ(ShownMedal(mine), 0) << rank;
+        EXPECT_TRUE(mine.textRank->gameObject().activeSelf());
+        EXPECT_EQ(mine.textRank->text, "999");
+        EXPECT_EQ(mine.textScore->text, "10,680");
+        EXPECT_EQ(mine.textTurn->text, "31");
+    }
 }
 
 TEST_F(PanelRankingTest, AMissingOrBrokenFileLogsItStopsTheSpinnerAndLeavesAnEmptyTable) {
