@@ -2,7 +2,9 @@
 
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/engine/world.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -17,6 +19,7 @@ namespace quillet {
 
 void CoinGem::Awake() {
     if (!GetComponent<CanvasGroup>()) gameObject().AddComponent<CanvasGroup>();
+    sceneLoaded = World::Current().scenes().sceneLoaded.Subscribe(this, [this](const std::string&) { ResetSize(); });
 }
 
 void CoinGem::SetCoin() {
@@ -63,10 +66,20 @@ void CoinGem::Hide() { gameObject().SetActive(false); }
 void CoinGem::SetSmallSize() { Resize(SmallAlpha, SmallScale, 0.25f, Ease::OutCubic); }
 void CoinGem::SetLargeSize() { Resize(1, 1, 0.2f, Ease::InOutCubic); }
 
-void CoinGem::Resize(float alpha, float scale, float scaleSeconds, Ease scaleEase) {
+void CoinGem::ResetSize() {
+    if (CanvasGroup* group = StopResizing()) group->alpha = 1;
+    transform().localScale = {1, 1};
+}
+
+CanvasGroup* CoinGem::StopResizing() {
     auto* group = GetComponent<CanvasGroup>();
     KillTweens(group);
     KillTweens(&gameObject());
+    return group;
+}
+
+void CoinGem::Resize(float alpha, float scale, float scaleSeconds, Ease scaleEase) {
+    CanvasGroup* group = StopResizing();
     UiTween::Fade(group, alpha, 0.25f).SetEase(Ease::OutCubic);
     UiTween::Scale(&gameObject(), scale, scaleSeconds).SetEase(scaleEase);
 }

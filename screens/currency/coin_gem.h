@@ -5,10 +5,12 @@
 // one on the same counter: each writes its number every frame until its own timer runs out.
 #include "platform/engine/component.h"
 #include "platform/engine/easing.h"
+#include "platform/engine/event.h"
 #include "screens/overlay/currency_holders.h"
 
 namespace quillet {
 
+class CanvasGroup;
 class Text;
 
 class CoinGem final : public Component, public CoinTextHolder {
@@ -32,6 +34,8 @@ public:
     // Dims and shrinks the counters behind a sheet, or brings them back.
     void SetSmallSize();
     void SetLargeSize();
+    // Full size at once. Every new scene starts so: the sheet that shrank them went with its scene.
+    void ResetSize();
 
 protected:
     void Awake() override;
@@ -39,6 +43,9 @@ protected:
 private:
     Sequence CountUp(Ref<Text> text, int (*balance)(), int value);
     void Resize(float alpha, float scale, float scaleSeconds, Ease scaleEase);
+    CanvasGroup* StopResizing();
+
+    Connection sceneLoaded;
 };
 
 }  // namespace quillet

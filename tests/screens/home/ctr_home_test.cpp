@@ -10,12 +10,15 @@
 #include "platform/ui/text.h"
 #include "screens/common/panel_base.h"
 #include "screens/common/switch.h"
+#include "screens/currency/coin_gem.h"
+#include "screens/currency/currency_access.h"
 #include "screens/home/ctr_home.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
 #include "screens/mypage/panel_my_page.h"
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/panels/home_panels.h"
+#include "screens/overlay/overlay_resources.h"
 #include "screens/overlay/popup_base.h"
 #include "shell/ads/placement_id.h"
 #include "profile/game_data.h"
@@ -509,6 +512,38 @@ TEST_F(HomeTest, TheBackKeyClosesTheNicknamePanelAloneOverTheProfilePage) {
     PressKey("Escape");
     StepFor(0.6f);
     EXPECT_FALSE(page->isOpen);
+}
+
+// Home with the real overlay above it, whose coin and gem counters persist from scene to scene.
+class HomeWithOverlay : public HomeTest {
+protected:
+    HomeWithOverlay() { RegisterOverlayResources(); }
+    CoinGem& Counters() { return *OverlayCoinGem(); }
+    float CountersAlpha() { return Counters().GetComponent<CanvasGroup>()->alpha; }
+    float CountersScale() { return Counters().transform().localScale.x; }
+};
+
+// The start panel dims and shrinks the counters on the persistent overlay; a game played from it and
+// the way back home leave them at full size, not dimmed and small over a home with no sheet open.
+TEST_F(HomeWithOverlay, TheCountersAreAtFullSizeOnHomeAfterAGame) {
+    Open();
+    home->ClickPlay();
+    StepFor(0.4f);
+    ASSERT_TRUE(Start().isShown());
+    EXPECT_FLOAT_EQ(CountersAlpha(), CoinGem::SmallAlpha);
+    EXPECT_FLOAT_EQ(CountersScale(), CoinGem::SmallScale);
+
+    ASSERT_TRUE(Click("StartButton"));
+    ASSERT_TRUE(WaitForScene("3_Play"));
+    StepFor(0.3f);
+    ASSERT_TRUE(Click("PauseButton"));
+    StepFor(0.3f);
+    ASSERT_TRUE(Click("PauseHomeButton"));
+    ASSERT_TRUE(WaitForScene("2_Home"));
+    StepFor(1.0f);
+    EXPECT_TRUE(Counters().gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(CountersAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(CountersScale(), 1.0f);
 }
 
 }  // namespace
