@@ -150,8 +150,9 @@ void PlayManager::ShowLeaderboardUI() {
 }
 
 void PlayManager::ResetSessionCounters() {
-    countPlay = countBreakeBrick = countAllClear = countAllStars = countLuckyBonus = countHighestCombo = 0;
-    rolledUp = {};
+    // countPlay counts the games of the whole run (the analytics' level number): it goes on.
+    countBreakeBrick = countAllClear = countAllStars = countLuckyBonus = countHighestCombo = 0;
+    rolledUp = {.countPlay = rolledUp.countPlay};
 }
 
 SessionCounters PlayManager::Counters() const {

@@ -4,6 +4,7 @@
 #include "platform/engine/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/game_services.h"
+#include "platform/services/timed_event_analytics.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "screens/result/ctr_result.h"
@@ -11,7 +12,12 @@
 #include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
 
+#include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace quillet::testing {
 namespace {
@@ -103,6 +109,19 @@ TEST_F(ResultTest, APuzzleGameAwardsNothingAndTheButtonsStillAppear) {
     EXPECT_NEAR(ScaleOf(result->buttonPlay), 1.0f, 1e-3f);
 }
 
+// Puzzle games give no experience: the screen shows the player's level and no bar that never moves.
+TEST_F(ResultTest, APuzzleGameShowsTheLevelWithoutAnExperienceBar) {
+    GameData::SetPlayerLevel(4);
+    GameData::SetPlayerExp(1200);
+    Open(2500, 10);
+    Finish();
+    EXPECT_EQ(result->textLv->text, "4");
+    EXPECT_TRUE(result->textLv->gameObject().activeInHierarchy());
+    EXPECT_FALSE(result->slideExpBar->gameObject().activeInHierarchy());
+    EXPECT_TRUE(result->expHint->activeInHierarchy());
+    EXPECT_FALSE(result->levelupText->gameObject().activeInHierarchy());
+}
+
 TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelOne) {
     Session().playedMode = SavedMode::BrickBreaker;
     Session().starsCaption = "Turn";
@@ -112,6 +131,8 @@ TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelO
     Open(2500, 10);
     Finish();
     EXPECT_TRUE(result->buttonReplay->activeSelf());  // the brick-breaker's replay from stored values
+    EXPECT_TRUE(result->slideExpBar->gameObject().activeInHierarchy());
+    EXPECT_FALSE(result->expHint->activeInHierarchy());
     EXPECT_TRUE(Log::Contains("addexp : 149"));
     EXPECT_EQ(GameData::Coin(), 20);
     EXPECT_EQ(result->textCoin->text, "20");
@@ -218,6 +239,24 @@ TEST_F(ResultTest, AReplayBehindAnInterstitialGoesOnWhenItClosesOrAfterAMinute) 
     for (int i = 0; i < 20 && !Session().isLoadScene; ++i) world.Step(0.1f);
     EXPECT_TRUE(Session().isLoadScene);
     EXPECT_FALSE(Session().isSaveGameStart);
+}
+
+// The level number of the analytics event counts the games of this run, whatever game each was.
+TEST_F(ResultTest, TheLevelPlayEventCountsTheGamesOfTheRun) {
+    for (const char* game : {"", "", "breaker"}) {
+        Session().playGame = game;
+        Load("3_Play");
+        Open(100, 1);
+    }
+    std::vector<std::string> levels;
+    std::ifstream in(dir / TimedEventAnalytics::kFileName);
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::ordered_json::parse(line);
+        if (record.value("event", "") == "level_play" && record["record"] == "timed_event_begin")
+            levels.push_back(record["params"]["level_no"]);
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(GameData::CountPlay(), 3);
 }
 
 }  // namespace
