@@ -11,6 +11,8 @@ bool PauseReasons::AnyHeld() {
     return false;
 }
 
+bool PauseReasons::ClockRuns() { return !AnyHeld() || HeldCount(PauseReason::SceneLoad) > 0; }
+
 int PauseReasons::HeldCount(PauseReason reason) { return counts[static_cast<std::size_t>(reason)]; }
 
 Event<PauseReason>& PauseReasons::Changed() {
@@ -23,7 +25,7 @@ void PauseReasons::Add(PauseReason reason, int delta) {
     int& count = counts[static_cast<std::size_t>(reason)];
     count = count + delta < 0 ? 0 : count + delta;
     // A hold let go while the world is torn down has no clock left to set.
-    if (World::HasCurrent()) Time::SetTimeScale(AnyHeld() ? 0.0f : 1.0f);
+    if (World::HasCurrent()) Time::SetTimeScale(ClockRuns() ? 1.0f : 0.0f);
     Changed().Emit(reason);
 }
 

@@ -4,6 +4,8 @@
 // a PauseHold; the time scale is 0 while any hold is held and 1 once none is. A hosted game takes no
 // input while any is held (HostedGame::AcceptsInput). Closing one popup therefore never starts the
 // clock under another holder: a locked game stays frozen when the theme picker closes over it.
+// A scene load is the one reason that stops input only: while it is held the clock runs, also under
+// a pause popup the player left the scene from, so the leaving scene's fades and sounds play out.
 //
 // A PauseHold is a member of its holder and lets go when it is destroyed, so a holder that dies with its
 // scene never leaves the clock stopped. Set the time scale only through holds, never directly.
@@ -26,6 +28,8 @@ inline constexpr std::size_t PauseReasonCount = 5;
 class PauseReasons {
 public:
     static bool AnyHeld();
+    // The time scale is 1: no hold is held, or a scene load is.
+    static bool ClockRuns();
     static int HeldCount(PauseReason reason);
     // Raised whenever a hold is taken or let go, with its reason.
     static Event<PauseReason>& Changed();

@@ -67,7 +67,8 @@ public:
     // The game services' leaderboard screen, signing in first when needed.
     void ShowLeaderboardUI();
 
-    // Sets the six session counters to 0 (a new brick-breaker game); their roll-up starts afresh.
+    // Sets the counters of the game in progress to 0 (a new game); their roll-up starts afresh.
+    // countPlay, the games played in this run, goes on counting.
     void ResetSessionCounters();
     SessionCounters Counters() const;
     // What the counters gained since the previous call (the statistics roll-up's share).
@@ -87,7 +88,8 @@ private:
     Ref<CtrBase> _ctrBase;
     SequenceHandle cameraSequence;
     bool isCameraSound = false;
-    // The clock stands still while a scene loads; the old scene's own holds go with its objects.
+    // While a scene loads no game takes input and the clock runs, also under the old scene's holds
+    // (which go with its objects).
     PauseHold sceneLoadHold{PauseReason::SceneLoad};
     SessionCounters rolledUp;
     Connection coinTextRefresh;

@@ -177,7 +177,10 @@ TEST_F(PlayTest, AgainEndsTheGameOnTheFieldAndStartsANewOne) {
     ui->Click_Pause();
     ASSERT_TRUE(Click("PauseAgainButton"));
     EXPECT_TRUE(game->State()->IsGameOver());
-    EXPECT_EQ(Time::timeScale(), 0.0f);  // the old game stands still while the scene loads again
+    // The clock runs while the scene loads again, though the pause popup is still up; the ended game
+    // takes no input.
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(game->AcceptsInput());
     ASSERT_TRUE(StepUntil([&] { return !Session().isLoadScene; }));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     game = GameController_CountDown::instance();

@@ -40,10 +40,16 @@ struct PauseHolder : Component {
     PauseHold hold{PauseReason::PausePopup};
 };
 
-TEST_F(PlayManagerTest, TheClockStandsStillDuringALoadAndRunsOnceTheOldScenesHoldsAreGone) {
+// Home or again from the pause popup: the clock runs while the next scene loads (the old scene's
+// fades and the camera flashes go on), but no game takes input until the load is done.
+TEST_F(PlayManagerTest, TheClockRunsDuringALoadEvenUnderAPausePopupWhileInputWaits) {
     CreateObject("PausePopup")->AddComponent<PauseHolder>()->hold.Hold();
+    ASSERT_EQ(Time::timeScale(), 0.0f);
     Manager().LoadScene(Data::scene_play);
-    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(PauseReasons::AnyHeld());  // what gates the games' input
+    Step();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     FinishLoad();
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(PauseReasons::AnyHeld());
