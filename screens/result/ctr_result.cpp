@@ -73,7 +73,12 @@ void CtrResult::Awake() {
     if (GameObject* home = buttonHome.Get(); home && !brickBreaker) home->transform().anchoredPosition.x = 0;
     if (Text* label = levelupText.Get()) label->color.a = 0;
 
-    if (Slider* bar = slideExpBar.Get()) bar->SetValueWithoutNotify(ExpShare());
+    // Only brick-breaker games give experience: after any other game a bar would stand still.
+    if (Slider* bar = slideExpBar.Get()) {
+        bar->SetValueWithoutNotify(ExpShare());
+        bar->gameObject().SetActive(brickBreaker);
+    }
+    if (GameObject* hint = expHint.Get()) hint->SetActive(!brickBreaker);
     if (Text* level = textLv.Get()) level->text = std::to_string(GameData::PlayerLevel());
 
     // The game that ended decides the best score it is measured against and what a later resume

@@ -31,6 +31,8 @@ public:
     bool sliderAnim = false;
     Ref<Text> levelupText;
     Ref<Slider> slideExpBar;
+    // Shown instead of the bar after a puzzle game, which gives no experience.
+    Ref<GameObject> expHint;
     Ref<Text> textLv;
     bool isExpAnimation = false;
 

@@ -68,6 +68,10 @@ void BuildProgress(GameObject* root, CtrResult& result) {
     Slider* bar = screen::Bar(level, "ExpBar", style::Teal, {0, 0.5f}, {505, -10}, {680, 48}, false);
     bar->interactable = false;
     result.slideExpBar = bar;
+    Text* hint = Label(level, "ExpHint", "Ball shooter games earn experience", style::BodySize, C(style::TextMuted),
+                       {0, 0.5f}, {505, 0}, {680, 60}, TextAnchor::MiddleLeft);
+    hint->gameObject().SetActive(false);
+    result.expHint = &hint->gameObject();
     Text* levelUp = Label(level, "LevelUp", "LEVEL UP!", style::BodySize, C(style::Teal), {0, 0.5f}, {505, 50},
                           {400, 56});
     levelUp->bold = true;
