@@ -55,11 +55,16 @@ bool OpenUrl(std::string_view address) {
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+    // A machine without an opener fails every tap alike: said once, until the opener works again.
+    static bool launcherMissingSaid = false;
     if (error != 0) {
-        spdlog::error("Cannot open {}: could not start xdg-open ({}). Install the xdg-utils package.", argument,
-                      std::strerror(error));
+        if (!launcherMissingSaid)
+            spdlog::warn("Cannot open {}: could not start xdg-open ({}). Install the xdg-utils package.", argument,
+                         std::strerror(error));
+        launcherMissingSaid = true;
         return false;
     }
+    launcherMissingSaid = false;
     spdlog::info("Opening {}", argument);
     // Reap the launcher when it ends so it does not linger as a zombie; the game never waits for it.
     std::thread([pid] {

@@ -10,7 +10,8 @@ namespace quillet {
 bool IsOpenableUrl(std::string_view address);
 
 // Starts `xdg-open` with the address as its only argument (no shell in between) and returns at once.
-// False when the address was refused or the launcher could not be started.
+// False when the address was refused or the launcher could not be started; a missing launcher is
+// a warning once, not a line per call, until a later call starts it again.
 bool OpenUrl(std::string_view address);
 
 }  // namespace quillet

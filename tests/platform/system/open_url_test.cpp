@@ -72,15 +72,34 @@ TEST(OpenUrlTest, PassesTheAddressAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
-TEST(OpenUrlTest, AMissingLauncherIsReported) {
+// A machine without a browser opener: every tap fails, but the player's machine is not in error, and
+// a log line per tap would bury the rest. One warning, until the opener works again.
+TEST(OpenUrlTest, AMissingLauncherIsReportedOnceAsAWarning) {
     Log::Init(spdlog::level::off);
+    auto missing = [] {
+        testing::ScratchDir empty;
+        const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", empty.Path().c_str(), 1);
+        for (int tap = 0; tap < 5; ++tap) EXPECT_FALSE(OpenUrl("https://example.com/"));
+        ::setenv("PATH", oldPath.c_str(), 1);
+    };
+    {
+        FakeLauncher launcher;
+        ASSERT_TRUE(OpenUrl("https://example.com/"));
+    }
     Log::ClearRecent();
-    testing::ScratchDir empty;
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", empty.Path().c_str(), 1);
-    EXPECT_FALSE(OpenUrl("https://example.com/"));
-    ::setenv("PATH", oldPath.c_str(), 1);
-    EXPECT_TRUE(Log::Contains("could not start xdg-open", spdlog::level::err));
+    missing();
+    EXPECT_EQ(Log::ErrorCount(), 0u);
+    EXPECT_EQ(Log::WarningCount(), 1u);
+    EXPECT_TRUE(Log::Contains("could not start xdg-open", spdlog::level::warn));
+
+    {
+        FakeLauncher launcher;
+        ASSERT_TRUE(OpenUrl("https://example.com/"));
+    }
+    Log::ClearRecent();
+    missing();  // gone again after it had worked: said once more
+    EXPECT_EQ(Log::WarningCount(), 1u);
 }
 
 }  // namespace
