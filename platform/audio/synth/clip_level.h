@@ -8,10 +8,13 @@
 
 namespace quillet::synth {
 
-inline constexpr double kMusicLoudness = -20.0;   // LUFS, integrated over the loop
-inline constexpr double kEffectLoudness = -18.0;  // LUFS, the effect's loudest 400 ms
-// The highest a clip's peak may be made; a clip that would pass it is made quieter instead.
-inline constexpr float kMusicPeak = 0.89f;
+// Busy play (a track under the effects) reads about -16 LUFS, where phone games sit.
+inline constexpr double kMusicLoudness = -18.5;   // LUFS, integrated over the loop
+inline constexpr double kEffectLoudness = -16.5;  // LUFS, the effect's loudest 400 ms
+// The highest a clip's peak may be made; a clip that would pass it is made quieter instead. The
+// music's, less its group's headroom, stays under the output limiter's knee: a track alone is
+// never bent by the limiter.
+inline constexpr float kMusicPeak = 0.74f;
 inline constexpr float kEffectPeak = 0.7f;
 
 // The loudness a clip of `group` is made at so the output reaches `outputTarget`.

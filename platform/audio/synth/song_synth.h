@@ -13,7 +13,7 @@ std::vector<std::int16_t> RenderSong(const Song& song);
 
 // Raised whenever the synthesiser would make other samples from the same recipe (a new model, a
 // changed level), so music kept from an earlier version is made again.
-inline constexpr std::uint32_t kSynthesiserVersion = 2;
+inline constexpr std::uint32_t kSynthesiserVersion = 3;
 
 // A hash of everything a song's samples depend on: the song, the patches it names and the
 // synthesiser's version.

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/soft_limiter.h"
 #include "platform/audio/synth/clip_level.h"
 #include "platform/audio/synth/song.h"
 #include "platform/engine/log.h"
@@ -116,7 +117,8 @@ TEST_P(TrackLoudness, IsWithinOneLuOfTheTargetWithoutAnOffset) {
     const RenderedMix mix = RenderSound(GetParam());
     const MixFigures figures = MeasureMix(mix.samples);
     EXPECT_NEAR(figures.integratedLufs, synth::kMusicLoudness, 1.0);
-    EXPECT_LT(figures.peakDbfs, kMinusOneDbfs);
+    // Music alone never reaches the limiter, which only holds the sum of music and effects.
+    EXPECT_LT(figures.peakDbfs, 20.0 * std::log10(SoftLimiter::kKnee));
     const auto clip = AudioClips::Load("Sounds/" + GetParam());
     for (std::size_t channel = 0; channel < 2; ++channel) {
         double sum = 0;
