@@ -1,10 +1,11 @@
 #include "screens/play/play_scene.h"
 
-#include "core/themes/theme_picker_templates.h"
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
 #include "core/hosting/hosted_game.h"
 #include "core/hud/progress_counter.h"
+#include "core/themes/set_theme_background.h"
+#include "core/themes/theme_picker_templates.h"
 #include "games/hosted_games.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -307,6 +308,12 @@ void BuildPlayScene() {
         const HostedGame* hosted = host ? host->CurrentGame() : nullptr;
         BuildTopBar(canvas, *ui, hosted ? hosted->OwnHudColors() : std::nullopt);
     } else {
+        // The current theme's backdrop fills the screen also around a game shown smaller (locked, over,
+        // or behind the pause popup and the theme picker).
+        GameObject* backdrop = screen::Fill(selectorLayer, "ThemeBackdrop");
+        Image* image = backdrop->AddComponent<Image>();
+        image->raycastTarget = false;
+        backdrop->AddComponent<SetThemeBackground>();
         ui->host = BuildGameSelector(selectorLayer, BuildTopBar(canvas, *ui, std::nullopt));
     }
     ui->_PopupPause = BuildPausePopup(canvas);
