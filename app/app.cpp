@@ -27,10 +27,22 @@
 #include <iostream>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include "app/browser_page.h"
+
+#include <emscripten.h>
+#endif
+
 namespace quillet {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
 
 double MicrosSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -58,38 +70,48 @@ public:
     }
 
     void Run() {
-        auto last = Clock::now();
-        while (!ShouldStop()) {
-            const auto frameStart = Clock::now();
-            const float realDt = options.fixedDt ? *options.fixedDt
-                                                 : std::chrono::duration<float>(frameStart - last).count();
-            last = frameStart;
-
-            DispatchInput();
-            world.AdvanceTime(realDt);
-            world.RunFrame();
-            UpdatePlatformServices(world.time().unscaledDeltaTime);
-            AudioSystem::Update(world.time().unscaledDeltaTime);
-            PlayerPrefs::Store().CommitIfDirty();
-            const bool drew = display.Present(world);
-            report.FrameWork(MicrosSince(frameStart));
-            if (drew && !std::exchange(presentedOnce, true)) {
-                report.FramePresented();
-                // What the first frame need not wait for. The game draws its own pointer: hiding the
-                // system's asks the display for a blank cursor.
-                if (!options.headless) {
-                    AudioSystem::OpenDevice();
-                    display.OpenControllers();
-                    HandCursor::Create();
-                }
-            }
-            ++frames;
-            if (!options.fixedDt) Pace(frameStart, drew);
+        while (Step()) {
         }
-        report.SetFrames(frames);
+    }
+
+    // One frame; false (with nothing done) once the run is over.
+    bool Step() {
+        if (ShouldStop()) {
+            report.SetFrames(frames);
+            return false;
+        }
+        const auto frameStart = Clock::now();
+        const float realDt = options.fixedDt ? *options.fixedDt
+                                             : std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+
+        DispatchInput();
+        world.AdvanceTime(realDt);
+        world.RunFrame();
+        UpdatePlatformServices(world.time().unscaledDeltaTime);
+        AudioSystem::Update(world.time().unscaledDeltaTime);
+        PlayerPrefs::Store().CommitIfDirty();
+        const bool drew = display.Present(world);
+        report.FrameWork(MicrosSince(frameStart));
+        if (drew && !std::exchange(presentedOnce, true)) {
+            report.FramePresented();
+            // What the first frame need not wait for. The desktop game draws its own pointer: hiding
+            // the system's asks the display for a blank cursor. A page keeps the browser's (a phone
+            // shows none).
+            if (!options.headless) {
+                AudioSystem::OpenDevice();
+                display.OpenControllers();
+                if (!kBrowser) HandCursor::Create();
+            }
+        }
+        ++frames;
+        // The browser paces its own animation frames.
+        if (!kBrowser && !options.fixedDt) Pace(frameStart, drew);
+        return true;
     }
 
     World& worldRef() { return world; }
+    bool Presented() const { return presentedOnce; }
     RunReport& runReport() { return report; }
     bool FinishRecording() { return recorder.Finish(); }
 
@@ -138,9 +160,42 @@ private:
     InputRecorder recorder;
     std::vector<InputEvent> events;
     Connection sceneConnection;
+    Clock::time_point last = Clock::now();
     unsigned long long frames = 0;
     bool presentedOnce = false;
 };
+
+// What a run holds from its start to its end, in one place on the heap (see RunApp).
+struct AppRun {
+    AppRun(const AppOptions& options, DataDirLock lock, std::unique_ptr<Display> display)
+        : options(options),
+          lock(std::move(lock)),
+          display(std::move(display)),
+          loop(std::make_unique<FrameLoop>(this->options, *this->display)) {}
+
+    AppOptions options;
+    DataDirLock lock;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<FrameLoop> loop;
+};
+
+// Writes what the run was asked to leave behind and closes it; returns the exit status.
+int Finish(std::unique_ptr<AppRun> run, bool prepared) {
+    int status = prepared ? 0 : 2;
+    if (prepared) {
+        FrameLoop& loop = *run->loop;
+        if (!loop.FinishRecording()) status = 1;
+        if (!run->options.screenshotFile.empty() && !run->display->SaveScreenshot(loop.worldRef(), run->options.screenshotFile))
+            status = 1;
+        if (!run->options.reportFile.empty() && !loop.runReport().Write(run->options.reportFile, CollectRunTotals()))
+            status = 1;
+    }
+    AppLifetime::BeginQuit();  // nothing may come back to life while the world is torn down
+    PlayerPrefs::Save();
+    run->loop.reset();
+    AudioSystem::Shutdown();
+    return status;  // the window closes and the data folder is let go after the audio
+}
 
 }  // namespace
 
@@ -162,7 +217,11 @@ int RunApp(const AppOptions& options) {
         std::cerr << "quillet: " << lock.Message() << "\n";
         return DataDirLock::kRefusedExitStatus;
     }
-    PlayerPrefs::Use(SqlitePrefsStore::OpenInDataDir());
+    auto store = SqlitePrefsStore::OpenInDataDir();
+#ifdef __EMSCRIPTEN__
+    store->SetCommitted(BrowserPage::PersistDataFolder);
+#endif
+    PlayerPrefs::Use(std::move(store));
     Settings::Use(Settings::Load());
     // The random source keeps 32 bits: a longer seed is folded in, and seeds below 2^32 stay as they were.
     if (options.seed) Random::InitState(static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32)));
@@ -179,24 +238,28 @@ int RunApp(const AppOptions& options) {
     AudioClips::SetSilentRun(options.headless);
     if (!options.headless) AudioClips::UseMusicCache(Paths::CacheDir() / "music");
 
-    int status = 0;
-    {
-        FrameLoop loop(options, *display);
-        if (!loop.Prepare()) {
-            status = 2;
-        } else {
-            loop.Run();
-            if (!loop.FinishRecording()) status = 1;
-            if (!options.screenshotFile.empty() && !display->SaveScreenshot(loop.worldRef(), options.screenshotFile))
-                status = 1;
-            if (!options.reportFile.empty() && !loop.runReport().Write(options.reportFile, CollectRunTotals()))
-                status = 1;
-        }
-        AppLifetime::BeginQuit();  // nothing may come back to life while the world is torn down
-        PlayerPrefs::Save();
-    }
-    AudioSystem::Shutdown();
-    return status;
+    auto run = std::make_unique<AppRun>(options, std::move(lock), std::move(display));
+    if (!run->loop->Prepare()) return Finish(std::move(run), /*prepared=*/false);
+#ifdef __EMSCRIPTEN__
+    // The page calls one frame per animation frame from here on; RunApp's stack is unwound first,
+    // so the run lives on the heap until the last frame.
+    emscripten_set_main_loop_arg(
+        [](void* running) {
+            auto* run = static_cast<AppRun*>(running);
+            BrowserPage::BeforeFrame(run->loop->worldRef());
+            if (run->loop->Step()) {
+                BrowserPage::AfterFrame(run->loop->Presented());
+                return;
+            }
+            emscripten_cancel_main_loop();
+            Finish(std::unique_ptr<AppRun>(run), /*prepared=*/true);
+        },
+        run.release(), 0, /*simulate_infinite_loop=*/1);
+    return 0;
+#else
+    run->loop->Run();
+    return Finish(std::move(run), /*prepared=*/true);
+#endif
 }
 
 }  // namespace quillet

@@ -129,6 +129,9 @@ void AudioClips::Prefetch(std::string_view resourceName) {
     const std::string_view soundName = resourceName.substr(kFolder.size());
     if (Settings().silent || Cache().contains(soundName) || Pending().contains(soundName) || !IsKnown(soundName))
         return;
+#ifdef __EMSCRIPTEN__
+    return;  // no worker threads in the browser: Load makes the clip on first use
+#endif
     std::string name(soundName);
     auto making = std::async(std::launch::async, [name, settings = Settings()] { return Synthesize(name, settings); });
     Pending().emplace(std::move(name), std::move(making));

@@ -359,6 +359,7 @@ void SqlitePrefsStore::CommitIfDirty() {
         failing = false;
         spdlog::info("The preferences are saved to {} again.", def.file.string());
     }
+    if (committed) committed();
 }
 
 int SqlitePrefsStore::WriteDirtyEntries() {

@@ -18,6 +18,7 @@
 #include "platform/prefs/sqlite_connection.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ public:
     void DeleteAll() override;
     bool IsDirty() const override { return !dirtyEntries.empty() || clearAll; }
     void CommitIfDirty() override;
+
+    // Called after every commit that reached the file (the browser build then copies the data folder
+    // to the browser's lasting storage).
+    void SetCommitted(std::function<void()> callback) { committed = std::move(callback); }
 
     // True while the file is open for writing and the last commit reached it.
     bool IsOnDisk() const { return connection.IsOpen() && writable && !failing && !sessionOnly; }
@@ -102,6 +107,7 @@ private:
     Entries entries;
     // Map iterators stay valid while other keys come and go, so the list names each dirty entry once.
     std::vector<Entries::iterator> dirtyEntries;
+    std::function<void()> committed;
     bool clearAll = false;
 };
 

@@ -4,10 +4,15 @@
 
 #include <cctype>
 #include <cstring>
-#include <spawn.h>
 #include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#endif
 
 extern char** environ;
 
@@ -50,8 +55,14 @@ bool OpenUrl(std::string_view address) {
         spdlog::warn("Refused to open \"{}\": only http and https addresses are opened.", Printable(address));
         return false;
     }
-    std::string program = "xdg-open";
     std::string argument(address);
+#ifdef __EMSCRIPTEN__
+    // The page opens it in a new tab, away from the game.
+    EM_ASM(Module.quilletOpenLink(UTF8ToString($0)), argument.c_str());
+    spdlog::info("Opening {}", argument);
+    return true;
+#else
+    std::string program = "xdg-open";
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
@@ -72,6 +83,7 @@ bool OpenUrl(std::string_view address) {
         ::waitpid(pid, &status, 0);
     }).detach();
     return true;
+#endif
 }
 
 }  // namespace quillet

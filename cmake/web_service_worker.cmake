@@ -1,0 +1,18 @@
+# Writes SITE/service_worker.js from TEMPLATE: the site's files (but itself) and a version made of
+# their contents.
+file(GLOB_RECURSE found RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM found service_worker.js)
+list(SORT found)
+set(hashes "")
+set(list "'./'")
+foreach(file IN LISTS found)
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND hashes "${file} ${hash}\n")
+  if(NOT file STREQUAL "index.html")
+    string(APPEND list ", '${file}'")
+  endif()
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 QUILLET_WEB_VERSION)
+set(QUILLET_WEB_FILES "${list}")
+configure_file(${TEMPLATE} ${SITE}/service_worker.js @ONLY)
