@@ -9,8 +9,9 @@ set_target_properties(quillet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX
 target_link_options(quillet PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall
-  # SDL's audio calls these page functions; single quotes keep the shell off the dollar signs.
-  "SHELL:'-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall'"
+  # Functions of emscripten's page library that SDL's audio calls (named in a file: their names
+  # start with a dollar sign, which no command line keeps).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/sdl_audio_functions.json
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
