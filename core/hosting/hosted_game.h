@@ -24,9 +24,12 @@
 //     on that key only while nothing is held, whichever of the two reads the key first.
 //   - A game that draws a screen of its own instead of following the puzzle themes overrides
 //     OwnHudColors(): the host's bar then offers no theme picker and its controls take these colours.
+//   - A game whose screen has a backdrop filling it sets `backdrop`: a host that shrinks the game
+//     (behind a popup, a menu or a lock) keeps the backdrop over the whole screen and shrinks the rest.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 #include <optional>
 #include <string>
@@ -48,6 +51,9 @@ struct HudColors {
 
 class HostedGame : public Component {
 public:
+    // The game's screen-filling backdrop (set by its builder), or none.
+    Ref<GameObject> backdrop;
+
     // Raised once per game over (RaiseGameOver) and when a continue was accepted (RaiseGameContinue).
     Event<> GameOver;
     Event<> GameContinue;

@@ -18,12 +18,32 @@ const GamePreset* PresetGameHost::CurrentPreset() const {
     return &gamePresets[static_cast<std::size_t>(currentGameIndex)];
 }
 
+namespace {
+
+// Scales the games under `frame` to `scale` but keeps their backdrops at the screen's size: a shrunk
+// game is its board, smaller, on the screen it is played on, not a box with edges.
+AnimationClip FieldScaleTo(float scale) {
+    AnimationClip clip = Clips::ScaleTo({scale, scale}, PresetGameHost::TriggerSeconds);
+    clip.sample = [scaleFrame = std::move(clip.sample)](GameObject& frame, float time) {
+        scaleFrame(frame, time);
+        const Vector2 shown = frame.transform().localScale;
+        if (shown.x <= 0 || shown.y <= 0) return;
+        for (std::size_t i = 0; i < frame.childCount(); ++i)
+            if (const HostedGame* game = frame.GetChild(i)->GetComponent<HostedGame>())
+                if (GameObject* backdrop = game->backdrop.Get())
+                    backdrop->transform().localScale = {1 / shown.x, 1 / shown.y};
+    };
+    return clip;
+}
+
+}  // namespace
+
 Animator* PresetGameHost::AddFieldAnimator(GameObject& object) {
     auto* animator = object.AddComponent<Animator>();
     animator->unscaledTime = true;
-    animator->AddClip(std::string(BigField), Clips::ScaleTo({BigScale, BigScale}, TriggerSeconds));
-    animator->AddClip(std::string(MiddleField), Clips::ScaleTo({MiddleScale, MiddleScale}, TriggerSeconds));
-    animator->AddClip(std::string(SmallField), Clips::ScaleTo({SmallScale, SmallScale}, TriggerSeconds));
+    animator->AddClip(std::string(BigField), FieldScaleTo(BigScale));
+    animator->AddClip(std::string(MiddleField), FieldScaleTo(MiddleScale));
+    animator->AddClip(std::string(SmallField), FieldScaleTo(SmallScale));
     return animator;
 }
 

@@ -56,7 +56,8 @@ public:
     void MinimizeCurrentGame(bool value);
     bool IsMinimized() const { return minimiseHold.IsHeld(); }
 
-    // An animator on `object` with the three field triggers, playing on unscaled time.
+    // An animator on `object` with the three field triggers, playing on unscaled time; the backdrops of
+    // the games under `object` keep the screen's size (HostedGame::backdrop).
     static Animator* AddFieldAnimator(GameObject& object);
 
 protected:

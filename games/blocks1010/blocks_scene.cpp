@@ -63,6 +63,7 @@ GameObject* BuildBlocksGame(GameObject* parent, const BlocksSceneDef& def) {
     const float cell = board.layout.cellSide;
 
     auto* game = board.root->AddComponent<GameController1010>();
+    game->backdrop = board.backdrop;
     game->bricksCount = def.bricksCount;
     game->coinProbability = def.coinProbability;
     game->maxColorIndex = def.colors;

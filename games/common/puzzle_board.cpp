@@ -136,6 +136,7 @@ PuzzleBoard BuildPuzzleBoard(GameObject* parent, std::string_view gameId, const 
     backdrop->transform().StretchToParent();
     BoardImage(backdrop, "", Color::White());
     backdrop->AddComponent<SetThemeBackground>();
+    built.backdrop = backdrop;
 
     built.board = BoardChild(built.root, "Board", {0.5f, 0.5f}, {0, 0}, PuzzleBoardSize);
     built.layout = LayOutPuzzleField(def);

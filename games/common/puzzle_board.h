@@ -41,6 +41,7 @@ PuzzleFieldLayout LayOutPuzzleField(const PuzzleBoardDef& def);
 
 struct PuzzleBoard {
     GameObject* root = nullptr;   // named after the game, inactive until the builder activates it
+    GameObject* backdrop = nullptr;  // the themed backdrop over the whole parent (HostedGame::backdrop)
     GameObject* board = nullptr;  // the 1080 × 1920 layout space
     GameObject* field = nullptr;  // bricks go here; its lower-left corner is cell (0, 0)
     GameObject* next = nullptr;   // the header's right third, when the game announces its next bricks

@@ -172,6 +172,7 @@ GameObject* BuildCountDownGame(GameObject* parent, const CountDownSceneDef& def)
     GameObject* backdrop = CreateObject(std::string(TapInputController::FieldBackgroundName), root);
     backdrop->transform().StretchToParent();
     Image* backdropImage = BoardImage(backdrop, "", Color::White(), true);
+    game->backdrop = backdrop;
 
     GameObject* board = BoardChild(root, "Board", {0.5f, 0.5f}, {0, 0}, BoardSize);
     const Vector2 fieldSize{def.cellSize * FallingGameController::Columns, def.cellSize * static_cast<float>(def.rows)};

@@ -38,6 +38,7 @@ GameObject* BuildGet11Game(GameObject* parent, const Get11SceneDef& def) {
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Get11, boardDef);
 
     auto* game = board.root->AddComponent<GameController_Get11>();
+    game->backdrop = board.backdrop;
     game->bricksCount = def.bricksCount;
     game->coinProbability = def.coinProbability;
     game->brickTemplate = std::string(Get11BrickResource);

@@ -86,6 +86,7 @@ GameObject* BuildLinesGame(GameObject* parent, const LinesSceneDef& def) {
 
     GameController* game = def.hexagonal ? board.root->AddComponent<GameControllerHexagonal>()
                                          : board.root->AddComponent<GameController>();
+    game->backdrop = board.backdrop;
     game->bricksCount = def.bricksCount;
     game->coinProbability = def.coinProbability;
     game->brickTemplate = std::string(LinesBrickResource);

@@ -100,6 +100,7 @@ GameObject* BuildMergedGame(GameObject* parent, const MergedSceneDef& def) {
     boardDef.trayHeight = TrayHeight;
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Merged, boardDef);
     auto* game = board.root->AddComponent<GameController_Merged>();
+    game->backdrop = board.backdrop;
     game->bricksCount = {def.size, def.size};
     game->coinProbability = def.coinProbability;
     game->fieldTransform = board.field;

@@ -157,6 +157,7 @@ GameObject* BuildRingsGame(GameObject* parent, const RingsSceneDef& def) {
     boardDef.trayHeight = TrayHeight;
     const PuzzleBoard board = BuildPuzzleBoard(parent, GameIds::Rings, boardDef);
     auto* game = board.root->AddComponent<GameController_Rings>();
+    game->backdrop = board.backdrop;
     game->bricksCount = {def.size, def.size};
     game->coinProbability = def.coinProbability;
     game->fieldTransform = board.field;

@@ -363,5 +363,41 @@ TEST_F(PlayHostingTest, TheThemePickerShrinksAPlayingGameAndBringsItBack) {
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+// A game shrunk for a lock or a menu is its board made smaller on its own screen: the backdrop still
+// covers the whole canvas, so no box with edges stands in for the game.
+TEST_F(PlayHostingTest, AShrunkGameKeepsItsBackdropOverTheWholeScreen) {
+    const auto width = [](const GameObject& object) {
+        const auto corners = object.transform().GetWorldCorners();
+        return corners[2].x - corners[0].x;
+    };
+    const auto expectBackdropCovers = [this](const char* view) {
+        const GameObject* backdrop = Game()->backdrop.Get();
+        ASSERT_TRUE(backdrop) << view;
+        const auto corners = backdrop->transform().GetWorldCorners();
+        const Rect canvas = world.canvasRect;
+        EXPECT_NEAR(corners[0].x, canvas.x, 1) << view;
+        EXPECT_NEAR(corners[0].y, canvas.y, 1) << view;
+        EXPECT_NEAR(corners[2].x, canvas.x + canvas.width, 1) << view;
+        EXPECT_NEAR(corners[2].y, canvas.y + canvas.height, 1) << view;
+    };
+    Open(GameIds::CountDown);
+    const float playedWidth = width(*Game()->gameObject().Find("Board"));
+    Palette().SetIsOn(true);  // the theme picker: the smallest size
+    StepFor(0.5f);
+    ASSERT_EQ(FieldState(), "Small");
+    expectBackdropCovers("under the theme picker");
+    EXPECT_LT(width(*Game()->gameObject().Find("Board")), playedWidth * 0.7f);
+    Palette().SetIsOn(false);
+    StepFor(0.5f);
+    expectBackdropCovers("played");
+
+    ExpectNextKeyShows(GameIds::Bricks2048);
+    ExpectNextKeyShows(GameIds::Move2048);  // locked: the middle size
+    StepFor(0.5f);
+    ASSERT_EQ(FieldState(), "Middle");
+    expectBackdropCovers("locked");
+    EXPECT_LT(width(*Game()->gameObject().Find("Board")), playedWidth * 0.85f);
+}
+
 }  // namespace
 }  // namespace quillet::testing
