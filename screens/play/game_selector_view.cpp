@@ -4,6 +4,7 @@
 #include "core/hosting/game_selector.h"
 #include "core/hud/monetize_button.h"
 #include "core/hud/price_label.h"
+#include "core/hud/progress_counter.h"
 #include "core/hud/restart_button.h"
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"
@@ -54,11 +55,8 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
     const float side = std::min(DotSide, pitch - DotsMinGap);
     const float width = static_cast<float>(count) * pitch;
     // In the top bar, between the restart button and the rank, over the token balance.
+    // Straight on the game's backdrop, in its ink, which covers the screen also when the game is shrunk.
     GameObject* row = Box(canvas, "GameDots", Top, {top_bar::MiddleX, top_bar::DotsY}, {width, side});
-    // On a plate like the bar's buttons: the dots read on the theme's colours, and also over the dark
-    // backdrop left around a game shown at its middle size (locked, or over).
-    themed::Plate(*Picture(row, "DotsPlate", "panel", Color::White(), Centre, {0, 0},
-                           {width, side + DotsMinGap * 2}));  // as wide as the row: the rank plate is near
     for (std::size_t i = 0; i < count; ++i) {
         const float x = -width / 2 + pitch * (static_cast<float>(i) + 0.5f);
         Image* off = Picture(row, fmt::format("GameDot{}", i), "circle", Color::White(), Centre, {x, 0}, {side, side});
@@ -72,30 +70,64 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
     }
 }
 
-// The price of a locked game and the buttons that unlock it, under the game at its middle size.
+// A locked game's store card under its preview: a lock and what it costs, the one button that
+// applies (unlock with tokens, watch an advert, or earn tokens by one when they fall short) and the
+// tokens the player has, as the theme picker's locked tiles show a lock and the price.
+constexpr Vector2 CardSize{860, 320};
+constexpr float CardBottom = 30;   // clear of the canvas edge and of the tray of a game at its middle size
+constexpr float ButtonSide = 120;  // the unlock button's height
+constexpr Vector2 UnlockButtonSize{600, ButtonSide};
+
+// A button of the card with an icon before its label.
+Button* CardButton(GameObject* card, const char* name, const char* label, std::string_view fill, const char* icon) {
+    Button* button = screen::TextButton(card, name, label, fill, Centre, {0, -5}, UnlockButtonSize);
+    if (!icon) return button;
+    Picture(&button->gameObject(), "Icon", icon, style::LabelOn(fill), Left, {80, 6}, {76, 76});
+    if (Text* text = screen::ButtonLabel(button)) text->transform().anchoredPosition.x = 40;
+    return button;
+}
+
 void BuildUnlock(GameObject* canvas, GameSelector& selector) {
-    GameObject* price = Box(canvas, "GamePrice", {0.5f, 0}, {0, 385}, {420, 90});  // clear of the unlock button
-    screen::Sheet(price, "Plate", {0, 0}, {420, 90});
-    auto* label = price->AddComponent<PriceLabel>();
-    label->coinIcon = &Picture(price, "CoinIcon", "token", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
-    label->adsIcon = &Picture(price, "AdsIcon", "icon_video", Color::White(), Centre, {-110, 0}, {64, 64})->gameObject();
-    Text* value = Label(price, "Value", "0", style::HeadingSize, C(style::Gold), Centre, {40, 0}, {220, 80},
+    GameObject* card = Box(canvas, "GameUnlockCard", Bottom, {0, CardBottom + CardSize.y / 2}, CardSize);
+    screen::Sheet(card, "Sheet", {0, 0}, CardSize);
+
+    // The lock and the price still to pay: tokens, or adverts still to watch.
+    GameObject* price = Box(card, "GamePrice", Top, {0, -52}, {760, 80});
+    Picture(price, "Lock", "icon_lock", C(style::TextLight), Left, {36, 0}, {64, 64});
+    Label(price, "Caption", "UNLOCK FOR", style::BodySize, C(style::TextLight), Left, {100 + 170, 0}, {340, 70},
+          TextAnchor::MiddleLeft)
+        ->bold = true;
+    auto* label = card->AddComponent<PriceLabel>();  // the selector shows the price, and so the card
+    label->coinIcon = &Picture(price, "CoinIcon", "token", Color::White(), Centre, {150, 0}, {64, 64})->gameObject();
+    label->adsIcon = &Picture(price, "AdsIcon", "icon_video", C(style::Gold), Centre, {150, 0}, {64, 64})->gameObject();
+    Text* value = Label(price, "Value", "0", style::HeadingSize, C(style::Gold), Centre, {290, 0}, {200, 76},
                         TextAnchor::MiddleLeft);
     value->bold = true;
     label->priceText = value;
-    price->SetActive(false);
-    selector.priceLabel = label;
 
-    GameObject* unlock = Box(canvas, "GameUnlock", {0.5f, 0}, {0, 190}, {560, 150});
+    GameObject* unlock = Box(card, "GameUnlock", Centre, {0, 0}, CardSize);
     auto* monetize = unlock->AddComponent<MonetizeButton>();
-    monetize->buy = screen::TextButton(unlock, "UnlockBuyButton", "UNLOCK", style::Gold, Centre, {0, 0}, {560, 150});
-    monetize->watchAds =
-        screen::TextButton(unlock, "UnlockWatchButton", "WATCH AD", style::Pink, Centre, {0, 0}, {560, 150});
-    monetize->getCoins = screen::TextButton(unlock, "UnlockCoinsButton",
-                                            fmt::format("+{} TOKENS", MonetizeButton::AdsReward), style::Blue, Centre,
-                                            {0, 0}, {560, 150});
-    monetize->loading = &Picture(unlock, "Loading", "spinner", C(style::TextLight), Centre, {0, 0}, {110, 110})->gameObject();
+    monetize->buy = CardButton(unlock, "UnlockBuyButton", "UNLOCK", style::Gold, nullptr);
+    monetize->watchAds = CardButton(unlock, "UnlockWatchButton", "WATCH AD", style::Pink, "icon_video");
+    monetize->getCoins = CardButton(unlock, "UnlockCoinsButton",
+                                    fmt::format("+{} TOKENS", MonetizeButton::AdsReward).c_str(), style::Blue,
+                                    "icon_video");
+    monetize->loading =
+        &Picture(unlock, "Loading", "spinner", C(style::TextLight), Centre, {0, -5}, {100, 100})->gameObject();
+
+    // The tokens the player has, beside what the game costs.
+    GameObject* owned = Box(card, "TokensOwned", Bottom, {0, 42}, {500, 56});
+    Label(owned, "Caption", "YOU HAVE", style::CaptionSize, C(style::TextMuted), Centre, {-90, 0}, {240, 50},
+          TextAnchor::MiddleRight);
+    Picture(owned, "Icon", "token", Color::White(), Centre, {60, 0}, {50, 50});
+    Text* balance = Label(owned, "Value", "0", style::BodySize, C(style::Teal), Centre, {180, 0}, {180, 56},
+                          TextAnchor::MiddleLeft);
+    balance->bold = true;
+    balance->gameObject().AddComponent<CoinsCounter>();
+
+    card->SetActive(false);
     unlock->SetActive(false);
+    selector.priceLabel = label;
     selector.monetizeButton = monetize;
 }
 
@@ -133,8 +165,9 @@ GameSelector* BuildGameSelector(GameObject* canvas, GameObject* topBar) {
     selector->gamePresets = LoadGamePresets();
     selector->gameParent = frame;
 
-    // Over the game: every touch meant for a locked or finished game lands here.
-    Image* blocker = Picture(root, "FieldBlocker", "", Color{0, 0, 0, 0.35f}, Centre, {0, 0}, {0, 0}, true);
+    // Over the game: every touch meant for a locked or finished game lands here. It dims the game to
+    // a preview that recedes behind the controls over it (the arrows, the store card, the panel).
+    Image* blocker = Picture(root, "FieldBlocker", "", Color{0, 0, 0, 0.5f}, Centre, {0, 0}, {0, 0}, true);
     blocker->transform().StretchToParent();
     blocker->gameObject().SetActive(false);
     selector->fieldBlocker = &blocker->gameObject();

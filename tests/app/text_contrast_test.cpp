@@ -259,6 +259,21 @@ TEST_F(TextContrastTest, ContinuePopup) {
     Check("continue");
 }
 
+// A locked game's store card, with the tokens to buy it and without (the card then offers an advert).
+TEST_F(TextContrastTest, LockedGameInBothShapes) {
+    for (const Vector2Int output : {kOutput, kLandscape}) {
+        UseOutput(output);
+        const std::string shape = output.x > output.y ? "landscape " : "";
+        for (const int tokens : {0, 500}) {
+            UserProgress::Current().SetCoins(tokens);
+            UserProgress::Current().SetCurrentGameId(std::string(GameIds::Move2048));
+            AdsReady();
+            Load("3_Play");
+            Check(fmt::format("{}locked game / {} tokens", shape, tokens));
+        }
+    }
+}
+
 TEST_F(TextContrastTest, ThemePicker) {
     Play();
     ASSERT_TRUE(Click("ThemePaletteButton"));

@@ -3,6 +3,7 @@
 // takes nothing, a switch re-binds what the screen follows, a locked game stays frozen and deaf under
 // every menu, and the menus that cover the game shrink it.
 #include "core/bricks/base_game_controller.h"
+#include "core/hosting/game_preset.h"
 #include "core/hosting/game_selector.h"
 #include "core/hosting/pause_reasons.h"
 #include "core/state/game_ids.h"
@@ -11,6 +12,7 @@
 #include "core/themes/theme_controller.h"
 #include "games/falling_loop/falling_game_controller.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "screens/play/ctr_ui.h"
@@ -18,6 +20,8 @@
 #include "screens/play/popup_pause.h"
 #include "profile/game_data.h"
 #include "tests/screens/common/screens_fixture.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -397,6 +401,49 @@ TEST_F(PlayHostingTest, AShrunkGameKeepsItsBackdropOverTheWholeScreen) {
     ASSERT_EQ(FieldState(), "Middle");
     expectBackdropCovers("locked");
     EXPECT_LT(width(*Game()->gameObject().Find("Board")), playedWidth * 0.85f);
+}
+
+// Where a rectangle of the screen lies, in canvas units.
+Rect WorldRect(const GameObject& object) {
+    const auto corners = object.transform().GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every locked game, in a tall and in a wide window: its store card lies on the screen under the
+// game's field, and the card's rows (the price, the one button or the spinner shown, the tokens
+// owned) keep apart.
+TEST_F(PlayHostingTest, ALockedGamesStoreCardStandsClearOfItsPreviewAndItsRowsKeepApart) {
+    for (const Vector2Int output : {Vector2Int{1080, 1920}, Vector2Int{1920, 1080}})
+        for (const GamePreset& preset : LoadGamePresets()) {
+            if (!preset.IsLocked()) continue;
+            const std::string view = fmt::format("{} at {}x{}", preset.name, output.x, output.y);
+            Canvas::Fit(world, output);
+            Open(preset.name);
+            StepFor(0.5f);
+            GameObject* card = world.Find("GameUnlockCard");
+            ASSERT_TRUE(card && card->activeInHierarchy()) << view;
+            const Rect cardRect = WorldRect(*card), canvas = world.canvasRect;
+            EXPECT_GE(cardRect.x, canvas.x) << view;
+            EXPECT_GE(cardRect.y, canvas.y) << view;
+            EXPECT_LE(cardRect.x + cardRect.width, canvas.x + canvas.width) << view;
+            const GameObject* field = Game()->gameObject().Find("Board/FieldFrame");
+            ASSERT_TRUE(field) << view;
+            EXPECT_FALSE(Overlap(cardRect, WorldRect(*field))) << view << ": the card covers the field";
+
+            std::vector<const GameObject*> rows{card->Find("GamePrice"), card->Find("TokensOwned")};
+            for (const char* button : {"UnlockBuyButton", "UnlockWatchButton", "UnlockCoinsButton", "Loading"})
+                if (const GameObject* shown = card->Find(std::string("GameUnlock/") + button); shown && shown->activeSelf())
+                    rows.push_back(shown);
+            ASSERT_EQ(rows.size(), 3u) << view << ": one unlock button or the spinner is shown";
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t j = i + 1; j < rows.size(); ++j)
+                    EXPECT_FALSE(Overlap(WorldRect(*rows[i]), WorldRect(*rows[j])))
+                        << view << ": " << rows[i]->name() << " and " << rows[j]->name();
+        }
 }
 
 }  // namespace
