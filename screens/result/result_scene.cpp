@@ -9,6 +9,7 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
+#include "screens/common/wide_layout.h"
 #include "screens/result/ctr_result.h"
 #include "shell/flow/scene_backdrop.h"
 
@@ -88,7 +89,7 @@ void BuildProgress(GameObject* root, CtrResult& result) {
     result.textCoin = award;
 }
 
-void BuildButtons(GameObject* root, CtrResult& result) {
+void BuildButtons(GameObject* root, GameObject* corner, CtrResult& result) {
     Button* play = screen::TextButton(root, "PlayAgainButton", "PLAY AGAIN", style::Green, Centre, {0, -450}, {660, 180});
     screen::OnClick(play, &result, [&result] { result.Click_Play(); });
     result.buttonPlay = &play->gameObject();
@@ -110,7 +111,7 @@ void BuildButtons(GameObject* root, CtrResult& result) {
     screen::OnClick(replay, &result, [&result] { result.ClickReplay(); });
     result.buttonReplay = &replay->gameObject();
 
-    Button* leaderboard = screen::IconButton(root, "ResultLeaderboardButton", "icon_leaderboard", style::Teal, {1, 1},
+    Button* leaderboard = screen::IconButton(corner, "ResultLeaderboardButton", "icon_leaderboard", style::Teal, {1, 1},
                                              {-100, -style::TopBarHeight / 2}, 120);
     screen::OnClick(leaderboard, &result, [&result] { result.ShowLeaderBoard_High_Scores(); });
 }
@@ -124,9 +125,15 @@ void BuildResultScene() {
     GameObject* controller = CreateObject("CtrResult", canvas);
     auto* result = controller->AddComponent<CtrResult>();
     GameObject* content = screen::Fill(canvas, "Content");
-    BuildScores(content, *result);
-    BuildProgress(content, *result);
-    BuildButtons(content, *result);
+    GameObject* figures = screen::Fill(content, "Figures");
+    BuildScores(figures, *result);
+    BuildProgress(figures, *result);
+    GameObject* buttons = screen::Fill(content, "Buttons");
+    BuildButtons(buttons, content, *result);
+    // Tall: the figures over the buttons. Wide: the figures at the left, the buttons beside them at
+    // the height of the score card, each block centred in its half.
+    auto* layout = content->AddComponent<WideLayout>();
+    layout->places = {{figures, {0, 0}, {-640, -300}}, {buttons, {0, 0}, {640, 480}}};
     canvas->SetActive(true);
 }
 

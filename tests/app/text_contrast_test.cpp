@@ -286,5 +286,13 @@ TEST_F(TextContrastTest, ResultScreen) {
     Check("result");
 }
 
+// Wide, the figures stand beside the buttons.
+TEST_F(TextContrastTest, LandscapeResultScreen) {
+    UseOutput(kLandscape);
+    Session().score = 1234;
+    Load("4_Result");
+    Check("landscape result", true, 3.0f);
+}
+
 }  // namespace
 }  // namespace quillet::testing

@@ -19,6 +19,7 @@
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_pause.h"
 #include "profile/game_data.h"
+#include "tests/screens/common/screen_rects.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <fmt/format.h>
@@ -401,16 +402,6 @@ TEST_F(PlayHostingTest, AShrunkGameKeepsItsBackdropOverTheWholeScreen) {
     ASSERT_EQ(FieldState(), "Middle");
     expectBackdropCovers("locked");
     EXPECT_LT(width(*Game()->gameObject().Find("Board")), playedWidth * 0.85f);
-}
-
-// Where a rectangle of the screen lies, in canvas units.
-Rect WorldRect(const GameObject& object) {
-    const auto corners = object.transform().GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // Every locked game, in a tall and in a wide window: its store card lies on the screen under the
