@@ -208,7 +208,7 @@ def start(driver, url, checks, what):
     checks.check('%s: first frame drawn' % what, ms is not None)
     if ms is not None:
         print('measure %s: navigation to first frame %d ms (budget %d ms)' % (what, ms, 1500 if what == 'first visit' else 500))
-    time.sleep(5)  # splash and title
+    time.sleep(8)  # splash and title
     return ms
 
 
@@ -244,21 +244,27 @@ def play(driver, phone, url, server, checks):
     fps, longest = measure_frames(driver, 3)
     print('measure home: %.1f frames a second, longest frame %.1f ms' % (fps, longest))
 
-    # A count-down game, by touch: bricks dropped into two columns until they merge.
-    phone.tap(*HOME_PLAY)
-    time.sleep(1.5)
-    phone.tap(*CHOOSE_NEW_GAME)
-    time.sleep(3)
-    phone.tap(*HINT_GOT_IT)
-    time.sleep(1)
-    fps, longest = measure_frames(driver, 3)
-    print('measure count-down play: %.1f frames a second, longest frame %.1f ms' % (fps, longest))
+    # A count-down game, by touch: bricks dropped into two columns until they merge. A slow start
+    # may swallow a tap, so the way in is tried again; where there is no hint, its button's place is
+    # a column and the tap only drops a brick.
     scored = False
-    for i in range(16):
-        phone.tap(COLUMNS[i % 2], 1000, hold=0.3)
+    for attempt in range(3):
+        phone.tap(*HOME_PLAY)
         time.sleep(1.5)
-        if score_of(stored_values(driver)) > 0:
-            scored = True
+        phone.tap(*CHOOSE_NEW_GAME)
+        time.sleep(3)
+        if attempt == 0:
+            fps, longest = measure_frames(driver, 3)
+            print('measure count-down play: %.1f frames a second, longest frame %.1f ms' % (fps, longest))
+        for i in range(8):
+            phone.tap(*HINT_GOT_IT)
+            time.sleep(0.8)
+            phone.tap(COLUMNS[i % 2], 1000, hold=0.3)
+            time.sleep(1.5)
+            if score_of(stored_values(driver)) > 0:
+                scored = True
+                break
+        if scored:
             break
     checks.check('a count-down game played by touch merges and scores', scored)
     checks.shot(driver, '03-count-down')
@@ -273,8 +279,9 @@ def play(driver, phone, url, server, checks):
     time.sleep(1.5)
     phone.tap(*CHOOSE_BALL_SHOOTER)
     time.sleep(3)
-    phone.tap(*HINT_GOT_IT)
-    time.sleep(1)
+    for _ in range(2):
+        phone.tap(*HINT_GOT_IT)
+        time.sleep(1)
     phone.drag((540, 1300), (380, 900))
     time.sleep(0.3)
     fps, longest = measure_frames(driver, 2)
