@@ -5,6 +5,7 @@
 #include "breaker/breaker_scene.h"
 #include "breaker/breaker_ui_port.h"
 #include "breaker/ctr_game.h"
+#include "core/hosting/hint_picture.h"
 #include "platform/art/art_library.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -83,6 +84,7 @@ GameHost* BuildBreakerPlay(GameObject* layer, CtrUI& ui) {
 void RegisterBreakerPlay() {
     RegisterBreakerArt(ArtLibrary::Instance());
     RegisterPlayGame(BreakerPlayGame, BuildBreakerPlay);
+    RegisterHintPicture(BreakerPlayGame, BreakerHintPicture);
 }
 
 }  // namespace quillet

@@ -68,14 +68,6 @@ constexpr Color Muted{0.62f, 0.6f, 0.74f, 1};
 constexpr Color HudPlate{0.15f, 0.14f, 0.27f, 1};
 
 // The block colour ramp, weakest first: cool to warm.
-const std::vector<Color>& BlockRamp() {
-    static const std::vector<Color> ramp = {
-        {0.33f, 0.78f, 0.96f}, {0.30f, 0.62f, 0.98f}, {0.42f, 0.50f, 0.98f}, {0.58f, 0.44f, 0.96f},
-        {0.74f, 0.40f, 0.93f}, {0.90f, 0.38f, 0.82f}, {0.98f, 0.38f, 0.62f}, {0.99f, 0.43f, 0.45f},
-        {0.99f, 0.53f, 0.32f}, {0.99f, 0.65f, 0.25f}, {0.98f, 0.78f, 0.24f}, {0.96f, 0.88f, 0.30f},
-    };
-    return ramp;
-}
 
 GameObject* Node(const char* name, GameObject* parent, Vector2 at = {}, Vector2 size = {0, 0}) {
     GameObject* object = CreateObject(name, parent);
@@ -359,6 +351,15 @@ GuideLine* BuildLauncher(GameObject* root, Player& player) {
 }
 
 }  // namespace
+
+const std::vector<Color>& BlockRamp() {
+    static const std::vector<Color> ramp = {
+        {0.33f, 0.78f, 0.96f}, {0.30f, 0.62f, 0.98f}, {0.42f, 0.50f, 0.98f}, {0.58f, 0.44f, 0.96f},
+        {0.74f, 0.40f, 0.93f}, {0.90f, 0.38f, 0.82f}, {0.98f, 0.38f, 0.62f}, {0.99f, 0.43f, 0.45f},
+        {0.99f, 0.53f, 0.32f}, {0.99f, 0.65f, 0.25f}, {0.98f, 0.78f, 0.24f}, {0.96f, 0.88f, 0.30f},
+    };
+    return ramp;
+}
 
 HudColors BreakerHudColors() { return {HudPlate, Ink}; }
 

@@ -2,6 +2,7 @@
 // Builds the brick-breaker game of the play scene: the world-space board under the play camera with
 // its physics, walls and triggers, the rows, the launcher with its aim line, the mode's HUD (turn,
 // score, best) and the return-ball button, and registers the templates its pools copy.
+#include "platform/engine/math.h"
 #include "profile/game_data.h"
 
 #include <string>
@@ -28,6 +29,10 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def);
 // The colours of the host's controls over the mode's dark screen: plates of the field's navy a shade
 // lighter, under the light ink of the mode's own counters.
 HudColors BreakerHudColors();
+// The blocks' colours, from the fewest hits left to the most.
+const std::vector<Color>& BlockRamp();
+// The mode's how-to-play picture: an aimed volley rising to a row of blocks.
+void BreakerHintPicture(GameObject& stage);
 
 // Names of the objects the play scene and the bots look for.
 namespace BreakerNames {

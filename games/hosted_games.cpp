@@ -1,9 +1,11 @@
 #include "games/hosted_games.h"
 
 #include "core/hosting/game_preset.h"
+#include "core/hosting/hint_picture.h"
 #include "core/state/game_ids.h"
 #include "games/blocks1010/blocks_bot.h"
 #include "games/blocks1010/blocks_scene.h"
+#include "games/common/hint_pictures.h"
 #include "games/falling_loop/falling_bot.h"
 #include "games/countdown/count_down_scene.h"
 #include "games/falling/falling_scene.h"
@@ -40,17 +42,17 @@ GameObject* BuildBlocks(GameObject* parent) { return BuildBlocksGame(parent); }
 
 constexpr HostedGameEntry Entries[] = {
     // The four falling games share one loop and one bot.
-    {GameIds::CountDown, BuildCountDown, AddBot<FallingBot>},
-    {GameIds::Bricks2048, Build2048BricksGame, AddBot<FallingBot>},
-    {GameIds::Move2048, Build2048MoveGame, AddBot<FallingBot>},
-    {GameIds::Up2048, Build2048UpGame, AddBot<FallingBot>},
+    {GameIds::CountDown, BuildCountDown, AddBot<FallingBot>, hint_pictures::ColumnDrop},
+    {GameIds::Bricks2048, Build2048BricksGame, AddBot<FallingBot>, hint_pictures::ColumnDrop},
+    {GameIds::Move2048, Build2048MoveGame, AddBot<FallingBot>, hint_pictures::ColumnDrop},
+    {GameIds::Up2048, Build2048UpGame, AddBot<FallingBot>, hint_pictures::ColumnDrop},
     // The square and hexagonal path-lines games share one bot.
-    {GameIds::Lines, BuildLines, AddBot<LinesBot>},
-    {GameIds::LinesHexagonal, BuildLinesHexagonal, AddBot<LinesBot>},
-    {GameIds::Get11, BuildGet11, AddBot<Get11Bot>},
-    {GameIds::Merged, BuildMerged, AddBot<MergedBot>},
-    {GameIds::Rings, BuildRings, AddBot<RingsBot>},
-    {GameIds::Blocks1010, BuildBlocks, AddBot<BlocksBot>},
+    {GameIds::Lines, BuildLines, AddBot<LinesBot>, hint_pictures::PathMove},
+    {GameIds::LinesHexagonal, BuildLinesHexagonal, AddBot<LinesBot>, hint_pictures::PathMove},
+    {GameIds::Get11, BuildGet11, AddBot<Get11Bot>, hint_pictures::TapMerge},
+    {GameIds::Merged, BuildMerged, AddBot<MergedBot>, hint_pictures::DragAndTurn},
+    {GameIds::Rings, BuildRings, AddBot<RingsBot>, hint_pictures::RingDrop},
+    {GameIds::Blocks1010, BuildBlocks, AddBot<BlocksBot>, hint_pictures::FigurePlaced},
 };
 
 }  // namespace
@@ -58,7 +60,10 @@ constexpr HostedGameEntry Entries[] = {
 std::span<const HostedGameEntry> HostedGames() { return Entries; }
 
 void RegisterHostedGames() {
-    for (const HostedGameEntry& entry : Entries) Resources::Register(GameTemplateResource(entry.id), entry.build);
+    for (const HostedGameEntry& entry : Entries) {
+        Resources::Register(GameTemplateResource(entry.id), entry.build);
+        RegisterHintPicture(entry.id, entry.hintPicture);
+    }
 }
 
 void AddHostedGameBots(GameObject& host) {

@@ -13,11 +13,12 @@ struct HostedGameEntry {
     std::string_view id;
     GameObject* (*build)(GameObject* parent);  // the game under `parent`, stretched over it
     void (*addBot)(GameObject& host);          // adds the game's bot to a long-lived object
+    void (*hintPicture)(GameObject& stage);    // draws the game's move on the how-to-play card
 };
 
 std::span<const HostedGameEntry> HostedGames();
 
-// Registers every game's builder; harmless to call again.
+// Registers every game's builder and how-to-play picture; harmless to call again.
 void RegisterHostedGames();
 // Adds the bot of every hosted game to `host`; each plays the game of its kind whenever one is shown.
 void AddHostedGameBots(GameObject& host);

@@ -173,7 +173,8 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     return popup;
 }
 
-// The how-to-play card: the title, a brick with the hand that shows the gesture, the lines, the button.
+// The how-to-play card: the title, the game's picture of its move with the hand that shows the
+// gesture, the lines, the button.
 PopupHint* BuildHintPopup(GameObject* canvas) {
     GameObject* root = screen::Fill(canvas, "PopupHint");
     auto* group = root->AddComponent<CanvasGroup>();
@@ -186,7 +187,8 @@ PopupHint* BuildHintPopup(GameObject* canvas) {
 
     GameObject* picture = Box(root, "Picture", Centre, {0, 130}, {520, 240});
     Picture(picture, "Well", "panel", C(style::Well), Centre, {0, 0}, {520, 240});
-    Picture(picture, "Brick", "brick", C(style::Violet), Centre, {0, 0}, {130, 130});
+    popup->defaultBrick = &Picture(picture, "Brick", "brick", C(style::Violet), Centre, {0, 0}, {130, 130})->gameObject();
+    popup->stage = Box(picture, "Stage", Centre, {0, 0}, {520, 240});
     GameObject* hand = Box(picture, "Hand", Centre, {0, 0}, {0, 0});
     // The fingertip rests on the brick's centre: the picture hangs below and to the right of it.
     Picture(hand, "Cursor", "hand_cursor", Color::White(), Centre, {34, -52}, {110, 110});

@@ -1,7 +1,10 @@
 #include "screens/play/popup_hint.h"
 
+#include "core/hosting/hint_picture.h"
 #include "core/hosting/hosted_game.h"
+#include "core/themes/theme_controller.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
@@ -35,7 +38,24 @@ void PopupHint::Show(const GameHint& hint) {
         KillTweens(group);
         UiTween::Fade(group, 1, FadeSeconds).SetEase(Ease::OutCubic).SetUpdate(true);
     }
+    DrawPicture(hint.game);
     PlayGesture(hint.gesture);
+}
+
+void PopupHint::DrawPicture(std::string_view gameId) {
+    shownGame = gameId;
+    if (!themeChanged.Connected())
+        themeChanged = ThemeController::Instance().ThemeChanged.Subscribe(this, [this](const ThemePreset&) {
+            if (isOn) DrawPicture(std::string(shownGame));
+        });
+    GameObject* onStage = stage.Get();
+    if (!onStage) return;
+    while (onStage->childCount() > 0) DestroyImmediate(onStage->GetChild(onStage->childCount() - 1));
+    const HintPictureBuilder draw = FindHintPicture(gameId);
+    if (draw) draw(*onStage);
+    // A game's picture shows its move itself; the hand shows the gesture on the plain brick.
+    if (GameObject* brick = defaultBrick.Get()) brick->SetActive(!draw);
+    if (GameObject* pointer = hand.Get()) pointer->SetActive(!draw);
 }
 
 // Endless strokes on unscaled time (the game clock stands while the popup is up); with reduced
