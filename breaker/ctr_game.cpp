@@ -14,6 +14,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/services/game_services.h"
 #include "profile/data.h"
 #include "profile/game_data.h"
 #include "shell/flow/play_manager.h"
@@ -42,6 +43,10 @@ bool CtrGame::IsLock() const {
 std::optional<HudColors> CtrGame::OwnHudColors() const { return BreakerHudColors(); }
 
 void CtrGame::EndStoredGame() { PlayerPrefs::DeleteKey(SavedBreakerGame::Key); }
+
+std::string_view CtrGame::Leaderboard() const { return GameServices::kHighScoresBreaker; }
+
+int CtrGame::BestScore() const { return GameData::BestScoreBreaker(); }
 
 int CtrGame::Score() const {
     auto* manager = PlayManager::Instance();

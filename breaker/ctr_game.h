@@ -65,6 +65,8 @@ public:
     std::optional<HudColors> OwnHudColors() const override;
     // Removes the stored game; the puzzle game played last is left as it is.
     void EndStoredGame() override;
+    std::string_view Leaderboard() const override;
+    int BestScore() const override;
 
 protected:
     void Awake() override;

@@ -3,6 +3,8 @@
 #include "core/hosting/pause_reasons.h"
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
+#include "platform/services/game_services.h"
+#include "profile/game_data.h"
 
 namespace quillet {
 
@@ -16,6 +18,10 @@ std::string HostedGame::GameIdOf(const GameObject& object) {
 void HostedGame::BecomeCurrentGame() {
     if (!frozen) UserProgress::Current().SetCurrentGameId(GameId());
 }
+
+std::string_view HostedGame::Leaderboard() const { return GameServices::kHighScores; }
+
+int HostedGame::BestScore() const { return GameData::BestScore(); }
 
 void HostedGame::EndStoredPuzzleGame() {
     auto& progress = UserProgress::Current();

@@ -33,6 +33,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
@@ -79,6 +80,10 @@ public:
     // here, so the reloaded scene does not pick it up. A puzzle game marks the stored state of the
     // game played last over (EndStoredPuzzleGame).
     virtual void EndStoredGame() { EndStoredPuzzleGame(); }
+    // The leaderboard the game's best score goes to, and that best: the puzzles share the count-down
+    // game's high scores; a game of another scale keeps a board of its own.
+    virtual std::string_view Leaderboard() const;
+    virtual int BestScore() const;
     static void EndStoredPuzzleGame();
 
     // A frozen game neither advances nor takes input (the selector freezes a locked game).

@@ -13,7 +13,8 @@ namespace quillet {
 GameServicesDef GameServicesDef::FromSettings(const Settings& settings) {
     GameServicesDef def;
     def.databaseFile = Paths::DataDir() / SqlitePrefsStore::kFileName;
-    def.leaderboards = {{std::string(GameServices::kHighScores), settings.services.leaderboardId}};
+    def.leaderboards = {{std::string(GameServices::kHighScores), settings.services.leaderboardId},
+                        {std::string(GameServices::kHighScoresBreaker), settings.services.breakerLeaderboardId}};
     return def;
 }
 

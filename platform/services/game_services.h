@@ -37,6 +37,8 @@ struct GameServicesDef {
 class GameServices {
 public:
     static constexpr std::string_view kHighScores = "LeaderBoard_High_Scores";
+    // The ball-shooter mode's scores, of another scale than the puzzles'.
+    static constexpr std::string_view kHighScoresBreaker = "LeaderBoard_High_Scores_Breaker";
     static constexpr std::string_view kLocalPlayer = "local";
 
     explicit GameServices(GameServicesDef def);

@@ -44,6 +44,8 @@ const AnyField kFields[] = {
     Field<std::string>{"services.analytics_api_key",
                        [](Settings& s) -> std::string& { return s.services.analyticsApiKey; }},
     Field<std::string>{"services.leaderboard_id", [](Settings& s) -> std::string& { return s.services.leaderboardId; }},
+    Field<std::string>{"services.breaker_leaderboard_id",
+                       [](Settings& s) -> std::string& { return s.services.breakerLeaderboardId; }},
     Field<int>{"shop.remove_ads_gem_price", [](Settings& s) -> int& { return s.shop.removeAdsGemPrice; }, 0,
                std::numeric_limits<int>::max()},
 };

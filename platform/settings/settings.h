@@ -41,6 +41,8 @@ struct ServiceSettings {
     std::string analyticsApiKey;
     // The store's identifier behind the leaderboard name "LeaderBoard_High_Scores".
     std::string leaderboardId = "quillet.high_scores";
+    // The one behind "LeaderBoard_High_Scores_Breaker", the ball-shooter mode's own.
+    std::string breakerLeaderboardId = "quillet.breaker_high_scores";
 };
 
 struct ShopSettings {

@@ -7,15 +7,17 @@
 
 namespace quillet {
 
-void OpenHighScoresWithBestScore() {
+void OpenLeaderboardWithBestScore(std::string_view leaderboard, int best) {
     GameServices& games = PlatformLinks::Games();
     if (games.IsInitialized()) {
-        games.ReportScore(GameServices::kHighScores, GameData::BestScore());
-        games.ShowLeaderboardScreen(GameServices::kHighScores);
+        games.ReportScore(leaderboard, best);
+        games.ShowLeaderboardScreen(leaderboard);
     } else {
         games.Initialize();
     }
-    if (auto* manager = GameManager::Instance()) manager->Check_MyRank_Leaderboard_High_Scores();
+    if (auto* manager = GameManager::Instance()) manager->CheckRank(leaderboard, best);
 }
+
+void OpenHighScoresWithBestScore() { OpenLeaderboardWithBestScore(GameServices::kHighScores, GameData::BestScore()); }
 
 }  // namespace quillet

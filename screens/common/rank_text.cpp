@@ -20,9 +20,11 @@ std::string RankText(int rank) {
     return fmt::format("#{}{}", rank, suffix);
 }
 
-int PlayerRank() {
+int PlayerRank() { return PlayerRank(GameManager::LeaderBoard_High_Scores, GameData::BestScore()); }
+
+int PlayerRank(std::string_view leaderboard, int best) {
     const GameManager* manager = GameManager::instance.Get();
-    return manager && GameData::BestScore() > 0 ? manager->myRank : 0;
+    return manager && best > 0 ? manager->RankOn(leaderboard) : 0;
 }
 
 }  // namespace quillet

@@ -9,6 +9,7 @@
 #include "platform/engine/set_shown.h"
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
+#include "platform/services/game_services.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
 #include "screens/common/currency_display.h"
@@ -123,12 +124,18 @@ void CtrUI::SetResolutionScreen() {
     if (GameCamera* camera = mainCamera.Get()) camera->SetOrthographicSize(CameraSizeFor(canvas.width / canvas.height));
 }
 
+// The hosted game's own board: a game of another scale than the puzzles has its rank there.
 void CtrUI::ShowRank() {
-    if (Text* rank = textRank.Get()) rank->text = RankText(PlayerRank());
+    const HostedGame* hosted = game.Get();
+    const int rank = hosted ? PlayerRank(hosted->Leaderboard(), hosted->BestScore()) : PlayerRank();
+    if (Text* text = textRank.Get()) text->text = RankText(rank);
 }
 
 void CtrUI::ShowLeaderBoard_High_Scores() {
-    OpenHighScoresWithBestScore();
+    if (const HostedGame* hosted = game.Get())
+        OpenLeaderboardWithBestScore(hosted->Leaderboard(), hosted->BestScore());
+    else
+        OpenHighScoresWithBestScore();
     ShowRank();
 }
 
@@ -195,6 +202,7 @@ void CtrUI::BindGame(HostedGame* hosted) {
     // The theme list is the game's played last, which a locked game never is: no picker over it.
     SetShown(themePalette, !hosted->IsFrozen());
     SetShown(tokens, hosted->Mode() == GameMode::Puzzle);
+    ShowRank();
     // Every game board keeps its score counter and layout space under the same names.
     if (GameObject* score = hosted->gameObject().Find("Board/Hud/Score/Value")) textScore = score->GetComponent<Text>();
     if (GameCamera* camera = mainCamera.Get()) {

@@ -161,9 +161,9 @@ Sequence CtrResult::ResultRoutine() {
         } else {
             GameData::SetBestScore(score);
             GameData::SetBestStars(stars);
-            GameServices& services = PlatformLinks::Games();
-            if (services.IsInitialized()) services.ReportScore(GameServices::kHighScores, score);
         }
+        GameServices& services = PlatformLinks::Games();
+        if (services.IsInitialized()) services.ReportScore(Leaderboard(), score);
     }
     if (sound) sound->StopEffectLoop();
 
@@ -297,10 +297,14 @@ void CtrResult::Replay() {
     manager->LoadScene(Data::scene_play);
 }
 
+std::string_view CtrResult::Leaderboard() const {
+    return brickBreaker ? GameServices::kHighScoresBreaker : GameServices::kHighScores;
+}
+
 void CtrResult::ShowLeaderBoard_High_Scores() {
     GameServices& services = PlatformLinks::Games();
     if (services.IsInitialized())
-        services.ShowLeaderboardScreen(GameServices::kHighScores);
+        services.ShowLeaderboardScreen(Leaderboard());
     else
         services.Initialize();
 }

@@ -8,6 +8,8 @@
 #include "platform/engine/component.h"
 #include "screens/common/count_up_text.h"
 
+#include <string_view>
+
 namespace quillet {
 
 class Slider;
@@ -55,6 +57,8 @@ protected:
     void Update() override;
 
 private:
+    // The board of the game that ended: the ball-shooter's scores have one of their own.
+    std::string_view Leaderboard() const;
     Sequence ResultRoutine();
     void LevelUp();
     void Replay();

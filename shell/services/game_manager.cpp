@@ -43,19 +43,39 @@ void GameManager::Initialized() {
 }
 
 void GameManager::Check_MyRank_Leaderboard_High_Scores() {
-    myRank = PlayerPrefs::GetInt(GameData::Key::myrank, 0);
+    CheckRank(LeaderBoard_High_Scores, GameData::BestScore());
+}
+
+namespace {
+
+std::string RankKey(std::string_view leaderboard) {
+    if (leaderboard == GameManager::LeaderBoard_High_Scores) return std::string(GameData::Key::myrank);
+    return std::string(GameData::Key::myrank) + "_" + std::string(leaderboard);
+}
+
+}  // namespace
+
+int GameManager::RankOn(std::string_view leaderboard) const {
+    if (leaderboard == LeaderBoard_High_Scores) return myRank;
+    return PlayerPrefs::GetInt(RankKey(leaderboard), 0);
+}
+
+void GameManager::CheckRank(std::string_view leaderboard, int best) {
+    const bool highScores = leaderboard == LeaderBoard_High_Scores;
+    if (highScores) myRank = PlayerPrefs::GetInt(GameData::Key::myrank, 0);
     GameServices& games = PlatformLinks::Games();
     if (!games.IsInitialized()) return;
-    games.ReportScore(LeaderBoard_High_Scores, GameData::BestScore());
-    games.LoadLocalUserScore(LeaderBoard_High_Scores, {}, [self = Ref<GameManager>(this)](auto score) {
+    games.ReportScore(leaderboard, best);
+    games.LoadLocalUserScore(leaderboard, {}, [self = Ref<GameManager>(this), board = std::string(leaderboard),
+                                               highScores](auto score) {
         if (!score) {
-            spdlog::info("You don't have any score reported to leaderboard {}", LeaderBoard_High_Scores);
+            spdlog::info("You don't have any score reported to leaderboard {}", board);
             return;
         }
         spdlog::info("Your score is: {}", score->value);
         spdlog::info("Your rank is: {}", score->rank);
-        if (self) self->myRank = score->rank;
-        PlayerPrefs::SetInt(GameData::Key::myrank, score->rank);
+        if (self && highScores) self->myRank = score->rank;
+        PlayerPrefs::SetInt(RankKey(board), score->rank);
         PlayerPrefs::Save();
     });
 }

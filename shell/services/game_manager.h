@@ -26,6 +26,11 @@ public:
     void Initialized();
     // myRank from the stored rank at once, then from the leaderboard when it answers.
     void Check_MyRank_Leaderboard_High_Scores();
+    // The same for any leaderboard and the best score reported to it: the high-score board's rank is
+    // myRank under "myrank", another board's is kept under "myrank_" + its name.
+    void CheckRank(std::string_view leaderboard, int best);
+    // The last rank read from `leaderboard`; 0 = unknown.
+    int RankOn(std::string_view leaderboard) const;
     // Cancels every reminder and schedules the 41 of NotificationSchedule, spaced over a few seconds.
     void Reset_ScheduleLocalNotification();
     void CancelAllPendingLocalNotifications();

@@ -18,10 +18,13 @@
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/services/game_services.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
+#include "profile/game_data.h"
 #include "screens/play/ctr_ui.h"
 #include "screens/play/popup_continue.h"
+#include "shell/services/game_manager.h"
 #include "tests/screens/common/screens_fixture.h"
 
 namespace quillet::testing {
@@ -70,6 +73,27 @@ TEST_F(BreakerPlayTest, NewGameEndsTheModesStoredGameAndNoOther) {
     ASSERT_TRUE(Click("PauseAgainButton"));
     EXPECT_FALSE(PlayerPrefs::HasKey(SavedBreakerGame::Key));
     EXPECT_FALSE(puzzle->IsGameOver());
+}
+
+// Mended: the leaderboard button over the mode reported the count-down game's best to the puzzles'
+// board and showed the puzzles' rank.
+TEST_F(BreakerPlayTest, TheLeaderboardButtonReportsTheModesOwnBestToItsOwnBoard) {
+    GameData::SetBestScore(5000);
+    GameData::SetBestScoreBreaker(777);
+    services->games.Initialize();
+    Open();
+    CtrUI::instance()->ShowLeaderBoard_High_Scores();
+    StepFor(0.2f);
+    std::optional<LeaderboardScore> own, puzzles;
+    services->games.LoadLocalUserScore(GameServices::kHighScoresBreaker, {}, [&](auto score) { own = score; });
+    services->games.LoadLocalUserScore(GameServices::kHighScores, {}, [&](auto score) { puzzles = score; });
+    StepFor(0.1f);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->value, 777);
+    EXPECT_FALSE(puzzles && puzzles->value == 777);
+    EXPECT_EQ(GameManager::Instance()->RankOn(GameServices::kHighScoresBreaker), 1);
+    CtrUI::instance()->ShowRank();
+    EXPECT_EQ(CtrUI::instance()->textRank->text, "#1st");
 }
 
 // Hosted by its own host, never by the selector: no arrows lead to it or away from it, and the run

@@ -38,10 +38,10 @@ protected:
     }
     float ScaleOf(const Ref<GameObject>& object) { return object->transform().localScale.x; }
 
-    std::optional<std::int64_t> Reported() {
+    std::optional<std::int64_t> Reported(std::string_view board = GameServices::kHighScores) {
         std::optional<std::int64_t> best;
         bool answered = false;
-        services->games.LoadLocalUserScore(GameServices::kHighScores, {}, [&](std::optional<LeaderboardScore> s) {
+        services->games.LoadLocalUserScore(board, {}, [&](std::optional<LeaderboardScore> s) {
             answered = true;
             if (s) best = s->value;
         });
@@ -120,6 +120,18 @@ TEST_F(ResultTest, APuzzleGameShowsTheLevelWithoutAnExperienceBar) {
     EXPECT_FALSE(result->slideExpBar->gameObject().activeInHierarchy());
     EXPECT_TRUE(result->expHint->activeInHierarchy());
     EXPECT_FALSE(result->levelupText->gameObject().activeInHierarchy());
+}
+
+// Mended: a ball-shooter best was reported nowhere; it goes to the mode's own board, not the puzzles'.
+TEST_F(ResultTest, ANewBallShooterBestIsReportedToItsOwnBoard) {
+    services->games.Initialize();
+    Session().playedMode = SavedMode::BrickBreaker;
+    GameData::SetBestScoreBreaker(900);
+    Open(1100, 30);
+    Finish();
+    EXPECT_EQ(GameData::BestScoreBreaker(), 1100);
+    EXPECT_EQ(Reported(GameServices::kHighScoresBreaker), 1100);
+    EXPECT_FALSE(Reported().has_value());
 }
 
 TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelOne) {
