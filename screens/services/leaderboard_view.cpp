@@ -25,7 +25,7 @@ void LeaderboardView::Awake() {
     trophy->transform().sizeDelta = {200, 200};
     trophy->transform().anchoredPosition = {0, 170};
 
-    Text* title = ui::MakeText(&frame->gameObject(), "Title", "High Scores", 72, Color::White());
+    Text* title = ui::MakeText(&frame->gameObject(), "Title", "HIGH SCORES", 72, Color::White());
     title->bold = true;
     title->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     title->transform().sizeDelta = {800, 110};
