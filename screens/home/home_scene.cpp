@@ -14,6 +14,7 @@
 #include "screens/common/screen_widgets.h"
 #include "screens/common/settings_rows.h"
 #include "screens/common/switch.h"
+#include "screens/common/wide_layout.h"
 #include "screens/home/ctr_home.h"
 #include "screens/home/home_panels.h"
 #include "screens/home/my_info.h"
@@ -81,31 +82,36 @@ void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
     CanvasGroup* layer = screen::Layer(canvas, "HomeLayer");
     home.canvasGroupHome = layer;
     GameObject* root = &layer->gameObject();
-    BuildMyInfo(root, home);
+    // The player's side (profile, logo, best score and rank) and the menu (play and the buttons).
+    GameObject* profile = screen::Fill(root, "ProfileBlock");
+    GameObject* menu = screen::Fill(root, "MenuBlock");
+    // Tall: the profile over the menu. Wide: side by side, each in its half at the same height.
+    root->AddComponent<WideLayout>()->places = {{profile, {0, 0}, {-600, -400}}, {menu, {0, 0}, {600, 300}}};
+    BuildMyInfo(profile, home);
 
-    Image* logo = Picture(root, "Logo", "logo", Color::White(), Centre, {0, 480}, {720, 230});
+    Image* logo = Picture(profile, "Logo", "logo", Color::White(), Centre, {0, 480}, {720, 230});
     logo->preserveAspect = true;
-    home.textBestScore = ScoreCard(root, "BestScore", "BEST SCORE", {-225, 215}, style::Gold);
-    home.textMyRank = ScoreCard(root, "MyRank", "RANK", {225, 215}, style::TextLight);
+    home.textBestScore = ScoreCard(profile, "BestScore", "BEST SCORE", {-225, 215}, style::Gold);
+    home.textMyRank = ScoreCard(profile, "MyRank", "RANK", {225, 215}, style::TextLight);
 
-    Button* play = screen::TextButton(root, "PlayButton", "PLAY", style::Green, Centre, {0, -30}, {660, 190});
+    Button* play = screen::TextButton(menu, "PlayButton", "PLAY", style::Green, Centre, {0, -30}, {660, 190});
     screen::OnClick(play, &home, [&home] { home.ClickPlay(); });
 
     constexpr float Row = -260, Side = 160;
-    screen::OnClick(MenuButton(root, "RankingButton", "icon_ranking", "RANKING", style::Blue, {-375, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "RankingButton", "icon_ranking", "RANKING", style::Blue, {-375, Row}, Side), &home,
                     [&home] { home.Click_Ranking(); });
-    screen::OnClick(MenuButton(root, "ShopButton", "icon_shop", "SHOP", style::Gold, {-125, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "ShopButton", "icon_shop", "SHOP", style::Gold, {-125, Row}, Side), &home,
                     [&home] { home.Click_Shop(); });
-    screen::OnClick(MenuButton(root, "MyPageButton", "icon_profile", "PROFILE", style::Violet, {125, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "MyPageButton", "icon_profile", "PROFILE", style::Violet, {125, Row}, Side), &home,
                     [&home] { home.Click_MyPage(); });
-    screen::OnClick(MenuButton(root, "BallSkinButton", "icon_ball", "BALLS", style::Pink, {375, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "BallSkinButton", "icon_ball", "BALLS", style::Pink, {375, Row}, Side), &home,
                     [&home] { home.Click_Ball(); });
 
     constexpr float LowRow = -500, LowSide = 120;
-    screen::OnClick(MenuButton(root, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {-140, LowRow},
+    screen::OnClick(MenuButton(menu, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {-140, LowRow},
                                LowSide),
                     &home, [&home] { home.Click_Leaderboard(); });
-    screen::OnClick(MenuButton(root, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {140, LowRow}, LowSide),
+    screen::OnClick(MenuButton(menu, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {140, LowRow}, LowSide),
                     &home, [&home] { home.Click_Settings(); });
 }
 

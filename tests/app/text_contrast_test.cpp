@@ -158,6 +158,13 @@ TEST_F(TextContrastTest, HomeAndItsSheets) {
     Check("home / start panel");
 }
 
+// Wide, the profile side stands beside the menu.
+TEST_F(TextContrastTest, LandscapeHome) {
+    UseOutput(kLandscape);
+    Home();
+    Check("landscape home");
+}
+
 TEST_F(TextContrastTest, HomePanels) {
     Home();
     const std::pair<const char*, void (CtrHome::*)()> panels[] = {

@@ -1,6 +1,8 @@
-// A wide window uses its width: the result screen stands its figures beside its buttons instead of
-// the phone's column between two empty halves, and goes back to the column when the window turns tall.
+// A wide window uses its width: the home screen stands the player's side beside its menu and the
+// result screen its figures beside its buttons, instead of the phone's column between two empty
+// halves; each goes back to the column when the window turns tall.
 #include "platform/ui/canvas.h"
+#include "profile/game_data.h"
 #include "tests/screens/common/screen_rects.h"
 #include "tests/screens/common/screens_fixture.h"
 
@@ -48,6 +50,24 @@ TEST_F(WideLayoutTest, TheResultStandsItsFiguresBesideItsButtonsInAWideWindow) {
     const Rect tallCard = Of("ScoreCard"), tallPlay = Of("PlayAgainButton");
     EXPECT_LT(tallPlay.y + tallPlay.height, tallCard.y);
     EXPECT_NEAR(tallPlay.x + tallPlay.width / 2, tallCard.x + tallCard.width / 2, 1);
+}
+
+TEST_F(WideLayoutTest, HomeStandsTheProfileBesideTheMenuInAWideWindow) {
+    GameData::SetNickName("Tester");  // no nickname popup over the screen
+    Canvas::Fit(world, {1920, 1080});
+    Load("2_Home");
+    StepFor(1.0f);
+    const Rect info = Of("MyInfo"), best = Of("BestScore"), rank = Of("MyRank"), play = Of("PlayButton"),
+               settings = Of("SettingsButton"), balls = Of("BallSkinButton");
+    for (const Rect& side : {info, best, rank})
+        for (const Rect& button : {play, settings, balls}) EXPECT_FALSE(Overlap(side, button));
+    EXPECT_GT(play.x, rank.x + rank.width) << "the menu stands to the right of the player's side";
+    EXPECT_GT(Span({best, rank, play, balls}), world.canvasRect.width * 0.5f) << "home uses over half the width";
+
+    Canvas::Fit(world, {1080, 1920});
+    Step();
+    const Rect tallBest = Of("BestScore"), tallPlay = Of("PlayButton");
+    EXPECT_LT(tallPlay.y + tallPlay.height, tallBest.y) << "tall: play under the best score";
 }
 
 }  // namespace
