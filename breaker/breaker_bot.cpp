@@ -54,36 +54,36 @@ bool BreakerBot::PickTarget(Vector2& target, std::mt19937& random) {
     return true;
 }
 
+CtrGame* BreakerBot::Game() {
+    if (CtrGame* known = game.Get()) return known;
+    if (!gamesChanged.Changed()) return nullptr;
+    game = CtrGame::instance();
+    phase = Phase::Waiting;
+    return game.Get();
+}
+
 void BreakerBot::Update() {
     if (!seeded) {
         random.seed(seed);
         seeded = true;
     }
-    if (framesUntilLookup > 0) {
-        --framesUntilLookup;
-        return;
-    }
-    CtrGame* game = CtrGame::instance();
-    if (!game) {
-        phase = Phase::Waiting;
-        framesUntilLookup = LookupInterval;
-        return;
-    }
+    CtrGame* current = Game();
+    if (!current) return;
     switch (phase) {
         case Phase::Waiting:
-            if (game->IsLock()) return;
+            if (current->IsLock()) return;
             phase = Phase::Thinking;
             timer = thinkTime;
             return;
         case Phase::Thinking: {
             timer -= Time::deltaTime();
             if (timer > 0) return;
-            if (game->IsLock()) {
+            if (current->IsLock()) {
                 phase = Phase::Waiting;
                 return;
             }
             Vector2 target;
-            auto* space = game->board ? game->board->GetComponent<WorldSpace>() : nullptr;
+            auto* space = current->board ? current->board->GetComponent<WorldSpace>() : nullptr;
             if (!space || !PickTarget(target, random)) target = {0, breaker::TopRowY};
             if (!space) return;
             // A ready rocket goes first, up the column the aim would take.

@@ -5,6 +5,8 @@
 // A ready rocket is pressed first and sent up that column.
 // Its randomness (which of equally dense columns, a small aim offset) has its own seed, so every run
 // with the game's seed is the same. It lives on a long-lived object and finds the game by itself.
+#include "breaker/ctr_game.h"
+#include "core/hosting/hosted_game.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 
@@ -30,10 +32,12 @@ protected:
 private:
     enum class Phase { Waiting, Thinking, Holding, Rocket };
 
-    // The mode's controller is looked up only every few frames while there is none: a search of the
-    // whole scene every frame would cost every other game's bot run more than its own play.
-    static constexpr int LookupInterval = 30;
-    int framesUntilLookup = 0;
+    // The mode's controller, looked up again only after a hosted game came or went: while another
+    // game is played this bot costs nothing.
+    CtrGame* Game();
+
+    Ref<CtrGame> game;
+    HostedGame::ChangeWatch gamesChanged;
     Phase phase = Phase::Waiting;
     float timer = 0;
     Vector2 aimCanvas;

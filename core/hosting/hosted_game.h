@@ -31,6 +31,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,21 @@ public:
     // The game whose counters `object` shows: the hosted game it belongs to, else the game played last.
     static std::string GameIdOf(const GameObject& object);
 
+    // Tells a holder of a handle to a game (a bot) when to look for it again: only after a hosted game
+    // came or went (a scene load, a switch of the selector), never on a frame where none did.
+    class ChangeWatch {
+    public:
+        // True on the first call and once after each such change.
+        bool Changed() {
+            if (seen == changes) return false;
+            seen = changes;
+            return true;
+        }
+
+    private:
+        std::uint64_t seen = ~std::uint64_t{0};
+    };
+
 protected:
     // Makes this the game played last (UserProgress::CurrentGameId) when it starts, unless it is frozen:
     // a locked game is only looked at, and Play from home must not land on it.
@@ -105,11 +121,15 @@ protected:
     void RaiseGameOver();
     void RaiseGameContinue();
     void ResetGameOver() { gameOverRaised = false; }
+    // Final: a game that overrode them would hide its coming and going from the bots.
+    void OnEnable() final { ++changes; }
+    void OnDisable() final { ++changes; }
 
 private:
     bool frozen = false;
     bool gameOverRaised = false;
     static inline int gameOverCount = 0;
+    static inline std::uint64_t changes = 0;  // hosted games enabled or disabled since the start
 };
 
 }  // namespace quillet

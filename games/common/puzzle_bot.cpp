@@ -7,14 +7,9 @@
 
 namespace quillet {
 
-namespace {
-constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
-}  // namespace
-
 bool PuzzleBot::LookUp() {
     if (game) return true;
-    if (framesUntilLookup-- > 0) return false;
-    framesUntilLookup = LookupInterval;
+    if (!gamesChanged.Changed()) return false;
     game = FindGame();
     phase = Phase::Waiting;
     if (game) playedInGame = 0;

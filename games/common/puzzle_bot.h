@@ -1,19 +1,18 @@
 #pragma once
-// What the bots of the puzzle games share: a bot finds its game (looking again every half second of
-// frames while there is none), seeds its own random source once so that a run repeats exactly,
+// What the bots of the puzzle games share: a bot finds its game (looking again only after a hosted
+// game came or went), seeds its own random source once so that a run repeats exactly,
 // thinks a moment once the game waits for a move, plans the move and plays it step by step through
 // the public input events. It tires as a game goes on: every move played in a game makes a random
 // move likelier, so each game ends.
 //
 // A bot derives from it and fills in the hooks; they are called only while FindGame's game lives.
+#include "core/hosting/hosted_game.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 
 #include <random>
 
 namespace quillet {
-
-class HostedGame;
 
 class PuzzleBot : public Component {
 public:
@@ -44,7 +43,7 @@ private:
     bool LookUp();
 
     Ref<HostedGame> game;
-    int framesUntilLookup = 0;
+    HostedGame::ChangeWatch gamesChanged;
     Phase phase = Phase::Waiting;
     float timer = 0;
     int played = 0;

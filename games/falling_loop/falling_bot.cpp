@@ -9,14 +9,9 @@
 
 namespace quillet {
 
-namespace {
-constexpr int LookupInterval = 30;  // frames between looks for a game while there is none
-}  // namespace
-
 FallingGameController* FallingBot::Game() {
     if (auto* known = game.Get()) return known;
-    if (framesUntilLookup-- > 0) return nullptr;
-    framesUntilLookup = LookupInterval;
+    if (!gamesChanged.Changed()) return nullptr;
     game = FallingGameController::Current();
     phase = Phase::Waiting;
     if (game) playedInGame = 0;

@@ -11,6 +11,7 @@
 //
 // It may live anywhere (a long-lived object plays every falling game it meets): it looks the
 // controller up through FallingGameController::Current().
+#include "core/hosting/hosted_game.h"
 #include "games/falling_loop/falling_bot_planner.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -43,7 +44,7 @@ protected:
 private:
     enum class Phase { Waiting, Thinking, Holding };
 
-    // The controller of the loaded scene; looked up again only every few frames while there is none.
+    // The controller of the loaded scene; looked up again only after a hosted game came or went.
     FallingGameController* Game();
     // A brick is being steered: the player may act.
     static bool IsSteering(const FallingGameController& game);
@@ -52,7 +53,7 @@ private:
     int CarelessColumn(Vector2Int falling);
 
     Ref<FallingGameController> game;
-    int framesUntilLookup = 0;
+    HostedGame::ChangeWatch gamesChanged;
     Phase phase = Phase::Waiting;
     float timer = 0;
     int played = 0;

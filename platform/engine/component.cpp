@@ -6,6 +6,11 @@ namespace quillet {
 
 Component::~Component() = default;
 
+std::uint32_t detail::NextComponentTypeId() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
 RectTransform& Component::transform() const { return owner->transform(); }
 const std::string& Component::name() const { return owner->name(); }
 

@@ -2,9 +2,11 @@
 // Scene component: behaviour attached to a GameObject, called by the frame loop.
 // Lifecycle: Awake (once, when first active) → OnEnable → Start (once, before the first Update)
 // → Update/FixedUpdate each frame → OnDisable → OnDestroy (when Destroy marks it).
+#include "platform/engine/component_cast.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sequence.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quillet {
@@ -27,6 +29,16 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // This component as a T (a class it derives from), or null: dynamic_cast, answered once per type.
+    template <class T>
+    T* As() {
+        return detail::CastComponent<T>(this, typeId);
+    }
+    template <class T>
+    const T* As() const {
+        return detail::CastComponent<const T>(const_cast<Component*>(this), typeId);
+    }
+
     // Runs the sequence at once up to its first wait; it ends when this component is destroyed or
     // its object becomes inactive.
     SequenceHandle StartSequence(Sequence sequence);
@@ -47,6 +59,8 @@ protected:
     virtual void FixedUpdate() { wantsFixedUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object or one of its ancestors moved under another parent (active components only).
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class GameObject;
@@ -60,6 +74,7 @@ private:
     bool wantsFixedUpdate = true;
     int updateIndex = -1;
     int fixedIndex = -1;
+    std::uint32_t typeId = 0;  // of the concrete type, for look-ups by type (component_cast.h)
 };
 
 }  // namespace quillet

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the object tree: name, active flag, parent, owned children and components, and a
 // RectTransform. The tree owns objects; everyone else keeps a Ref.
+#include "platform/engine/component_cast.h"
 #include "platform/engine/object.h"
 #include "platform/engine/rect_transform.h"
 
@@ -89,6 +90,7 @@ template <class T, class... A>
 T* GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto* component = new T(std::forward<A>(args)...);
+    component->typeId = detail::ComponentTypeId<T>();
     AttachComponent(component);
     return component;
 }
@@ -97,7 +99,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : componentList)
         if (!c->IsMarkedDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::CastComponent<T>(c.get(), c->typeId)) return t;
     return nullptr;
 }
 
@@ -122,7 +124,7 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     if (!includeInactive && !isActiveInHierarchy) return;
     for (auto& c : componentList)
         if (!c->IsMarkedDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::CastComponent<T>(c.get(), c->typeId)) out.push_back(t);
     for (auto& child : children) child->GetComponentsInChildren<T>(out, includeInactive);
 }
 

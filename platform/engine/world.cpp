@@ -88,6 +88,16 @@ void World::Reparent(GameObject* object, GameObject* newParent) {
     }
     const bool parentActive = !newParent || newParent->isActiveInHierarchy;
     object->RefreshHierarchyActive(parentActive);
+    NotifyParentChanged(*object);
+}
+
+void World::NotifyParentChanged(GameObject& object) {
+    if (!object.isActiveInHierarchy) return;
+    // Index loops: a callback may add components or children.
+    for (std::size_t i = 0; i < object.componentList.size(); ++i)
+        if (Component* c = object.componentList[i].get(); c->enabledCalled)
+            Guard(c, "OnTransformParentChanged", [c] { c->OnTransformParentChanged(); });
+    for (std::size_t i = 0; i < object.children.size(); ++i) NotifyParentChanged(*object.children[i]);
 }
 
 void World::SetObjectActive(GameObject* object, bool active) {

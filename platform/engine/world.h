@@ -80,6 +80,8 @@ public:
 
 private:
     friend class SceneManager;
+    // OnTransformParentChanged of the active components of `object` and everything below it.
+    void NotifyParentChanged(GameObject& object);
     void MarkDestroyed(GameObject* object);
     void MarkComponentDestroyed(Component* component);
     void DrainStarts();

@@ -105,14 +105,14 @@ void DrawList::Build(World& world, Vector2Int outputPixels) {
 void DrawList::Visit(GameObject& object, const Affine& parentToPixels, const Rect& parentRect, float alpha) {
     if (object.IsMarkedDestroyed() || !object.activeInHierarchy()) return;
     for (auto& c : object.components())
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) alpha *= group->alpha;
+        if (auto* group = c->As<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
     if (alpha <= 0) return;
 
     const RectTransform& t = object.transform();
     const Rect rect = t.RectIn(parentRect);
     const Affine toPixels = parentToPixels * t.LocalMatrixIn(parentRect);
     for (auto& c : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = c->As<Graphic>();
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
         DrawItem item;
         item.toPixels = toPixels;
@@ -121,11 +121,11 @@ void DrawList::Visit(GameObject& object, const Affine& parentToPixels, const Rec
         item.color.a *= alpha;
         if (item.color.a <= 0) continue;
         item.componentKey = KeyOf(*graphic);
-        if (auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (auto* image = graphic->As<Image>()) {
             if (image->fillAmount <= 0) continue;
             item.kind = DrawItem::Kind::Image;
             item.image = image;
-        } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
+        } else if (auto* text = graphic->As<Text>()) {
             if (text->text.empty() && !text->showCaret) continue;
             item.kind = DrawItem::Kind::Text;
             item.text = text;

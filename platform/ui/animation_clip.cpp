@@ -40,7 +40,7 @@ void SetObjectAlpha(GameObject& object, float alpha) {
         return;
     }
     for (auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->color.a = alpha;
+        if (auto* g = c->As<Graphic>()) g->color.a = alpha;
 }
 
 namespace Clips {

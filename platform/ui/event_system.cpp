@@ -13,7 +13,7 @@ EventSystem* active = nullptr;
 template <class Handler>
 bool Implements(const GameObject& object) {
     for (auto& c : object.components())
-        if (!c->IsMarkedDestroyed() && c->enabled() && dynamic_cast<Handler*>(c.get())) return true;
+        if (!c->IsMarkedDestroyed() && c->enabled() && c->template As<Handler>()) return true;
     return false;
 }
 
@@ -33,11 +33,11 @@ void Deliver(GameObject* target, const char* what, Call call) {
     static std::vector<Ref<Component>> batch;  // reused as a stack, so nested deliveries are safe
     const std::size_t first = batch.size();
     for (auto& c : target->components())
-        if (dynamic_cast<Handler*>(c.get())) batch.emplace_back(c.get());
+        if (c->template As<Handler>()) batch.emplace_back(c.get());
     for (std::size_t i = first; i < batch.size(); ++i) {
         Component* c = batch[i].Get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        auto* handler = dynamic_cast<Handler*>(c);
+        auto* handler = c->template As<Handler>();
         World::Guard(c, what, [&] { call(*handler); });
     }
     batch.resize(first);

@@ -63,7 +63,6 @@ void InputField::Show() {
 }
 
 void InputField::Update() {
-    Selectable::Update();
     if (!focused) return;
     blinkClock += Time::unscaledDeltaTime();
     Show();

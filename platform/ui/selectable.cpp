@@ -5,7 +5,16 @@
 
 namespace quillet {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+void Selectable::SetInteractable(bool value) {
+    if (isInteractable == value) return;
+    isInteractable = value;
+    ApplyTint();
+}
+
+void Selectable::RefreshInteraction() {
+    groupsAllow = CanvasGroup::AllowsInteraction(gameObject());
+    ApplyTint();
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -21,9 +30,6 @@ void Selectable::OnPointerUp(PointerEventData&) {
     pressed = false;
     ApplyTint();
 }
-
-// Every frame: interactable and the groups above may change at any time.
-void Selectable::Update() { ApplyTint(); }
 
 void Selectable::OnDisable() {
     pressed = false;

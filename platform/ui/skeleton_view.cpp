@@ -16,7 +16,7 @@ void SkeletonView::Awake() {
     setupRotation = t.localRotation;
     setupColors.clear();
     for (auto& c : gameObject().components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) setupColors.push_back(g->color);
+        if (auto* g = c->As<Graphic>()) setupColors.push_back(g->color);
     if (auto* group = GetComponent<CanvasGroup>()) setupGroupAlpha = group->alpha;
 }
 
@@ -40,7 +40,7 @@ void SkeletonView::SetToSetupPose() {
     t.localRotation = setupRotation;
     std::size_t i = 0;
     for (auto& c : gameObject().components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && i < setupColors.size()) g->color = setupColors[i++];
+        if (auto* g = c->As<Graphic>(); g && i < setupColors.size()) g->color = setupColors[i++];
     if (auto* group = GetComponent<CanvasGroup>()) group->alpha = setupGroupAlpha;
 }
 

@@ -24,7 +24,7 @@ GameObject* HitIn(GameObject& object, const Affine& parentWorld, const Rect& par
     const Vector2 local = world.Inverse().Apply(point);
     if (!rect.Contains(local)) return nullptr;
     for (auto& component : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = component->As<Graphic>();
         if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled()) return &object;
     }
     return nullptr;

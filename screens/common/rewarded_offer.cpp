@@ -18,7 +18,7 @@ bool RewardedAdvertReady() {
 void ShowRewardedOffer(CanvasGroup* group, bool ready) {
     if (!group) return;
     group->alpha = ready ? 1.0f : DimmedAlpha;
-    group->interactable = ready;
+    group->SetInteractable(ready);
     group->blocksRaycasts = ready;
 }
 

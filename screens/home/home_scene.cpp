@@ -48,7 +48,7 @@ void BuildMyInfo(GameObject* layer, CtrHome& home) {
     name->bold = true;
     name->richText = false;  // a nickname is shown as written, never as markup
     Slider* bar = screen::Bar(root, "ExpBar", style::Teal, {0, 0.5f}, {355, -34}, {360, 34}, false);
-    bar->interactable = false;
+    bar->SetInteractable(false);
 
     auto* info = root->AddComponent<MyInfo>();
     info->imageIcon = icon;

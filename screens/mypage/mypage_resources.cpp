@@ -88,7 +88,7 @@ PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
     buttons->transform().localScale = {0, 0};
     scroll->btnSelect = screen::TextButton(buttons, "Select", "SELECT", style::Green, Centre, {0, 0}, ButtonSize);
     Button* selected = screen::TextButton(buttons, "Selected", "SELECTED", style::TextOff, Centre, {0, 0}, ButtonSize);
-    selected->interactable = false;
+    selected->SetInteractable(false);
     scroll->btnSelected = selected;
     const PriceButton coin = MakePriceButton(buttons, "BuyCoin", style::Gold, "coin");
     const PriceButton gem = MakePriceButton(buttons, "BuyGem", style::Blue, "gem");
@@ -138,7 +138,7 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     level->bold = true;
     page.textLevel = level;
     Slider* bar = screen::Bar(info, "ExpBar", style::Teal, Top, {60, -975}, {760, 44}, false);
-    bar->interactable = false;
+    bar->SetInteractable(false);
     page.sliderExpBar = bar;
 
     page.textBestScore = BestCard(info, "BestScore", "BEST SCORE", -255, style::Gold);

@@ -19,7 +19,7 @@ void PopupBase::StartClosing() {
 
 void PopupBase::TakeInput(bool value) {
     if (CanvasGroup* group = canvasGroup.Get()) {
-        group->interactable = value;
+        group->SetInteractable(value);
         group->blocksRaycasts = value;
     }
 }

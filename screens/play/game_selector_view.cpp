@@ -65,7 +65,7 @@ void BuildDots(GameObject* canvas, GameSelector& selector, std::size_t count) {
         themed::Ink(*on);
         auto* toggle = off->gameObject().AddComponent<Toggle>();
         toggle->graphic = on;
-        toggle->interactable = false;  // a dot shows; the arrows switch
+        toggle->SetInteractable(false);  // a dot shows; the arrows switch
         selector.toggles.emplace_back(toggle);
     }
 }

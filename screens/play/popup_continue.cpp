@@ -24,7 +24,7 @@ namespace {
 
 void SetPressable(const Ref<GameObject>& object, bool value) {
     if (GameObject* o = object.Get())
-        if (auto* button = o->GetComponent<Button>()) button->interactable = value;
+        if (auto* button = o->GetComponent<Button>()) button->SetInteractable(value);
 }
 
 // The result screen closes the books on a finished game only: a game that goes on (continued, or

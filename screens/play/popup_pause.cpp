@@ -133,7 +133,7 @@ void PopupPause::SetMusicOnOff(bool value) {
     if (Image* right = imageArrowR.Get()) right->color = color;
     if (Image* left = imageArrowL.Get()) left->color = color;
     if (CanvasGroup* group = musicGroup.Get()) {
-        group->interactable = value;
+        group->SetInteractable(value);
         group->blocksRaycasts = value;
     }
 }

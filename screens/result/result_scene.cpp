@@ -67,7 +67,7 @@ void BuildProgress(GameObject* root, CtrResult& result) {
     lv->bold = true;
     result.textLv = lv;
     Slider* bar = screen::Bar(level, "ExpBar", style::Teal, {0, 0.5f}, {505, -10}, {680, 48}, false);
-    bar->interactable = false;
+    bar->SetInteractable(false);
     result.slideExpBar = bar;
     Text* hint = Label(level, "ExpHint", "Ball shooter games earn experience", style::BodySize, C(style::TextMuted),
                        {0, 0.5f}, {505, 0}, {680, 60}, TextAnchor::MiddleLeft);

@@ -143,7 +143,7 @@ void PanelShop::SetRemoveAdsItem() {
     SetText(textAds_Cost, removed ? std::string("OWNED") : Utility::ChangeThousandsSeparator(RemoveAdsPrice()));
     if (CanvasGroup* item = removeAdsItem.Get()) {
         item->alpha = removed ? DimmedAlpha : 1.0f;
-        item->interactable = !removed;
+        item->SetInteractable(!removed);
     }
 }
 

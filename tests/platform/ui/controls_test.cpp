@@ -1,4 +1,6 @@
 // Toggle, slider and text field driven by pointer, key and text events.
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -6,6 +8,8 @@
 #include "tests/platform/ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quillet {
 namespace {
@@ -150,6 +154,76 @@ TEST_F(InputFieldTest, CaretBlinksWhileEditing) {
     Step();
     EXPECT_FALSE(text->showCaret);
 }
+
+// A control's interaction state (and its tint) follows every change of the groups above it, without
+// looking at them per frame: each case changes the tree once and checks the state right after.
+struct GroupChange {
+    const char* name;
+    std::function<void(GameObject& outer, GameObject& inner, GameObject& control)> change;
+    bool interactable;
+};
+
+struct GroupChangeTest : ::testing::TestWithParam<GroupChange>, UiFixture {};
+
+TEST_P(GroupChangeTest, ControlTakesTheNewStateAtOnce) {
+    GameObject* outer = &Box(canvas, "Outer", {0, 0, 1080, 1920})->gameObject();
+    GameObject* inner = &Box(outer, "Inner", {0, 0, 1080, 1920})->gameObject();
+    Image* face = Box(inner, "Button", {100, 100, 200, 100});
+    auto* button = face->gameObject().AddComponent<Button>();
+    Step();
+    ASSERT_TRUE(button->IsInteractable());
+
+    GetParam().change(*outer, *inner, face->gameObject());
+    EXPECT_EQ(button->IsInteractable(), GetParam().interactable);
+    Step();
+    EXPECT_EQ(button->IsInteractable(), GetParam().interactable);
+    EXPECT_EQ(face->tint, GetParam().interactable ? button->colors.normalColor : button->colors.disabledColor);
+}
+
+CanvasGroup* Blocking(GameObject& o) {
+    auto* group = o.AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    return group;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GroupChangeTest,
+    ::testing::Values(
+        GroupChange{"GroupOnGrandparentSwitchedOff", [](GameObject& o, GameObject&, GameObject&) { Blocking(o); }, false},
+        GroupChange{"GroupSwitchedOffAndOnAgain",
+                    [](GameObject& o, GameObject&, GameObject&) { Blocking(o)->SetInteractable(true); }, true},
+        GroupChange{"BlockingGroupDisabled",
+                    [](GameObject&, GameObject& i, GameObject&) { Blocking(i)->SetEnabled(false); }, true},
+        GroupChange{"BlockingGroupDestroyed", [](GameObject&, GameObject& i, GameObject&) { Destroy(Blocking(i)); }, true},
+        GroupChange{"OneOfTwoBlockingGroupsSwitchedOn",
+                    [](GameObject& o, GameObject& i, GameObject&) {
+                        Blocking(o);
+                        Blocking(i)->SetInteractable(true);
+                    },
+                    false},
+        GroupChange{"ControlMovedUnderABlockingGroup",
+                    [](GameObject&, GameObject&, GameObject& c) {
+                        GameObject* other = CreateObject("Other", c.parent()->parent()->parent());
+                        Blocking(*other);
+                        c.SetParent(other);
+                    },
+                    false},
+        GroupChange{"ParentMovedOutFromUnderABlockingGroup",
+                    [](GameObject& o, GameObject& i, GameObject&) {
+                        Blocking(o);
+                        i.SetParent(o.parent());
+                    },
+                    true},
+        GroupChange{"ControlSwitchedOnWhileItsObjectWasInactive",
+                    [](GameObject& o, GameObject& i, GameObject&) {
+                        i.SetActive(false);
+                        Blocking(o);
+                        i.SetActive(true);
+                    },
+                    false},
+        GroupChange{"ControlSwitchedOff",
+                    [](GameObject&, GameObject&, GameObject& c) { c.GetComponent<Button>()->SetInteractable(false); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillet

@@ -164,14 +164,14 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractable) {
     tap();
     EXPECT_EQ(clicks, 1);
 
-    button->interactable = false;
+    button->SetInteractable(false);
     Step();
     EXPECT_EQ(image->tint, button->colors.disabledColor);
     tap();
     EXPECT_EQ(clicks, 1);
 
-    button->interactable = true;
-    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    button->SetInteractable(true);
+    canvas->AddComponent<CanvasGroup>()->SetInteractable(false);
     tap();
     EXPECT_EQ(clicks, 1);
 }

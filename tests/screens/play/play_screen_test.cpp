@@ -245,7 +245,7 @@ TEST_F(PlayTest, AHundredCoinsBuyOneContinueAndBothButtonsLockMeanwhile) {
     ASSERT_TRUE(Click("ContinueCoinsButton"));
     EXPECT_EQ(UserProgress::Current().Coins(), 100);
     EXPECT_FALSE(game->IsGameOver());
-    EXPECT_FALSE(Continue().buttonContinueAds->GetComponent<Button>()->interactable);
+    EXPECT_FALSE(Continue().buttonContinueAds->GetComponent<Button>()->interactable());
     // A second press on either button, while the popup fades out, buys nothing.
     Click("ContinueCoinsButton");
     Click("ContinueAdButton");
@@ -287,7 +287,7 @@ TEST_F(PlayTest, ASkippedAdvertKeepsTheOfferAndAWatchedOneContinues) {
     EXPECT_TRUE(Continue().isOpen());
     EXPECT_FALSE(Continue().isContinuing());
     EXPECT_TRUE(game->IsGameOver());
-    EXPECT_TRUE(Continue().buttonContinueAds->GetComponent<Button>()->interactable);
+    EXPECT_TRUE(Continue().buttonContinueAds->GetComponent<Button>()->interactable());
 
     StepFor(0.6f);
     ASSERT_TRUE(Click("ContinueAdButton"));

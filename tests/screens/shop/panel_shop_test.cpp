@@ -62,7 +62,7 @@ TEST_F(PanelShopTest, FreeButtonsAreDimmedAndClosedWhileNoAdvertIsReady) {
     shop->SetFreeButton();
     for (const auto& free : shop->freeList) {
         EXPECT_EQ(free->alpha, PanelShop::DimmedAlpha);
-        EXPECT_FALSE(free->interactable);
+        EXPECT_FALSE(free->interactable());
     }
 }
 
@@ -72,10 +72,10 @@ TEST_F(PanelShopTest, FreeButtonsFollowTheReadinessOfThePlacementTheRewardAsks) 
     WaitForAdvert();
     ADManager::Instance()->myPlacementId = "rewardedVideoElsewhere";  // never loaded
     shop->SetFreeButton();
-    for (const auto& free : shop->freeList) EXPECT_FALSE(free->interactable);
+    for (const auto& free : shop->freeList) EXPECT_FALSE(free->interactable());
     ADManager::Instance()->myPlacementId = "rewardedVideo";
     shop->SetFreeButton();
-    for (const auto& free : shop->freeList) EXPECT_TRUE(free->interactable);
+    for (const auto& free : shop->freeList) EXPECT_TRUE(free->interactable());
 }
 
 TEST_F(PanelShopTest, CoinPackTwoNeedsAllOfItsHundredAndFortyGems) {
