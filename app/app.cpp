@@ -136,9 +136,11 @@ private:
         }
     }
 
-    // Keeps the frame rate at the target, and sleeps until the next event while nothing is due.
+    // Keeps the frame rate at the target, and sleeps until the next event while nothing is due. A bot
+    // plays as a person would, at the target rate: its waiting and thinking are not something the
+    // loop could sleep through until an event.
     void Pace(Clock::time_point frameStart, bool drew) {
-        if (!drew && !world.HasPendingWork()) {
+        if (!drew && !world.HasPendingWork() && !options.bot) {
             display.WaitForEvent(250);
             return;
         }
