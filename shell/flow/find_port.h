@@ -8,7 +8,7 @@ namespace quillet {
 template <class I>
 Component* FindPort(GameObject& object) {
     for (auto& component : object.components())
-        if (!component->IsMarkedDestroyed() && dynamic_cast<I*>(component.get())) return component.get();
+        if (!component->IsMarkedDestroyed() && component->template As<I>()) return component.get();
     for (std::size_t i = 0; i < object.childCount(); ++i)
         if (Component* found = FindPort<I>(*object.GetChild(i))) return found;
     return nullptr;

@@ -22,7 +22,7 @@ void Broadcast(GameObject& object, const Call& call) {
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
         if (component->IsMarkedDestroyed()) continue;
-        if (auto* listener = dynamic_cast<PoolListener*>(component)) call(*listener);
+        if (auto* listener = component->As<PoolListener>()) call(*listener);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) Broadcast(*object.GetChild(i), call);
 }
