@@ -98,7 +98,12 @@ void DrawList::Build(World& world, Vector2Int outputPixels) {
     Hasher h;
     h.Add(outputPixels.x);
     h.Add(outputPixels.y);
-    for (const DrawItem& item : drawItems) HashItem(h, item);
+    for (DrawItem& item : drawItems) {
+        Hasher itemHash;
+        HashItem(itemHash, item);
+        item.hash = itemHash.value();
+        h.Add(item.hash);
+    }
     frameHash = h.value();
 }
 

@@ -25,6 +25,7 @@ struct DrawItem {
     const Image* image = nullptr;
     const Text* text = nullptr;
     std::uint64_t componentKey = 0;  // the component's handle: slot and generation
+    std::uint64_t hash = 0;          // of everything that decides how this item looks
 };
 
 class DrawList {

@@ -42,16 +42,18 @@ Vector2 SquareEdge(float degrees) {
 // A copy within a pixel of its source's size is placed pixel for pixel. Otherwise a picture made for
 // 540 pixels would land on 539.99 of them, which the software renderer truncates to 539 and stretches
 // on its slowest path, and every renderer blurs.
-void SnapToSourcePixels(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect& dst) {
+// True when the copy is then pixel for pixel.
+bool SnapToSourcePixels(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect& dst) {
     int w = 0, h = 0;
     if (source) {
         w = source->w;
         h = source->h;
     } else if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
-        return;
+        return false;
     }
-    if (std::fabs(dst.w - static_cast<float>(w)) >= 1 || std::fabs(dst.h - static_cast<float>(h)) >= 1) return;
+    if (std::fabs(dst.w - static_cast<float>(w)) >= 1 || std::fabs(dst.h - static_cast<float>(h)) >= 1) return false;
     dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)};
+    return true;
 }
 
 bool ModulatesInSoftware(SDL_Renderer* renderer) {
@@ -68,18 +70,83 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, FontSet& fonts)
     indices.reserve(24);
 }
 
+void SdlPainter::NextFrame() {
+    if (++frame % kTrimEvery != 0) return;
+    art.Trim(frame);
+    texts.Trim(frame);
+    layouts.Trim(frame);
+}
+
 void SdlPainter::Paint(const DrawList& list, Color clearColor) {
-    ++frame;
+    NextFrame();
     const SDL_Color clear = ToSdl(clearColor);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
     DrawItems(list, nullptr);
-    if (frame % kTrimEvery == 0) {
-        art.Trim(frame);
-        texts.Trim(frame);
-        layouts.Trim(frame);
+}
+
+void SdlPainter::Measure(const DrawList& list, std::vector<ItemBounds>& out) {
+    NextFrame();
+    out.clear();
+    firstCovers = false;
+    for (const auto& item : list.items()) {
+        Measured measured;
+        measuring = &measured;
+        DrawOne(item, list.pixelScale());
+        measuring = nullptr;
+        if (out.empty()) firstCovers = measured.coversOutput;
+        out.push_back({item.componentKey, item.hash ^ measured.drawn, measured.any ? measured.bounds : SDL_Rect{},
+                       measured.exact});
     }
+}
+
+void SdlPainter::PaintRects(const DrawList& list, std::span<const ItemBounds> bounds, std::span<const SDL_Rect> rects,
+                            Color clearColor) {
+    const auto& items = list.items();
+    const SDL_Color clear = ToSdl(clearColor);
+    for (const SDL_Rect& rect : rects) {
+        SDL_RenderSetClipRect(renderer, &rect);
+        if (!firstCovers) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderFillRect(renderer, &rect);
+        }
+        for (std::size_t i = 0; i < items.size() && i < bounds.size(); ++i)
+            if (SDL_HasIntersection(&bounds[i].rect, &rect)) DrawOne(items[i], list.pixelScale());
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void SdlPainter::MixDrawn(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color) {
+    Measured& m = *measuring;
+    m.Mix(reinterpret_cast<std::uintptr_t>(texture));
+    if (source) m.Mix((static_cast<std::uint64_t>(source->x) << 48) ^ (static_cast<std::uint64_t>(source->y) << 32) ^
+                      (static_cast<std::uint64_t>(source->w) << 16) ^ static_cast<std::uint64_t>(source->h));
+    m.Mix((std::uint64_t{color.r} << 24) | (std::uint64_t{color.g} << 16) | (std::uint64_t{color.b} << 8) | color.a);
+}
+
+void SdlPainter::Touch(const SDL_FRect& dst, bool exact, bool opaque) {
+    // A pixel and a half of slack on every side: the renderers round and truncate edges differently.
+    const SDL_Rect r{static_cast<int>(std::floor(dst.x)) - 2, static_cast<int>(std::floor(dst.y)) - 2,
+                     static_cast<int>(std::ceil(dst.x + dst.w)) - static_cast<int>(std::floor(dst.x)) + 4,
+                     static_cast<int>(std::ceil(dst.y + dst.h)) - static_cast<int>(std::floor(dst.y)) + 4};
+    Measured& m = *measuring;
+    if (!m.any) {
+        m.bounds = r;
+        m.any = true;
+    } else {
+        SDL_UnionRect(&m.bounds, &r, &m.bounds);
+    }
+    m.exact = m.exact && exact;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    // Whole pixels that reach past every edge: no rounding leaves a row or column uncovered.
+    const bool whole = dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && dst.w == std::floor(dst.w) &&
+                       dst.h == std::floor(dst.h);
+    if (opaque && exact && whole && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= static_cast<float>(w) &&
+        dst.y + dst.h >= static_cast<float>(h))
+        m.coversOutput = true;
 }
 
 void SdlPainter::PaintSome(const DrawList& list, Color clearColor, const std::function<bool(std::size_t)>& draw,
@@ -95,13 +162,15 @@ void SdlPainter::PaintSome(const DrawList& list, Color clearColor, const std::fu
 
 void SdlPainter::DrawItems(const DrawList& list, const std::function<bool(std::size_t)>* draw) {
     const auto& items = list.items();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (draw && !(*draw)(i)) continue;
-        if (items[i].kind == DrawItem::Kind::Image)
-            DrawImage(items[i], list.pixelScale());
-        else
-            DrawText(items[i], list.pixelScale());
-    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!draw || (*draw)(i)) DrawOne(items[i], list.pixelScale());
+}
+
+void SdlPainter::DrawOne(const DrawItem& item, float pixelScale) {
+    if (item.kind == DrawItem::Kind::Image)
+        DrawImage(item, pixelScale);
+    else
+        DrawText(item, pixelScale);
 }
 
 void SdlPainter::DrawImage(const DrawItem& item, float s) {
@@ -183,9 +252,11 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Re
                           bool opaque) {
     const SDL_Color c = ToSdl(color);
     const SDL_BlendMode blend = opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (measuring) MixDrawn(texture, source, c);
     if (!texture && AxisAligned(m)) {
         const Vector2 topLeft = m.Apply({local.x, local.y + local.height});
         const SDL_FRect dst{topLeft.x, topLeft.y, m.a * local.width, -m.d * local.height};
+        if (measuring) return Touch(dst, true, blend == SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer, &dst);
@@ -195,6 +266,7 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Re
         const std::array<Vector2, 4> corners = {m.Apply({local.x, local.y}), m.Apply({local.x, local.y + local.height}),
                                                 m.Apply({local.x + local.width, local.y + local.height}),
                                                 m.Apply({local.x + local.width, local.y})};
+        if (measuring) return TouchPoints(corners);
         vertices.clear();
         for (const Vector2& p : corners) vertices.push_back({{p.x, p.y}, c, {0, 0}});
         indices.assign({0, 1, 2, 0, 2, 3});
@@ -203,16 +275,28 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Re
                            static_cast<int>(indices.size()));
         return;
     }
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     if (AxisAligned(m)) {
         const Vector2 topLeft = m.Apply({local.x, local.y + local.height});
         SDL_FRect dst{topLeft.x, topLeft.y, m.a * local.width, -m.d * local.height};
-        SnapToSourcePixels(texture, source, dst);
+        // Only a copy pixel for pixel is the same clipped as whole; a stretched one samples its
+        // source from where the clip starts.
+        const bool unstretched = SnapToSourcePixels(texture, source, dst);
+        if (measuring) return Touch(dst, unstretched, blend == SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(renderer, texture, source, &dst);
         return;
     }
+    if (measuring) {
+        const std::array<Vector2, 4> corners = {m.Apply({local.x, local.y}), m.Apply({local.x, local.y + local.height}),
+                                                m.Apply({local.x + local.width, local.y + local.height}),
+                                                m.Apply({local.x + local.width, local.y})};
+        return TouchPoints(corners);
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
     const Vector2 xAxis{m.a * local.width, m.b * local.width};
     const Vector2 yAxis{m.c * local.height, m.d * local.height};
     const float width = xAxis.Length(), height = yAxis.Length();
@@ -224,12 +308,24 @@ void SdlPainter::DrawQuad(SDL_Texture* texture, const SDL_Rect* source, const Re
     SDL_RenderCopyExF(renderer, texture, source, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+void SdlPainter::TouchPoints(std::span<const Vector2> corners) {
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Vector2& p : corners) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    Touch({x0, y0, x1 - x0, y1 - y0}, false, false);
+}
+
 void SdlPainter::DrawSector(SDL_Texture* texture, const Rect& local, const Affine& m, Color color, float amount,
                             int origin, bool clockwise) {
     static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
     const float start = kStart[Mathf::Clamp(origin, 0, 3)];
     const float sweep = amount * 360.0f * (clockwise ? -1.0f : 1.0f);
     const SDL_Color c = ToSdl(color);
+    if (measuring) MixDrawn(texture, nullptr, c);
     auto vertex = [&](Vector2 uv) {
         const Vector2 p = m.Apply({local.x + uv.x * local.width, local.y + uv.y * local.height});
         vertices.push_back({{p.x, p.y}, c, {uv.x, 1 - uv.y}});
@@ -248,6 +344,11 @@ void SdlPainter::DrawSector(SDL_Texture* texture, const Rect& local, const Affin
         corner += step;
     }
     vertex(SquareEdge(start + sweep));
+    if (measuring) {
+        points.clear();
+        for (const SDL_Vertex& v : vertices) points.push_back({v.position.x, v.position.y});
+        return TouchPoints(points);
+    }
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

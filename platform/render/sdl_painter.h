@@ -3,6 +3,7 @@
 // rotated, cropped or cut to a sector by their fill), texts from their cached layout and glyph
 // textures, and plain rectangles. Allocates nothing per frame once the scene's textures exist.
 #include "platform/render/art_texture_cache.h"
+#include "platform/render/damage_tracker.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_set.h"
 #include "platform/render/text_layout_cache.h"
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace quillet {
@@ -25,11 +27,39 @@ public:
     void PaintSome(const DrawList& list, Color clearColor, const std::function<bool(std::size_t)>& draw,
                    const SDL_Rect* clip);
 
+    // The bounds of every item of a new frame, in drawing order, as the drawing would place them
+    // (the pictures and text layouts they need are made here, if missing).
+    void Measure(const DrawList& list, std::vector<ItemBounds>& out);
+    // Draws the frame `Measure` last measured within `rects` only (disjoint), each clipped: every item
+    // that touches a rectangle is drawn into it. The clear is left out where the first item, opaque,
+    // covers the whole output.
+    void PaintRects(const DrawList& list, std::span<const ItemBounds> bounds, std::span<const SDL_Rect> rects,
+                    Color clearColor);
+
     const ArtTextureCache& artCache() const { return art; }
     const TextTextureCache& textCache() const { return texts; }
     const TextLayoutCache& layoutCache() const { return layouts; }
 
 private:
+    // What a measured item's drawing would touch.
+    struct Measured {
+        SDL_Rect bounds{};
+        bool any = false;
+        bool exact = true;
+        bool coversOutput = false;  // one opaque copy or fill over every pixel of the output
+        // Of what would be drawn: the caches may give the same item a new picture (made again at a
+        // size shown steadily, a tint baked in), which changes pixels but not the item.
+        std::uint64_t drawn = 0xCBF29CE484222325ull;
+        void Mix(std::uint64_t v) { drawn = (drawn ^ v) * 0x100000001B3ull; }
+    };
+    void NextFrame();
+    void DrawOne(const DrawItem& item, float pixelScale);
+    // While measuring: takes in a drawn rectangle (output pixels) instead of drawing it.
+    void Touch(const SDL_FRect& dst, bool exact, bool opaque);
+    // While measuring: takes in which texture, part of it and colour would be drawn.
+    void MixDrawn(SDL_Texture* texture, const SDL_Rect* source, SDL_Color color);
+    // While measuring: takes in the box around drawn triangles or a turned copy (never exact).
+    void TouchPoints(std::span<const Vector2> corners);
     void DrawItems(const DrawList& list, const std::function<bool(std::size_t)>* draw);
     void DrawImage(const DrawItem& item, float pixelScale);
     void DrawText(const DrawItem& item, float canvasScale);
@@ -46,7 +76,10 @@ private:
     TextLayoutCache layouts;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Vector2> points;  // of a measured sector
     unsigned long long frame = 0;
+    Measured* measuring = nullptr;
+    bool firstCovers = false;  // of the frame last measured
 };
 
 }  // namespace quillet

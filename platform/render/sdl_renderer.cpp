@@ -99,6 +99,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(Vector2Int size, const
 bool SdlRenderer::Start(const RenderSettings& settings, std::string& error) {
     renderSettings = settings;
     if (!fonts.Open(settings, error)) return false;
+    SDL_RendererInfo info;
+    partial = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     paint = std::make_unique<SdlPainter>(renderer, fonts);
     return true;
 }
@@ -131,11 +133,33 @@ bool SdlRenderer::Render(World& world) {
     list.Build(world, OutputSize());
     if (window && window->TakeRedrawRequest()) forceRedraw = true;
     if (!forceRedraw && list.hash() == lastHash) return false;
-    forceRedraw = false;
     lastHash = list.hash();
-    paint->Paint(list, renderSettings.clearColor);
-    Present();
+    if (partial) {
+        DrawChanged();
+    } else {
+        paint->Paint(list, renderSettings.clearColor);
+        const SDL_Rect whole{0, 0, list.outputSize().x, list.outputSize().y};
+        drawn.assign(1, whole);
+        Present();
+    }
+    forceRedraw = false;
     return true;
+}
+
+void SdlRenderer::DrawChanged() {
+    paint->Measure(list, bounds);
+    const Vector2Int size = list.outputSize();
+    const bool compared = damage.Update(bounds, {size.x, size.y}) && !forceRedraw;
+    // Past half the output, one rectangle costs less than many and the difference in pixels is small.
+    const long long pixels = static_cast<long long>(size.x) * size.y;
+    if (!compared || damage.area() * 2 > pixels)
+        drawn.assign(1, SDL_Rect{0, 0, size.x, size.y});
+    else
+        drawn.assign(damage.rects().begin(), damage.rects().end());
+    paint->PaintRects(list, bounds, drawn, renderSettings.clearColor);
+    SDL_RenderFlush(renderer);
+    if (window && !drawn.empty())
+        SDL_UpdateWindowSurfaceRects(window->sdlWindow(), drawn.data(), static_cast<int>(drawn.size()));
 }
 
 void SdlRenderer::Present() {

@@ -1,7 +1,10 @@
 #pragma once
 // The SDL backend: draws into a window (GPU accelerated when the system has a GPU, else the
 // software renderer), or into a hidden software surface for screenshots and benchmarks. A frame
-// whose draw list equals the last one drawn is skipped.
+// whose draw list equals the last one drawn is skipped. In software, where the last frame's pixels
+// stay in the target, only the rectangles the frame changed are drawn again and presented; a new
+// size, an exposed window, the first frame and a change over most of the output draw everything.
+#include "platform/render/damage_tracker.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_set.h"
 #include "platform/render/renderer.h"
@@ -11,7 +14,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace quillet {
 
@@ -44,11 +49,16 @@ public:
     // (null: the whole output) and returns the surface holding the result.
     const SDL_Surface* Redraw(const std::function<bool(std::size_t)>& draw, Color clearColor, const SDL_Rect* clip);
     const SdlPainter& painter() const { return *paint; }
+    // Offscreen only (null otherwise): the pixels drawn so far.
+    const SDL_Surface* target() const { return surface; }
+    // The rectangles the last Render drew and presented (the whole output on a full redraw).
+    std::span<const SDL_Rect> lastDrawnRects() const { return drawn; }
 
 private:
     SdlRenderer() = default;
     bool Start(const RenderSettings& settings, std::string& error);
     void Present();
+    void DrawChanged();
 
     RenderSettings renderSettings;
     Window* window = nullptr;
@@ -59,6 +69,10 @@ private:
     DrawList list;
     std::uint64_t lastHash = 0;
     bool forceRedraw = true;
+    bool partial = false;  // the target keeps its pixels between frames (software)
+    std::vector<ItemBounds> bounds;
+    DamageTracker damage;
+    std::vector<SDL_Rect> drawn;
 };
 
 }  // namespace quillet
