@@ -219,20 +219,29 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     RectTransform& sheet = screen::Sheet(box, "Sheet", {0, 0}, {Width, 1220})->gameObject().transform();
     const Vector2 margin = (sheet.sizeDelta - box->transform().sizeDelta) * 0.5f;  // the picture's soft edge
     sheet.StretchToParent(-margin, -margin);
-    Label(box, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
+    // The figures and the offers: one under the other, or side by side in a wide window.
+    GameObject* figures = screen::Fill(box, "Figures");
+    GameObject* offers = screen::Fill(box, "Offers");
+    popup->figures = figures;
+    popup->offers = offers;
+    popup->tallWidth = Width;
+    popup->wideWidth = 1640;
+    popup->wideLift = 420;       // the question at the title's height
+    popup->figuresHeight = 560;  // down to under the score
+    Label(figures, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
 
-    GameObject* stars = Box(box, "Stars", Top, {0, -225}, {420, 90});
+    GameObject* stars = Box(figures, "Stars", Top, {0, -225}, {420, 90});
     Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {86, 86});
     Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
                        TextAnchor::MiddleLeft);
     turn->bold = true;
     popup->textTurn = turn;
 
-    Label(box, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Top, {0, -310}, {400, 50});
-    Text* score = Label(box, "Score", "0", style::NumberSize, Color::White(), Top, {0, -410}, {760, 140});
+    Label(figures, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Top, {0, -310}, {400, 50});
+    Text* score = Label(figures, "Score", "0", style::NumberSize, Color::White(), Top, {0, -410}, {760, 140});
     score->bold = true;
     popup->textScore = score;
-    Label(box, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
+    Label(offers, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
 
     // The rows under the offer, stacked by the popup in this order, the hidden ones left out.
     popup->rowsTop = 600;
@@ -240,13 +249,13 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->bottomMargin = 70;
 
     // A continue is paid in tokens, the puzzle games' money (not the shop's coins).
-    Button* coins = screen::TextButton(box, "ContinueCoinsButton", "100", style::Teal, Top, {0, 0}, {620, 160});
+    Button* coins = screen::TextButton(offers, "ContinueCoinsButton", "100", style::Teal, Top, {0, 0}, {620, 160});
     Picture(&coins->gameObject(), "CoinIcon", "token", Color::White(), {0, 0.5f}, {90, 8}, {96, 96});
     if (Text* label = screen::ButtonLabel(coins)) label->transform().anchoredPosition.x = 40;
     screen::OnClick(coins, popup, [popup] { popup->Click_Continue_Coins(); });
     popup->buttonContinueCoins = &coins->gameObject();
 
-    GameObject* owned = Box(box, "CoinsOwned", Top, {0, 0}, {500, 60});
+    GameObject* owned = Box(offers, "CoinsOwned", Top, {0, 0}, {500, 60});
     Label(owned, "Caption", "TOKENS", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
           TextAnchor::MiddleRight);
     Picture(owned, "Icon", "token", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
@@ -255,7 +264,7 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     ownedValue->bold = true;
     popup->textCoinsOwned = ownedValue;
 
-    Button* ads = screen::TextButton(box, "ContinueAdButton", "WATCH", style::Pink, Top, {0, 0}, {620, 160});
+    Button* ads = screen::TextButton(offers, "ContinueAdButton", "WATCH", style::Pink, Top, {0, 0}, {620, 160});
     Image* adIcon =
         Picture(&ads->gameObject(), "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(ads)) label->transform().anchoredPosition.x = 40;
@@ -263,11 +272,11 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->buttonContinueAds = &ads->gameObject();
     popup->iconAds = &adIcon->gameObject();
 
-    Text* hint = Label(box, "NoContinueHint", "100 tokens or a video buy a continue", style::CaptionSize,
+    Text* hint = Label(offers, "NoContinueHint", "100 tokens or a video buy a continue", style::CaptionSize,
                        C(style::TextMuted), Top, {0, 0}, {720, 50});
     popup->textNoContinue = hint;
 
-    Button* noThanks = screen::TextButton(box, "NoThanksButton", "NO THANKS", style::TextOff, Top, {0, 0}, {440, 120});
+    Button* noThanks = screen::TextButton(offers, "NoThanksButton", "NO THANKS", style::TextOff, Top, {0, 0}, {440, 120});
     screen::OnClick(noThanks, popup, [popup] { popup->Click_NoThanks(); });
     popup->btnNoThanks = &noThanks->gameObject();
     popup->rows = {popup->buttonContinueCoins, owned, popup->buttonContinueAds, &hint->gameObject(),

@@ -1,5 +1,7 @@
 #include "screens/play/popup_continue.h"
 
+#include "screens/common/wide_layout.h"
+
 #include "core/hosting/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
@@ -122,7 +124,14 @@ void PopupContinue::ArrangeRows() {
         rect.anchoredPosition.y = y - rect.sizeDelta.y / 2;
         y -= rect.sizeDelta.y + rowGap;
     }
-    if (GameObject* box = popupBg.Get()) box->transform().sizeDelta.y = -y - rowGap + bottomMargin;
+    const bool wide = WideLayout::IsWide() && wideWidth > 0;
+    const float width = wide ? wideWidth : tallWidth;
+    if (GameObject* block = figures.Get()) block->transform().anchoredPosition = {wide ? -width / 4 : 0, 0};
+    if (GameObject* block = offers.Get()) block->transform().anchoredPosition = {wide ? width / 4 : 0, wide ? wideLift : 0};
+    const float rowsHeight = -y - rowGap + bottomMargin - (wide ? wideLift : 0);
+    if (GameObject* box = popupBg.Get())
+        box->transform().sizeDelta = {width > 0 ? width : box->transform().sizeDelta.x,
+                                      wide ? std::max(rowsHeight, figuresHeight) : rowsHeight};
 }
 
 Sequence PopupContinue::ScoreRoutine() {

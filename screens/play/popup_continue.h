@@ -42,6 +42,15 @@ public:
     float rowsTop = 0;
     float rowGap = 0;
     float bottomMargin = 0;
+    // In a wide window the box widens to wideWidth and stands its two blocks side by side: the
+    // figures (title, stars, score) in the left half, the offers (the question and the rows) in the
+    // right half lifted by wideLift, so the box is as tall as the taller block (figures: figuresHeight).
+    Ref<GameObject> figures;
+    Ref<GameObject> offers;
+    float tallWidth = 0;
+    float wideWidth = 0;
+    float wideLift = 0;
+    float figuresHeight = 0;
     // The game that is over: the popup shows its score and stars (after the session's caption, "Stars"
     // or "Turn"), offers a continue only while it can
     // continue, and takes coins or an advert only for a continue it accepted.

@@ -281,6 +281,17 @@ TEST_F(TextContrastTest, LockedGameInBothShapes) {
     }
 }
 
+// Wide, the score stands beside the offers.
+TEST_F(TextContrastTest, LandscapeContinuePopup) {
+    UseOutput(kLandscape);
+    UserProgress::Current().SetCoins(200);
+    Play();
+    auto& progress = UserProgress::Current();
+    progress.GetGameState<GameState>(progress.CurrentGameId())->SetIsGameOver(true);
+    CtrUI::instance()->game->GameOver.Emit();
+    Check("landscape continue");
+}
+
 TEST_F(TextContrastTest, ThemePicker) {
     Play();
     ASSERT_TRUE(Click("ThemePaletteButton"));

@@ -1,7 +1,12 @@
-// A wide window uses its width: the home screen stands the player's side beside its menu and the
-// result screen its figures beside its buttons, instead of the phone's column between two empty
-// halves; each goes back to the column when the window turns tall.
+// A wide window uses its width: the home screen stands the player's side beside its menu, the result
+// screen its figures beside its buttons and the continue popup its score beside its offers, instead of
+// the phone's column between two empty halves; each goes back to the column when the window turns tall.
+#include "core/hosting/hosted_game.h"
+#include "core/state/game_ids.h"
+#include "core/state/game_state.h"
+#include "core/state/user_progress.h"
 #include "platform/ui/canvas.h"
+#include "screens/play/ctr_ui.h"
 #include "profile/game_data.h"
 #include "tests/screens/common/screen_rects.h"
 #include "tests/screens/common/screens_fixture.h"
@@ -68,6 +73,37 @@ TEST_F(WideLayoutTest, HomeStandsTheProfileBesideTheMenuInAWideWindow) {
     Step();
     const Rect tallBest = Of("BestScore"), tallPlay = Of("PlayButton");
     EXPECT_LT(tallPlay.y + tallPlay.height, tallBest.y) << "tall: play under the best score";
+}
+
+// Every row the popup shows for 0, 50 and 200 tokens stands in the box, beside the score.
+TEST_F(WideLayoutTest, TheContinuePopupStandsItsScoreBesideItsOffersInAWideWindow) {
+    for (const int tokens : {0, 50, 200}) {
+        Canvas::Fit(world, {1920, 1080});
+        UserProgress::Current().SetCoins(tokens);
+        UserProgress::Current().SetCurrentGameId(std::string(GameIds::CountDown));
+        Load("3_Play");
+        StepFor(0.6f);
+        auto& progress = UserProgress::Current();
+        progress.GetGameState<GameState>(progress.CurrentGameId())->SetIsGameOver(true);
+        CtrUI::instance()->game->GameOver.Emit();
+        StepFor(2.0f);  // no thanks has grown in
+        GameObject* popup = world.Find("ContinueBox");
+        ASSERT_TRUE(popup);
+        const auto in = [popup](const char* path) { return WorldRect(*popup->Find(path)); };
+        const Rect box = WorldRect(*popup), score = in("Figures/Score"), title = in("Figures/Title"),
+                   offer = in("Offers/Offer");
+        EXPECT_GT(offer.x, score.x + score.width) << tokens << " tokens: the offers stand right of the score";
+        for (const char* row : {"ContinueCoinsButton", "CoinsOwned", "NoContinueHint", "NoThanksButton"}) {
+            GameObject* object = popup->Find(std::string("Offers/") + row);
+            if (!object || !object->activeInHierarchy()) continue;
+            const Rect r = WorldRect(*object);
+            EXPECT_FALSE(Overlap(r, score)) << tokens << " tokens: " << row;
+            EXPECT_FALSE(Overlap(r, title)) << tokens << " tokens: " << row;
+            EXPECT_GE(r.y, box.y) << tokens << " tokens: " << row << " below the box";
+            EXPECT_LE(r.x + r.width, box.x + box.width) << tokens << " tokens: " << row;
+        }
+        EXPECT_GE(score.y, box.y) << tokens << " tokens";
+    }
 }
 
 }  // namespace
