@@ -23,11 +23,15 @@ std::string_view HostedGame::Leaderboard() const { return GameServices::kHighSco
 
 int HostedGame::BestScore() const { return GameData::BestScore(); }
 
-void HostedGame::EndStoredPuzzleGame() {
+void HostedGame::EndStoredGame() {
+    if (!frozen) EndStoredPuzzleGame(GameId());
+}
+
+void HostedGame::EndStoredPuzzleGame(const std::string& gameId) {
     auto& progress = UserProgress::Current();
-    if (auto state = progress.GetGameState<GameState>(progress.CurrentGameId())) {
+    if (auto state = progress.GetGameState<GameState>(gameId)) {
         state->SetIsGameOver(true);
-        progress.SaveGameState(progress.CurrentGameId());
+        progress.SaveGameState(gameId);
     }
     progress.Save();
 }

@@ -78,14 +78,15 @@ public:
     // offer the theme picker); the colours that sit on the screen of a game that draws its own.
     virtual std::optional<HudColors> OwnHudColors() const { return std::nullopt; }
     // The player starts a new game over this one (the pause popup's NEW GAME): the stored game ends
-    // here, so the reloaded scene does not pick it up. A puzzle game marks the stored state of the
-    // game played last over (EndStoredPuzzleGame).
-    virtual void EndStoredGame() { EndStoredPuzzleGame(); }
+    // here, so the reloaded scene does not pick it up. A puzzle game marks its own stored state over;
+    // a frozen (locked) game has none in play, so the game played last keeps its stored game.
+    virtual void EndStoredGame();
+    // Marks the stored state of the puzzle with this id over (the game played last when no game is hosted).
+    static void EndStoredPuzzleGame(const std::string& gameId);
     // The leaderboard the game's best score goes to, and that best: the puzzles share the count-down
     // game's high scores; a game of another scale keeps a board of its own.
     virtual std::string_view Leaderboard() const;
     virtual int BestScore() const;
-    static void EndStoredPuzzleGame();
 
     // A frozen game neither advances nor takes input (the selector freezes a locked game).
     void SetFrozen(bool value) { frozen = value; }

@@ -104,7 +104,7 @@ void PopupPause::Click_Again() {
     if (HostedGame* hosted = ui ? ui->game.Get() : nullptr)
         hosted->EndStoredGame();
     else
-        HostedGame::EndStoredPuzzleGame();
+        HostedGame::EndStoredPuzzleGame(UserProgress::Current().CurrentGameId());
     if (auto* manager = PlayManager::Instance()) manager->LoadScene(Data::scene_play);
     PlaySoundEffect(SoundList::sound_play_sfx_in);
 }

@@ -349,6 +349,36 @@ TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterThePausePopup)
     ExpectNextKeyShows(GameIds::Up2048);
 }
 
+// NEW GAME over a locked game starts nothing of its own and must not end the stored game of the game
+// played last (a locked game is never played last, so that game is still the one Play resumes).
+TEST_F(PlayHostingTest, NewGameOverALockedGameKeepsTheStoredGameOfTheGamePlayedLast) {
+    StoreGameAboutToEnd(GameIds::Bricks2048, 512);
+    Open(GameIds::Bricks2048);
+    selector->NextGame();  // 2048Move: locked
+    StepFor(0.5f);
+    ASSERT_TRUE(Falling()->IsFrozen());
+    ASSERT_TRUE(Click("PauseButton"));
+    StepFor(0.5f);
+    ASSERT_TRUE(Click("PauseAgainButton"));
+    const auto stored = UserProgress::Current().GetGameState<GameState>(GameIds::Bricks2048);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->IsGameOver());
+    EXPECT_EQ(stored->Score(), 512);
+}
+
+// NEW GAME over a playable game ends that game's own stored game.
+TEST_F(PlayHostingTest, NewGameOverAPlayableGameEndsItsOwnStoredGame) {
+    StoreGameAboutToEnd(GameIds::Bricks2048, 512);
+    Open(GameIds::Bricks2048);
+    StepFor(0.5f);
+    ASSERT_TRUE(Click("PauseButton"));
+    StepFor(0.5f);
+    ASSERT_TRUE(Click("PauseAgainButton"));
+    const auto stored = UserProgress::Current().GetGameState<GameState>(GameIds::Bricks2048);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->IsGameOver());
+}
+
 TEST_F(PlayHostingTest, TheThemePickerShrinksAPlayingGameAndBringsItBack) {
     Open(GameIds::CountDown);
     auto* game = Falling();
