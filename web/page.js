@@ -6,6 +6,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   'use strict';
   const dataRoot = '/persistent';  // XDG_DATA_HOME: the data folder is dataRoot + '/quillet'
+  const cacheRoot = '/persistent-cache';  // XDG_CACHE_HOME: made music, kept so later visits skip making it
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
   const bar = document.getElementById('loading-bar');
@@ -47,8 +48,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
   }
 
-  // The data folder lives on IndexedDB: read before the game starts, written after every commit of
-  // the store (the game calls quilletPersist) and when the page is hidden or closed.
+  // The data folder (and the cache of made music) lives on IndexedDB: read before the game starts,
+  // written after every commit of the store (the game calls quilletPersist) and when the page is
+  // hidden or closed.
   let syncing = false, syncAgain = false;
   Module.quilletPersist = function () {
     if (syncing) { syncAgain = true; return; }
@@ -63,8 +65,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.XDG_DATA_HOME = dataRoot;
-    FS.mkdir(dataRoot);
-    FS.mount(IDBFS, {}, dataRoot);
+    ENV.XDG_CACHE_HOME = cacheRoot;
+    [dataRoot, cacheRoot].forEach(function (folder) {
+      FS.mkdir(folder);
+      FS.mount(IDBFS, {}, folder);
+    });
     addRunDependency('quillet-data-folder');
     holdTheTab(function () {
       FS.syncfs(true, function (error) {
