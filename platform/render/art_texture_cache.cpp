@@ -1,6 +1,7 @@
 #include "platform/render/art_texture_cache.h"
 
 #include "platform/art/art_library.h"
+#include "platform/render/stale_entries.h"
 
 #include <spdlog/spdlog.h>
 
@@ -10,26 +11,22 @@
 namespace quillet {
 namespace {
 
-// Cairo's premultiplied pixels → straight alpha, which every SDL renderer blends the same way.
-std::vector<std::uint32_t> Unpremultiply(const ArtBitmap& bitmap, bool& opaque) {
-    std::vector<std::uint32_t> out(bitmap.pixels.size());
-    opaque = true;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const std::uint32_t p = bitmap.pixels[i];
+// Cairo's premultiplied pixels → straight alpha, which every SDL renderer blends the same way. In
+// place: a second full-size copy would add a picture's size to the peak memory every time one is made.
+bool UnpremultiplyInPlace(ArtBitmap& bitmap) {
+    bool opaque = true;
+    for (std::uint32_t& p : bitmap.pixels) {
         const std::uint32_t a = p >> 24;
-        if (a == 255) {
-            out[i] = p;
-            continue;
-        }
+        if (a == 255) continue;
         opaque = false;
         if (a == 0) {
-            out[i] = 0;
+            p = 0;
             continue;
         }
         auto channel = [&](int shift) { return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a); };
-        out[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+        p = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     }
-    return out;
+    return opaque;
 }
 
 bool IsWhite(SDL_Color c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
@@ -64,13 +61,13 @@ ArtTextureCache::Entry* ArtTextureCache::Make(std::string_view name, Vector2Int 
         return nullptr;
     }
     Entry entry;
-    const std::vector<std::uint32_t> pixels = Unpremultiply(*bitmap, entry.opaque);
+    entry.opaque = UnpremultiplyInPlace(*bitmap);
     entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!entry.texture) {
         spdlog::error("Texture of {} x {} for art '{}' cannot be made: {}", size.x, size.y, name, SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), size.x * 4);
+    SDL_UpdateTexture(entry.texture, nullptr, bitmap->pixels.data(), size.x * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return &entries.emplace(TextureKey{std::string(name), size.x, size.y}, std::move(entry)).first->second;
@@ -150,22 +147,33 @@ SDL_Texture* ArtTextureCache::MakeTintedCopy(SDL_Texture* base, int w, int h, SD
     return copy;
 }
 
-void ArtTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, std::size_t keep) {
+void ArtTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, std::size_t keepBytes) {
     for (auto& [key, entry] : entries)
         std::erase_if(entry.tints, [&](Tint& t) {
             if (frame - t.asked.last <= maxAge) return false;
             if (t.texture) SDL_DestroyTexture(t.texture);
             return true;
         });
-    const bool crowded = entries.size() > keep;
+    // Large pictures go at once: a background or board superseded by one made at another size would
+    // otherwise crowd out many small pictures.
     std::erase_if(entries, [&](auto& item) {
-        if (frame - item.second.lastUsed <= maxAge) return false;
-        // Large pictures go whatever the count: a background or board superseded by one made at
-        // another size would otherwise stay for the rest of the run.
-        if (!crowded && item.first.a * item.first.b < kLargePixels) return false;
+        if (frame - item.second.lastUsed <= maxAge || item.first.a * item.first.b < kLargePixels) return false;
         Destroy(item.second);
         return true;
     });
+    DropStaleOverBudget(entries, keepBytes, frame, maxAge, BytesOf, Destroy);
+}
+
+std::size_t ArtTextureCache::BytesOf(const TextureKey& key, const Entry& entry) {
+    const std::size_t copies = 1 + static_cast<std::size_t>(std::count_if(
+                                       entry.tints.begin(), entry.tints.end(), [](const Tint& t) { return t.texture; }));
+    return copies * static_cast<std::size_t>(key.a) * static_cast<std::size_t>(key.b) * 4;
+}
+
+std::size_t ArtTextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : entries) total += BytesOf(key, entry);
+    return total;
 }
 
 std::size_t ArtTextureCache::tintedCopies() const {

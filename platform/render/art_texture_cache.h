@@ -1,6 +1,7 @@
 #pragma once
 // Art rasterised at the pixel size it is shown at, uploaded once and cached by (name, width,
-// height). Entries unused for a while are dropped when the cache grows large.
+// height). Entries unused for a while are dropped when they are large or the cache holds too many
+// bytes.
 //
 // A picture is first made at its layout size (its rectangle in canvas pixels). When a scaled parent
 // shows it at another size for a few frames in a row, it is made again at that size, so a steadily
@@ -43,11 +44,16 @@ public:
     // Art that is not registered or cannot be drawn is warned about once per name.
     Picture Get(std::string_view name, Vector2Int layoutSize, Vector2Int shownSize, SDL_Color tint,
                 unsigned long long frame);
-    // Drops entries not used in the last `maxAge` frames when there are more than `keep` of them or
-    // when they are large, and tinted copies not used in the last `maxAge` frames.
-    void Trim(unsigned long long frame, unsigned long long maxAge = 300, std::size_t keep = 256);
+    // Drops tinted copies not used in the last `maxAge` frames, entries not used since then that are
+    // large, and of the rest the least recently used until the pictures hold at most `keepBytes`.
+    void Trim(unsigned long long frame, unsigned long long maxAge = 300, std::size_t keepBytes = kKeepBytes);
     std::size_t size() const { return entries.size(); }
     std::size_t tintedCopies() const;
+    // Pixel bytes of every picture and tinted copy held.
+    std::size_t bytes() const;
+
+    // Pictures not in use kept for when they are shown again: a few screens' worth.
+    static constexpr std::size_t kKeepBytes = std::size_t{16} << 20;
 
 private:
     struct Tint {
@@ -76,6 +82,7 @@ private:
     SDL_Texture* TintedCopy(Entry& entry, int w, int h, SDL_Color tint, unsigned long long frame);
     SDL_Texture* MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint);
     static void Destroy(const Entry& entry);
+    static std::size_t BytesOf(const TextureKey& key, const Entry& entry);
 
     struct NameHash {
         using is_transparent = void;

@@ -1,5 +1,7 @@
 #include "platform/render/text_texture_cache.h"
 
+#include "platform/render/stale_entries.h"
+
 #include <spdlog/spdlog.h>
 
 #include <string>
@@ -7,8 +9,7 @@
 namespace quillet {
 
 TextTextureCache::~TextTextureCache() {
-    for (auto& [key, entry] : entries)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries) Destroy(entry);
 }
 
 const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int pixelSize, bool bold,
@@ -36,13 +37,22 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view text, int 
     return stored.texture ? &stored : nullptr;
 }
 
-void TextTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, std::size_t keep) {
-    if (entries.size() <= keep) return;
-    std::erase_if(entries, [&](auto& item) {
-        if (frame - item.second.lastUsed <= maxAge) return false;
-        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
-        return true;
-    });
+void TextTextureCache::Trim(unsigned long long frame, unsigned long long maxAge, std::size_t keepBytes) {
+    DropStaleOverBudget(entries, keepBytes, frame, maxAge, BytesOf, Destroy);
+}
+
+std::size_t TextTextureCache::BytesOf(const TextureKey&, const Entry& entry) {
+    return static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+}
+
+void TextTextureCache::Destroy(const Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+std::size_t TextTextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, entry] : entries) total += BytesOf(key, entry);
+    return total;
 }
 
 }  // namespace quillet
