@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
+#include "platform/input/text_pieces.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -119,15 +120,12 @@ extern "C" {
 // Typed text, as the system's text input would bring it (in pieces SDL's text event can carry, never
 // splitting a character).
 EMSCRIPTEN_KEEPALIVE void quillet_text_typed(const char* text) {
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        SDL_Event event{};
+    SDL_Event event{};
+    for (std::string_view piece : quillet::SplitIntoTextPieces(text, sizeof event.text.text - 1)) {
+        event = {};
         event.type = SDL_TEXTINPUT;
-        std::size_t take = std::min(rest.size(), sizeof event.text.text - 1);
-        while (take < rest.size() && take > 0 && (static_cast<unsigned char>(rest[take]) & 0xC0) == 0x80) --take;
-        std::memcpy(event.text.text, rest.data(), take);
+        std::memcpy(event.text.text, piece.data(), piece.size());
         SDL_PushEvent(&event);
-        rest.remove_prefix(take);
     }
 }
 
