@@ -74,32 +74,38 @@ void SoundManager::PlayEffectLoop(std::string_view soundName) {
 void SoundManager::StopEffectLoop() { activeEffectLoop.Stop(); }
 
 void SoundManager::Update() {
-    if (waitingBgm.empty() || AudioClips::IsBeingMade(std::string(Data::path_sound) + waitingBgm)) return;
-    PlayBGM(std::exchange(waitingBgm, {}), waitingLoop);
+    if (!wantedBgm.empty() && !bgmSwitch.IsActive()) StartWantedBgm();
 }
 
 void SoundManager::PlayBGM(std::string_view music, bool isLoop) {
+    // The latest choice is the one that plays: an earlier one still being made, or still waiting for
+    // the fade-out of the old track, is dropped.
+    wantedBgm = music;
+    wantedLoop = isLoop;
     // A track not made yet is made (or read from the cache) on a worker; a silent run makes it at once.
-    const std::string resource = std::string(Data::path_sound) + std::string(music);
-    AudioClips::Prefetch(resource);
-    if (AudioClips::IsBeingMade(resource)) {
-        waitingBgm = music;
-        waitingLoop = isLoop;
-        return;
-    }
-    waitingBgm.clear();  // a later choice wins over one still being made
+    AudioClips::Prefetch(std::string(Data::path_sound) + wantedBgm);
+    if (!bgmSwitch.IsActive()) StartWantedBgm();
+}
+
+void SoundManager::StartWantedBgm() {
+    // Still being made: the old track plays on, and Update tries again next frame.
+    if (AudioClips::IsBeingMade(std::string(Data::path_sound) + wantedBgm)) return;
     if (!activeBGM.clip) {
-        activeBGM.loop = isLoop;
+        activeBGM.loop = wantedLoop;
         activeBGM.volume = Data::VolumeMusic();
-        activeBGM.clip = LoadSound(music);
+        activeBGM.clip = LoadSound(std::exchange(wantedBgm, {}));
         activeBGM.Play();
         return;
     }
-    if (activeBGM.clip->name() == music) return;
-    TweenBgmVolume(0).OnComplete([this, next = std::string(music), isLoop] {
+    if (activeBGM.clip->name() == wantedBgm) {
+        wantedBgm.clear();
+        return;
+    }
+    // The fade's completion starts whichever track is wanted by then, not the one wanted now.
+    bgmSwitch = TweenBgmVolume(0).OnComplete([this] {
         activeBGM.Stop();
         activeBGM.clip.reset();
-        PlayBGM(next, isLoop);
+        if (!wantedBgm.empty()) StartWantedBgm();
     });
 }
 

@@ -52,10 +52,14 @@ protected:
 private:
     void PlaySceneMusic(std::string_view sceneName);
     TweenHandle TweenBgmVolume(float to);
+    // Starts the wanted track, or fades the playing one out first, unless the wanted one is still
+    // being made.
+    void StartWantedBgm();
 
     Connection sceneLoaded;
-    std::string waitingBgm;  // asked for while still being made
-    bool waitingLoop = true;
+    std::string wantedBgm;  // the latest choice not started yet (being made, or the old track fades out)
+    bool wantedLoop = true;
+    TweenHandle bgmSwitch;  // the old track's fade-out before the wanted one starts
 };
 
 // A one-shot effect through the sound service; nothing while the service does not exist yet (in

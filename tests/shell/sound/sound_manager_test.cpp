@@ -11,6 +11,7 @@
 #include "shell/sound/sound_manager.h"
 #include "tests/shell/shell_fixture.h"
 
+#include <initializer_list>
 #include <set>
 
 namespace quillet {
@@ -20,6 +21,15 @@ class SoundTest : public testing::ShellFixture {
 protected:
     SoundManager& Sound() { return *SoundManager::Instance(); }
     std::string Playing() { return Sound().activeBGM.clip ? Sound().activeBGM.clip->name() : std::string(); }
+    // Runs frames until no worker makes any of these clips: each frame passes at once meanwhile.
+    void StepWhileBeingMade(std::initializer_list<std::string> resources) {
+        auto making = [&] {
+            for (const std::string& resource : resources)
+                if (AudioClips::IsBeingMade(resource)) return true;
+            return false;
+        };
+        while (making()) Step();
+    }
 };
 
 TEST_F(SoundTest, SuffixedNamesUseTheChosenTrackOrARandomDigit) {
@@ -89,17 +99,38 @@ TEST_F(SoundTest, ATrackStillBeingMadeStartsOnceReadyUnlessAnotherWasChosen) {
     const std::string resource = std::string(Data::path_sound) + "sound_play_bgm5";
     AudioClips::Prefetch(resource);
     Sound().PlayBGM("sound_play_bgm5", true);  // returns at once, made or not
-    ASSERT_TRUE(StepUntil([&] { return Playing() == "sound_play_bgm5"; }, 1000000));
+    StepWhileBeingMade({resource});
+    Step();
+    EXPECT_EQ(Playing(), "sound_play_bgm5");
 
-    AudioClips::Prefetch(std::string(Data::path_sound) + "sound_play_bgm6");
+    const std::string sixth = std::string(Data::path_sound) + "sound_play_bgm6";
+    AudioClips::Prefetch(sixth);
     Time::SetTimeScale(0);
     Sound().PlayBGM("sound_play_bgm6", true);
     AudioClips::SetSilentRun(true);
     Sound().PlayBGM(SoundList::sound_home_bgm, true);  // chosen while the other is made: it wins
-    ASSERT_TRUE(StepUntil([&] { return !AudioClips::IsBeingMade(std::string(Data::path_sound) + "sound_play_bgm6"); },
-                          1000000));
+    // The service may have started making the home track on a worker too, as it starts.
+    StepWhileBeingMade({sixth, std::string(Data::path_sound) + std::string(SoundList::sound_home_bgm)});
     StepFor(0.2f);
     EXPECT_EQ(Playing(), "sound_home_bgm");
+}
+
+// A track chosen while the old one fades out for an earlier choice wins, even when it is still being
+// made as that fade ends.
+TEST_F(SoundTest, ATrackChosenDuringTheFadeForAnotherWinsOnceReady) {
+    Sound().PlayBGM(SoundList::sound_home_bgm, true);
+    Step();
+    Time::SetTimeScale(0);
+    Sound().PlayBGM("sound_play_bgm2", true);  // made at once: the home track starts fading out
+    Step();
+    AudioClips::SetSilentRun(false);
+    const std::string eighth = std::string(Data::path_sound) + "sound_play_bgm8";
+    Sound().PlayBGM("sound_play_bgm8", true);
+    StepFor(0.2f);  // the fade is over, whether or not the track is made by now
+    EXPECT_NE(Playing(), "sound_play_bgm2");
+    StepWhileBeingMade({eighth});
+    Step();
+    EXPECT_EQ(Playing(), "sound_play_bgm8");
 }
 
 TEST_F(SoundTest, PauseAndResumeFadeTheTrack) {
