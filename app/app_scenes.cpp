@@ -3,7 +3,7 @@
 #include "app/breaker_play.h"
 #include "core/core_templates.h"
 #include "core/hosting/game_host.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/hosting/preset_game_host.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_art.h"

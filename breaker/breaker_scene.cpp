@@ -19,7 +19,7 @@
 #include "breaker/roket.h"
 #include "breaker/set_trigger_pos.h"
 #include "breaker/tilt_camera.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"

@@ -11,7 +11,7 @@
 // Seams for the block effects: turnScore and comboCount are the turn's counters (paid and cleared at
 // the turn change), isAllClear carries an all-clear into the next turn, uiPort reaches the play-scene
 // hooks (AllClear, LuckyBonus, NextTurnReady).
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "platform/engine/object.h"
 
 #include "breaker/saved_breaker_game.h"

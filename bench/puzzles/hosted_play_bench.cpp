@@ -12,7 +12,7 @@
 #include "bench/common/forget_progress.h"
 #include "bench/common/median.h"
 #include "core/hosting/game_host.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/hosting/preset_game_host.h"
 #include "core/input/bot_input.h"
 #include "core/state/game_ids.h"

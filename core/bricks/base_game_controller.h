@@ -1,9 +1,9 @@
 #pragma once
 // The base of every number game's controller: the field grid, cell geometry and the neighbour order the
 // searches visit. Its game-over and continue events, score and input gate are the hosted-game contract
-// (core/hosting/hosted_game.h) that the game selector and the play screen talk to.
+// (core/contract/hosted_game.h) that the game selector and the play screen talk to.
 #include "core/bricks/brick_grid.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/search/cell_neighbours.h"
 #include "platform/engine/math.h"
 

@@ -8,7 +8,7 @@
 // not the game's own board, which the play camera scales to fit the window.
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_preset.h"
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 

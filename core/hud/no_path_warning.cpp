@@ -1,6 +1,6 @@
 #include "core/hud/no_path_warning.h"
 
-#include "core/bricks/base_game_controller.h"
+#include "core/contract/hosted_game.h"
 #include "core/hud/no_path_source.h"
 #include "platform/ui/animator.h"
 

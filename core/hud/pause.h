@@ -1,7 +1,7 @@
 #pragma once
 // While enabled, holds a pause reason (the theme picker's unless set otherwise), so game time stands
-// still; disabling it lets go of that reason only (core/hosting/pause_reasons.h).
-#include "core/hosting/pause_reasons.h"
+// still; disabling it lets go of that reason only (core/contract/pause_reasons.h).
+#include "core/contract/pause_reasons.h"
 #include "platform/engine/component.h"
 
 namespace quillet {

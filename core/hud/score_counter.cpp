@@ -1,6 +1,6 @@
 #include "core/hud/score_counter.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/ui/text.h"

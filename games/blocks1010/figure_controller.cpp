@@ -1,7 +1,7 @@
 #include "games/blocks1010/figure_controller.h"
 
 #include "core/bricks/numbered_brick.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/motion/piece_drag.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"

@@ -1,6 +1,6 @@
 #include "games/common/puzzle_bot.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "platform/engine/time.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "games/falling_loop/falling_hud.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/themes/theme_controller.h"
 #include "core/util/utility.h"

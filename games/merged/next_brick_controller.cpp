@@ -1,6 +1,6 @@
 #include "games/merged/next_brick_controller.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/motion/move_helper.h"
 #include "core/motion/piece_drag.h"
 #include "games/merged/merged_brick.h"

@@ -1,6 +1,6 @@
 #include "games/rings/next_ring_controller.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/motion/piece_drag.h"
 #include "games/rings/rings_controller.h"
 #include "platform/engine/resources.h"

@@ -1,7 +1,7 @@
 #include "screens/play/ctr_ui.h"
 
 #include "core/hosting/game_host.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/counter_limits.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"

@@ -2,7 +2,7 @@
 
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/hud/progress_counter.h"
 #include "core/themes/set_theme_background.h"
 #include "core/themes/theme_picker_templates.h"

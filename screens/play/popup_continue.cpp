@@ -2,7 +2,7 @@
 
 #include "screens/common/wide_layout.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"

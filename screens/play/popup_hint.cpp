@@ -1,7 +1,7 @@
 #include "screens/play/popup_hint.h"
 
 #include "core/hosting/hint_picture.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/themes/theme_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"

@@ -5,7 +5,7 @@
 // while open and closes on its button or the back key. The play scene opens it the first time a game
 // is played (once per game: the seen flags are stored with the other settings) and the pause popup
 // opens it again on request.
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
 #include "screens/overlay/popup_base.h"

@@ -1,6 +1,6 @@
 #include "screens/play/popup_pause.h"
 
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"

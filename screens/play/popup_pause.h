@@ -2,7 +2,7 @@
 // The pause popup: stops game time, shows the best score, the volume bars, the choice of the play
 // track and the vibration switch, and offers resume, again (a new game) and home. It never opens over the continue popup, and
 // "home" from a game that is over goes through the result screen, as declining the continue does.
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "platform/engine/object.h"
 #include "screens/overlay/popup_base.h"
 

@@ -4,7 +4,7 @@
 // draws its board the same way, so every control reads on every theme and the bar looks like part
 // of the game rather than of the home screen. Over a game that draws a screen of its own
 // (HostedGame::OwnHudColors) they take that game's colours instead, fixed, whatever the theme.
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "platform/engine/math.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The session manager: outlives every scene, loads scenes, owns the persistent overlay, switches
 // touch input, knows the current scene's controller and carries the numbers of the game in progress.
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "platform/engine/event.h"
 #include "shell/flow/scene_type.h"
 #include "shell/flow/singleton.h"

@@ -5,7 +5,7 @@
 #include "core/bricks/base_game_controller.h"
 #include "core/bricks/numbered_brick.h"
 #include "core/hosting/game_preset.h"
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "core/state/game_ids.h"
 #include "core/state/game_state_1010.h"
 #include "games/blocks1010/figure_controller.h"

@@ -1,6 +1,6 @@
 // The count-down game as a hosted game: it refuses a continue outside game over, takes no key or tap
 // while frozen or paused, and its clock stops while it is frozen.
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "tests/games/countdown/count_down_fixture.h"
 
 namespace quillet::countdown_test {

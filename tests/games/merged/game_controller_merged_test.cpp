@@ -2,7 +2,7 @@
 // score and coins are read once the next piece is offered.
 #include "tests/games/merged/merged_fixture.h"
 
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "core/state/user_progress.h"
 
 namespace quillet::merged_test {

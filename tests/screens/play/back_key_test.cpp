@@ -2,7 +2,7 @@
 // (by keys or a drag), and opens the pause only while nothing is held; with the pause open it closes
 // it. Played for every hosted game whose piece can be held by keys.
 #include "core/hosting/game_selector.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/game_ids.h"
 #include "core/state/user_progress.h"
 #include "screens/play/ctr_ui.h"

@@ -5,7 +5,7 @@
 #include "core/bricks/base_game_controller.h"
 #include "core/hosting/game_preset.h"
 #include "core/hosting/game_selector.h"
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "core/state/game_ids.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "core/state/user_progress.h"

@@ -1,7 +1,7 @@
 // The how-to-play card around a real count-down game: shown on a game's first play (only when first-play
 // hints are on, as in a player's own run), holding the game clock, closed by its button or the back key,
 // remembered, and opened again from the pause popup.
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "games/hosted_games.h"
 #include "core/state/game_ids.h"
 #include "core/state/user_progress.h"

@@ -1,6 +1,6 @@
 // The session manager: one load at a time, the clock and input around a load, the overlay it owns,
 // the camera-flash loop, the pools' clean-up and the statistics roll-up of one run.
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "shell/flow/placeholder_scenes.h"

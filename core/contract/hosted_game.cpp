@@ -1,6 +1,6 @@
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/services/game_services.h"

@@ -1,7 +1,7 @@
 // The hosted-game contract: game over raised once per game over, the input gate, and the counted pause
 // reasons behind the game clock.
-#include "core/hosting/hosted_game.h"
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/hosted_game.h"
+#include "core/contract/pause_reasons.h"
 #include "core/hud/pause.h"
 #include "platform/engine/time.h"
 #include "tests/core/support/core_fixture.h"

@@ -1,4 +1,4 @@
-#include "core/hosting/pause_reasons.h"
+#include "core/contract/pause_reasons.h"
 
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
