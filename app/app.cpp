@@ -20,7 +20,7 @@
 #include "platform/system/paths.h"
 #include "platform/system/quit_request.h"
 #include "platform/ui/event_system.h"
-#include "shell/flow/app_lifetime.h"
+#include "shell/lifetime/app_lifetime.h"
 #include "shell/util/hand_cursor.h"
 
 #include <chrono>

@@ -8,6 +8,8 @@
 
 namespace quillet {
 
+class Component;
+
 class OverlayPort {
 public:
     virtual ~OverlayPort() = default;
@@ -27,5 +29,11 @@ public:
     virtual void FlyStars(int value, Vector2 firstPos) = 0;
     virtual void FlyGameCoins(int value, Vector2 firstPos) = 0;
 };
+
+// The overlay the session manager made (a component that is an OverlayPort), or null before it is
+// made and after it is destroyed. Services that show a toast reach it here, without the session
+// manager that owns it.
+OverlayPort* CurrentOverlay();
+void SetCurrentOverlay(Component* overlay);
 
 }  // namespace quillet

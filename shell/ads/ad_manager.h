@@ -4,7 +4,7 @@
 // asked for, or Failed at once when no advert was ready.
 #include "platform/engine/event.h"
 #include "platform/services/ads_listener.h"
-#include "shell/flow/singleton.h"
+#include "shell/lifetime/singleton.h"
 
 #include <functional>
 #include <string>

@@ -48,6 +48,7 @@ void PlayManager::CreateOverlay() {
     World::Current().DontDestroyOnLoad(root);
     overlayRoot = root;
     commonUI = FindPort<OverlayPort>(*root);
+    SetCurrentOverlay(commonUI.Get());
 }
 
 void PlayManager::OnDestroy() {
@@ -58,7 +59,7 @@ void PlayManager::OnDestroy() {
 CtrBase* PlayManager::currentBase() const { return _ctrBase.Get(); }
 void PlayManager::SetCurrentBase(CtrBase* controller) { _ctrBase = controller; }
 
-OverlayPort* PlayManager::overlay() const { return dynamic_cast<OverlayPort*>(commonUI.Get()); }
+OverlayPort* PlayManager::overlay() const { return CurrentOverlay(); }
 
 void PlayManager::SetIsTouch(bool value) {
     if (auto* port = overlay()) port->SetInputEnabled(value);

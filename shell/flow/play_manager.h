@@ -4,7 +4,7 @@
 #include "core/contract/pause_reasons.h"
 #include "platform/engine/event.h"
 #include "shell/flow/scene_type.h"
-#include "shell/flow/singleton.h"
+#include "shell/lifetime/singleton.h"
 #include "profile/session_counters.h"
 
 #include <string>

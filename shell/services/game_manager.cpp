@@ -11,7 +11,6 @@
 #include "platform/services/timed_event_analytics.h"
 #include "platform/settings/settings.h"
 #include "platform/system/screen_saver.h"
-#include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
 #include "profile/data.h"
 #include "profile/game_data.h"
@@ -91,8 +90,7 @@ void GameManager::LogIN() {
             spdlog::info("Success to authenticate");
             return;
         }
-        if (auto* manager = PlayManager::Instance())
-            if (auto* port = manager->overlay()) port->SetToast("Failed to authenticate", 1.5f);
+        if (auto* port = CurrentOverlay()) port->SetToast("Failed to authenticate", 1.5f);
     });
 }
 

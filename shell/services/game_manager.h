@@ -2,7 +2,7 @@
 // Stands between the app and the phone platform's services: start-up system settings, the
 // leaderboard rank, sign-in, the reminder schedule and every analytics event.
 #include "platform/engine/event.h"
-#include "shell/flow/singleton.h"
+#include "shell/lifetime/singleton.h"
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/event.h"
 #include "platform/engine/tween.h"
-#include "shell/flow/singleton.h"
+#include "shell/lifetime/singleton.h"
 
 #include <span>
 #include <string>

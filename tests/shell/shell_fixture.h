@@ -17,7 +17,7 @@
 #include "platform/system/paths.h"
 #include "core/state/user_progress.h"
 #include "shell/ads/placement_id.h"
-#include "shell/flow/app_lifetime.h"
+#include "shell/lifetime/app_lifetime.h"
 #include "shell/loading_port.h"
 #include "shell/overlay_port.h"
 #include "shell/pool/pool_manager.h"

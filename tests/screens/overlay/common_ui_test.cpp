@@ -11,7 +11,7 @@
 #include "screens/overlay/common_ui.h"
 #include "screens/overlay/currency_holders.h"
 #include "screens/overlay/overlay_resources.h"
-#include "shell/flow/app_lifetime.h"
+#include "shell/lifetime/app_lifetime.h"
 #include "shell/flow/play_manager.h"
 #include "profile/game_data.h"
 

@@ -8,7 +8,7 @@
 #include "screens/overlay/loading_anim.h"
 #include "screens/overlay/overlay_resources.h"
 #include "screens/overlay/popup_base.h"
-#include "shell/flow/app_lifetime.h"
+#include "shell/lifetime/app_lifetime.h"
 #include "shell/flow/play_manager.h"
 
 #include <gtest/gtest.h>

@@ -110,6 +110,7 @@ TEST_F(GameManagerTest, SignInLogsOrToastsItsOutcome) {
 
     TestServices refusing(FreshTempDir(), false);
     UseServices(refusing);
+    ASSERT_NE(PlayManager::Instance(), nullptr);  // the session manager makes the overlay the toast goes to
     Manager().LogIN();
     refusing.games.Update();
     auto* overlay = dynamic_cast<testing::FakeOverlay*>(PlayManager::Instance()->overlay());

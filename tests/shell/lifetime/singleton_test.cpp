@@ -2,8 +2,8 @@
 // during a run and refusal after the application began quitting.
 #include "platform/engine/log.h"
 #include "platform/engine/world.h"
-#include "shell/flow/app_lifetime.h"
-#include "shell/flow/singleton.h"
+#include "shell/lifetime/app_lifetime.h"
+#include "shell/lifetime/singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/flow/type_label.h"
+#include "shell/lifetime/type_label.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "shell/flow/app_lifetime.h"
+#include "shell/lifetime/app_lifetime.h"
 
 namespace quillet {
 namespace {

@@ -2,15 +2,15 @@
 // Process-wide single instance of a scene component, reached through T::Instance(). The first access
 // finds the component in the loaded scenes or creates it on an object of its own that survives scene
 // loads. The instance is recorded before the component's creation step runs, so an access from
-// inside that step returns it instead of creating a second one.
+// inside that step returns it instead of creating a second one. Everything runs on the one thread of
+// the frame loop, so no lock guards it.
 #include "platform/engine/component.h"
 #include "platform/engine/world.h"
-#include "shell/flow/app_lifetime.h"
-#include "shell/flow/type_label.h"
+#include "shell/lifetime/app_lifetime.h"
+#include "shell/lifetime/type_label.h"
 
 #include <spdlog/spdlog.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,7 +36,6 @@ protected:
 private:
     static T* FindInScenes();
 
-    static inline std::recursive_mutex lock;
     static inline bool applicationIsQuitting = false;
 };
 
@@ -47,7 +46,6 @@ T* Singleton<T>::Instance() {
                      TypeLabel(typeid(T)));
         return nullptr;
     }
-    std::lock_guard guard(lock);
     if (T* recorded = instance.Get()) return recorded;
     if (T* found = FindInScenes()) {
         instance = found;
