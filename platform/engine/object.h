@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives in the object tree, and the weak handle `Ref<T>` that reads null
 // once its object is destroyed. Every reference kept across frames is a Ref, never a raw pointer.
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -64,7 +65,12 @@ public:
         return pointer;
     }
     T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // A dead handle has no object to give: debug builds stop here instead of reading through null.
+    T& operator*() const {
+        T* object = Get();
+        assert(object && "Ref dereferenced after its object was destroyed");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

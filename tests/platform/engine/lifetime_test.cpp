@@ -119,6 +119,15 @@ TEST(Lifetime, RefReadsNullAtOnceButMemoryLivesUntilFrameEnd) {
     EXPECT_EQ(updates, 0);
 }
 
+#ifndef NDEBUG
+TEST(LifetimeDeathTest, DereferencingADeadRefStopsInDebugBuilds) {
+    World world;
+    Ref<GameObject> ref = world.CreateObject("o");
+    Destroy(ref.Get());
+    EXPECT_DEATH((void)(*ref).name(), "destroyed");
+}
+#endif
+
 TEST(Lifetime, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
     World world;
     Probe* added = nullptr;
