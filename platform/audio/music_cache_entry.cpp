@@ -1,5 +1,7 @@
 #include "platform/audio/music_cache_entry.h"
 
+#include "platform/engine/fnv1a.h"
+
 #include <array>
 #include <cstring>
 
@@ -13,12 +15,9 @@ constexpr std::uint32_t kFormat = 1;
 constexpr std::size_t kHeaderSize = 4 + 4 + 4 + 8 + 8 + 8;
 
 std::uint64_t Checksum(std::span<const std::byte> bytes) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    for (std::byte b : bytes) {
-        hash ^= static_cast<std::uint64_t>(b);
-        hash *= 1099511628211ull;
-    }
-    return hash;
+    Fnv1a hash;
+    hash.Bytes(bytes);
+    return hash.Value();
 }
 
 // Fixed little-endian fields, so a file means the same whatever wrote it.

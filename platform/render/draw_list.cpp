@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include "platform/engine/bit_cast.h"
+#include "platform/engine/fnv1a.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -16,22 +17,11 @@ namespace {
 // FNV-1a over the fields that decide what a frame looks like.
 class Hasher {
 public:
-    void Add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (i * 8)) & 0xFF;
-            h *= 0x100000001B3ull;
-        }
-    }
+    void Add(std::uint64_t v) { h.Word(v); }
     void Add(float v) { Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(v))); }
     void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
-    void Add(std::string_view s) {
-        Add(static_cast<std::uint64_t>(s.size()));
-        for (unsigned char c : s) {
-            h ^= c;
-            h *= 0x100000001B3ull;
-        }
-    }
+    void Add(std::string_view s) { h.Text(s); }
     void Add(const Color& c) {
         Add(c.r);
         Add(c.g);
@@ -44,10 +34,10 @@ public:
     void Add(const Rect& r) {
         for (float v : {r.x, r.y, r.width, r.height}) Add(v);
     }
-    std::uint64_t value() const { return h; }
+    std::uint64_t value() const { return h.Value(); }
 
 private:
-    std::uint64_t h = 0xCBF29CE484222325ull;
+    Fnv1a h;
 };
 
 std::uint64_t KeyOf(const Object& o) { return (static_cast<std::uint64_t>(o.RefSlot()) << 32) | o.RefGeneration(); }

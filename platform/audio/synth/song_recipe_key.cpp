@@ -1,6 +1,7 @@
 #include "platform/audio/synth/patch.h"
 #include "platform/audio/synth/song_synth.h"
 #include "platform/engine/bit_cast.h"
+#include "platform/engine/fnv1a.h"
 
 #include <type_traits>
 
@@ -10,10 +11,7 @@ namespace {
 // FNV-1a over the fields, one at a time (never over a struct's bytes, whose padding is undefined).
 class KeyHasher {
 public:
-    void Add(std::string_view text) {
-        Add(static_cast<std::uint64_t>(text.size()));
-        for (char c : text) Byte(static_cast<unsigned char>(c));
-    }
+    void Add(std::string_view text) { hash.Text(text); }
     template <class T>
         requires std::is_arithmetic_v<T> || std::is_enum_v<T>
     void Add(T value) {
@@ -21,16 +19,12 @@ public:
         if constexpr (std::is_same_v<T, float>) bits = BitCast<std::uint32_t>(value);
         else if constexpr (std::is_same_v<T, double>) bits = BitCast<std::uint64_t>(value);
         else bits = static_cast<std::uint64_t>(value);
-        for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(bits >> (8 * i)));
+        hash.Word(bits);
     }
-    std::uint64_t Value() const { return hash; }
+    std::uint64_t Value() const { return hash.Value(); }
 
 private:
-    void Byte(unsigned char b) {
-        hash ^= b;
-        hash *= 1099511628211ull;
-    }
-    std::uint64_t hash = 14695981039346656037ull;
+    Fnv1a hash;
 };
 
 void AddPatch(KeyHasher& h, const Patch& p) {
