@@ -57,11 +57,6 @@ void PlayOn(GameState1010& state, const Restored1010& restored, Vector2Int size)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     // The first byte picks a field of one to ten cells a side and one to four slots.

@@ -10,11 +10,6 @@
 #include <cstring>
 #include <string_view>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quillet::fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quillet;
     if (size < 9) return 0;

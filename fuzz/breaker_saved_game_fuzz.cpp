@@ -39,13 +39,9 @@ std::size_t StoredItems(const SavedBreakerGame& game) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    RegisterQuietOverlay();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool overlayRegistered = (RegisterQuietOverlay(), true);  // once, before the first game
+    (void)overlayRegistered;
     if (size < 1) return 0;
     // The first byte aims the volley (−83° to 83°); the rest is the stored text.
     const float aim = static_cast<float>(data[0] % 167) - 83.0f;

@@ -9,11 +9,6 @@
 #include <string>
 #include <string_view>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quillet::fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const auto frames = quillet::ParseWholeNumber(text, 1, INT64_MAX)) {

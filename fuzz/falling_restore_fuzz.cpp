@@ -80,11 +80,6 @@ void PlayOn(GameState2048Bricks& state, const RestoredFallingGame& restored, Vec
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     // The first byte picks the field (the games' five columns and one to sixteen rows) and the rules:

@@ -1,9 +1,5 @@
 #pragma once
-// What every fuzz target shares: the log kept quiet (readers warn about every broken input, which
-// would drown the fuzzer's own output and slow it down), and a check that stops the run with a
-// message when a property of the code under test does not hold.
-#include <spdlog/spdlog.h>
-
+// A check that stops a fuzz run with a message when a property of the code under test does not hold.
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,9 +10,3 @@
             std::abort();                                                                       \
         }                                                                                       \
     } while (false)
-
-namespace quillet::fuzz {
-
-inline void QuietLog() { spdlog::set_level(spdlog::level::off); }
-
-}  // namespace quillet::fuzz

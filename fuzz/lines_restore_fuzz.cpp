@@ -57,11 +57,6 @@ void PlayOn(GameState& state, std::vector<int> field, Vector2Int size, const Gam
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
     // The first byte picks the game (low bit) and a field of one to eight by one to sixteen cells.

@@ -77,11 +77,6 @@ void PlayOn(GameStateMerged& state, const RestoredMerged& restored, Vector2Int s
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     // The first byte picks the field (one to sixteen cells a side), the second the largest piece.

@@ -70,11 +70,6 @@ void PlayOn(GameStateRings& state, const RestoredRings& restored, Vector2Int siz
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     // The first byte picks the square field (one to eight cells a side), the second the colours and
