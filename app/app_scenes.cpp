@@ -10,7 +10,7 @@
 #include "games/countdown/count_down_effects.h"
 #include "games/hosted_games.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/world.h"
 #include "platform/services/ads_facade.h"
 #include "shell/ads/placement_id.h"

@@ -1,7 +1,7 @@
 // Draws the desktop icon in every hicolor size from the game's own "app_icon" art, at build time:
 //   quillet_make_icons OUTDIR NAME
 // writes OUTDIR/<size>x<size>/apps/NAME.png for each size.
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 
 #include <cairo.h>
 

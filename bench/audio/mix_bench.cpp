@@ -6,7 +6,7 @@
 // Share of one core = time per block x 43.07 blocks a second.
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_clips.h"
-#include "platform/audio/audio_group.h"
+#include "platform/audio/synth/audio_group.h"
 #include "platform/audio/pcm_convert.h"
 #include "platform/audio/soft_limiter.h"
 #include "platform/audio/start_fade.h"

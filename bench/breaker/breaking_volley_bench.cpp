@@ -14,7 +14,7 @@
 #include "breaker/ctr_game.h"
 #include "breaker/player.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"

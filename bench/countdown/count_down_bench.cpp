@@ -24,7 +24,7 @@
 #include "games/falling_loop/falling_simulation.h"
 #include "games/countdown/game_controller_countdown.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"

@@ -20,7 +20,7 @@
 #include "games/countdown/count_down_scene.h"
 #include "games/hosted_games.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/render/null_renderer.h"

@@ -32,7 +32,7 @@
 #include "games/rings/rings_bot.h"
 #include "games/rings/rings_scene.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/random.h"
 #include "platform/engine/world.h"
 #include "platform/render/null_renderer.h"

@@ -3,7 +3,7 @@
 // ≤ 20 µs a frame. Also reports the heap allocations a frame makes (the goal is none).
 #include "bench/common/alloc_counter.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"

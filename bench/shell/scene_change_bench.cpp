@@ -2,7 +2,7 @@
 // to the end of the new scene's first frame (its controllers started, the frame drawn by the software
 // renderer at 540 x 960), without the scenes' own timed waits. Budget: median ≤ 25 ms each.
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"

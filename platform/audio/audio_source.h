@@ -4,7 +4,7 @@
 // AudioSystem::Update, so isPlaying and time behave the same when the game runs silent.
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_backend.h"
-#include "platform/audio/audio_group.h"
+#include "platform/audio/synth/audio_group.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The audio device and mixer: opens SDL_mixer (or runs silent), moves every source's clock each
 // frame and applies the mixer snapshots' group gains.
-#include "platform/audio/audio_group.h"
+#include "platform/audio/synth/audio_group.h"
 
 #include <memory>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // Mixer snapshots: named gain states of the groups, and the timed move from one to another.
-#include "platform/audio/audio_group.h"
+#include "platform/audio/synth/audio_group.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "shell/flow/shell_scenes.h"
 
 #include "core/themes/theme_controller.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"

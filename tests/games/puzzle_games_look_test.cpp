@@ -12,7 +12,7 @@
 #include "games/lines/lines_bot.h"
 #include "games/lines/lines_scene.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/render/sdl_renderer.h"
 #include "tests/games/support/puzzle_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "tools/offline_audio/mix_figures.h"
 
-#include "platform/audio/loudness_meter.h"
+#include "platform/audio/synth/loudness_meter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The Quillet logo (the name spelt on bouncing number bricks), the application icon (the logo's
 // first brick with its star) and the title picture (a field of number bricks with one falling).
 #include "platform/art/builtin/builtin_groups.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/art/builtin/motifs.h"
 
 #include <array>

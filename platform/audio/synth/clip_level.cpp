@@ -1,6 +1,6 @@
 #include "platform/audio/synth/clip_level.h"
 
-#include "platform/audio/loudness_meter.h"
+#include "platform/audio/synth/loudness_meter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The level every clip is made at. The targets hold at the output with the volume slider at 1;
 // a clip is made louder by its group's headroom, which the mix takes off again, so the 16-bit
 // samples keep their resolution.
-#include "platform/audio/audio_group.h"
+#include "platform/audio/synth/audio_group.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "platform/audio/synth/effect_synth.h"
 
-#include "platform/audio/loudness_meter.h"
+#include "platform/audio/synth/loudness_meter.h"
 #include "platform/audio/synth/clip_level.h"
 #include "platform/audio/synth/note_renderer.h"
 #include "platform/audio/synth/sample_buffer.h"

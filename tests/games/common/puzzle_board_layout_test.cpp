@@ -9,7 +9,7 @@
 #include "games/merged/merged_scene.h"
 #include "games/rings/rings_scene.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/render/text_contrast.h"
 #include "platform/ui/text.h"
 #include "tests/games/support/puzzle_fixture.h"

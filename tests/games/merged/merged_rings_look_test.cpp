@@ -6,7 +6,7 @@
 #include "games/rings/game_controller_rings.h"
 #include "games/rings/rings_scene.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/render/sdl_renderer.h"
 #include "tests/games/merged/merged_fixture.h"
 

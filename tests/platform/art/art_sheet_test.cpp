@@ -1,7 +1,7 @@
 // Writes a contact sheet of every built-in picture to /tmp/art_sheet.png for a look by eye.
 // Runs only when QUILLET_ART_SHEET is set. Each cell shows the picture as drawn on a dark ground and,
 // beside it, multiplied by a theme colour on a light ground, the way tintable art appears in the game.
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the title shows its turning spinner before the app moves on to the home scene.
 #include "core/util/utility.h"
 #include "platform/art/art_library.h"
-#include "platform/art/builtin_art.h"
+#include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/sdl_renderer.h"
 #include "screens/overlay/overlay_resources.h"

@@ -1,4 +1,4 @@
-#include "platform/audio/loudness_meter.h"
+#include "platform/audio/synth/loudness_meter.h"
 
 #include <gtest/gtest.h>
 
