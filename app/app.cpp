@@ -28,7 +28,7 @@
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
-#include "app/browser_page.h"
+#include "platform/web/browser_page.h"
 
 #include <emscripten.h>
 #endif

@@ -1,4 +1,4 @@
-#include "app/browser_page.h"
+#include "platform/web/browser_page.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
