@@ -32,6 +32,7 @@ void PlayManager::Awake() {
     coinTextRefresh = GameData::CoinTextRefresh().Subscribe(this, [this] {
         if (auto* port = overlay()) port->RefreshCoinText();
     });
+    SoundList::SetPlayedGameSource([self = Ref<PlayManager>(this)] { return self ? self->playGame : std::string(); });
     GameData::SetSessionGainSource([self = Ref<PlayManager>(this)] {
         return self ? self->TakeSessionGains() : SessionCounters{};
     });

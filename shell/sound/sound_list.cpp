@@ -4,7 +4,6 @@
 #include "core/state/user_progress.h"
 #include "platform/engine/random.h"
 #include "profile/game_data.h"
-#include "shell/flow/play_manager.h"
 
 #include <array>
 
@@ -38,10 +37,15 @@ constexpr std::array<GameTrack, 11> kGameTracks = {{
     {GameIds::Rings, 7}, {GameIds::Blocks1010, 2}, {SavedMode::BrickBreaker, 6},
 }};
 
+std::function<std::string()>& PlayedGameSource() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 // The game the play scene hosts: the registered mode it was asked for, else the puzzle played last.
 std::string PlayedGame() {
-    if (const PlayManager* manager = PlayManager::instance.Get(); manager && !manager->playGame.empty())
-        return manager->playGame;
+    if (const auto& source = PlayedGameSource())
+        if (std::string game = source(); !game.empty()) return game;
     return UserProgress::Current().CurrentGameId();
 }
 
@@ -50,6 +54,8 @@ std::string_view BlockDestroy(int kind) {
 }
 
 }  // namespace
+
+void SoundList::SetPlayedGameSource(std::function<std::string()> source) { PlayedGameSource() = std::move(source); }
 
 std::string SoundList::sound_play_bgm() { return sound_play_bgm(PlayTrack()); }
 int SoundList::PlayTrack() { return GameData::HasBgmChoice() ? GameData::BgmCount() : DefaultPlayTrack(PlayedGame()); }

@@ -1,6 +1,7 @@
 #pragma once
 // Every sound name the screens play; each value is the sound's resource name without the folder.
 // A few names get a numeric suffix on each request (random, or the chosen music track).
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ struct SoundList {
     static int DefaultPlayTrack(std::string_view gameId);
     // "sound_play_bgm" + the given track.
     static std::string sound_play_bgm(int track);
+    // Where PlayTrack learns the game the play scene hosts (the session manager sets it; an empty
+    // answer, or none, means the puzzle played last).
+    static void SetPlayedGameSource(std::function<std::string()> source);
     // "sound_play_sfx_block<N>_destory" + a random digit 0 to 2, N = 1 to 5. The names come from a
     // table, so playing one builds no string.
     static std::string_view sound_play_sfx_block1_destory();
