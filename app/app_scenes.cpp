@@ -17,7 +17,7 @@
 #include "shell/flow/play_manager.h"
 #include "shell/flow/shell_scenes.h"
 #include "screens/overlay/overlay_resources.h"
-#include "screens/panels/home_panels.h"
+#include "screens/panel_resources.h"
 #include "screens/play/play_games.h"
 #include "screens/scenes.h"
 #include "screens/services/leaderboard_view.h"

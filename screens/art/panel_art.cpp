@@ -6,7 +6,6 @@ void RegisterPanelArt(ArtLibrary& library) {
     RegisterFlagArt(library);
     RegisterMedalArt(library);
     RegisterProfileIconArt(library);
-    RegisterBallSkinArt(library);
     RegisterShopArt(library);
 }
 

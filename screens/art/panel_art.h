@@ -30,8 +30,6 @@ void RegisterFlagArt(ArtLibrary& library);
 void RegisterMedalArt(ArtLibrary& library);
 // The profile icons and "icon_edit" (a pencil).
 void RegisterProfileIconArt(ArtLibrary& library);
-// "skin_" + ball name for every ball skin, see ball_skin_catalog.h.
-void RegisterBallSkinArt(ArtLibrary& library);
 // The pack piles and "icon_no_ads".
 void RegisterShopArt(ArtLibrary& library);
 

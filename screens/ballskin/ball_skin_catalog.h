@@ -1,7 +1,7 @@
 #pragma once
 // The ball skins the skins panel lists, and the stored state of each: "ball {id}" (unlocked, a
 // boolean) and "ball ads {id}" (rewarded adverts still to watch, 3 when absent).
-#include "screens/ballskin/cost_type.h"
+#include "screens/shop/cost_type.h"
 
 #include <string>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 #include "shell/util/button_base.h"
 
 namespace quillet {

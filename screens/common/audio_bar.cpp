@@ -3,7 +3,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
-#include "screens/play/popup_pause.h"
 #include "profile/data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
@@ -39,7 +38,7 @@ void AudioBar::OnPointerUp(PointerEventData&) {
 void AudioBar::UpdateIcon() {
     const Slider* bar = slider.Get();
     const bool muted = !bar || bar->value() <= 0;
-    if (PopupPause* popup = _PopupPause.Get()) popup->SetMusicOnOff(!muted);
+    if (onMusicOnOff) onMusicOnOff(!muted);
     if (Image* icon = audioIcon.Get()) icon->color = muted ? colorMute : colorOn;
     if (GameObject* mark = iconMude.Get()) mark->SetActive(muted);
 }

@@ -1,17 +1,18 @@
 #pragma once
 // A volume bar: the slider on its own object sets the stored music or effect volume while it is
 // dragged and applies it to the sound service; the icon shows the muted state. The music bar of the
-// pause popup also switches the popup's track choice on and off with the music.
+// pause popup also tells the popup, which switches its track choice on and off with the music.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/ui/pointer_handlers.h"
 
+#include <functional>
+
 namespace quillet {
 
 class Image;
-class PopupPause;
 class Slider;
 
 class AudioBar final : public Component, public IPointerUpHandler {
@@ -24,7 +25,8 @@ public:
     Color colorOn = Color::White();
     Ref<Image> audioIcon;
     Ref<GameObject> iconMude;
-    Ref<PopupPause> _PopupPause;
+    // Told whether the music is on each time the icon follows the slider (the pause popup's track choice).
+    std::function<void(bool musicOn)> onMusicOnOff;
 
     // The finger left the bar.
     void OnPointerUp(PointerEventData& eventData) override;

@@ -2,7 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
-#include "screens/home/ctr_home.h"
+#include "screens/common/home_port.h"
 #include "shell/flow/play_manager.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
@@ -35,7 +35,7 @@ void PanelBase::Open() {
     isOpen = true;
     if (auto* manager = PlayManager::Instance()) manager->panelBase = this;
     PlaySoundEffect(SoundList::sound_common_btn_in);
-    if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(false, GroupOf(*this), SwapSeconds);
+    if (HomePort* home = HomePort::Current()) home->SetHomeUI(false, GroupOf(*this), SwapSeconds);
 }
 
 void PanelBase::Close() {
@@ -43,7 +43,7 @@ void PanelBase::Close() {
     isOpen = false;
     if (auto* manager = PlayManager::Instance(); manager && manager->panelBase == this) manager->panelBase.Reset();
     PlaySoundEffect(SoundList::sound_common_btn_close);
-    if (CtrHome* home = CtrHome::Current()) home->SetHomeUI(true, GroupOf(*this), SwapSeconds);
+    if (HomePort* home = HomePort::Current()) home->SetHomeUI(true, GroupOf(*this), SwapSeconds);
 }
 
 void PanelBase::OnBackKey() {

@@ -6,7 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/easing.h"
 #include "platform/engine/event.h"
-#include "screens/overlay/currency_holders.h"
+#include "screens/currency/currency_holders.h"
 
 namespace quillet {
 

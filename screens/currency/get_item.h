@@ -3,7 +3,7 @@
 // balance at once and then shows the pieces flying in; the star and in-game coin fly-ins only show.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
-#include "screens/overlay/currency_holders.h"
+#include "screens/currency/currency_holders.h"
 
 namespace quillet {
 

@@ -8,7 +8,7 @@
 #include "platform/services/ads_facade.h"
 #include "platform/system/open_url.h"
 #include "platform/ui/text.h"
-#include "screens/common/currency_display.h"
+#include "screens/overlay/currency_display.h"
 #include "screens/common/leaderboard_link.h"
 #include "screens/common/panel_base.h"
 #include "screens/common/rank_text.h"
@@ -225,6 +225,14 @@ void CtrHome::SetData() {
     // The vibration row stays up: it is the only way to turn haptics off.
     if (GameObject* haptic = settingObjHaptic.Get()) haptic->SetActive(true);
     if (!askedForName) SetMyInfoMyPage();
+}
+
+void CtrHome::RefreshMyInfo() {
+    if (MyInfo* info = _MyInfo.Get()) info->SetMyInfo();
+}
+
+void CtrHome::RefreshMyPage() {
+    if (PanelBase* page = panelMyPage.Get()) page->OnProfileChanged();
 }
 
 void CtrHome::SetMyInfoMyPage() { StartSequence(SetMyInfoMyPageNextFrame()); }

@@ -7,6 +7,7 @@
 // no panel, play or back presses.
 #include "platform/engine/event.h"
 #include "platform/engine/object.h"
+#include "screens/common/home_port.h"
 #include "shell/flow/ctr_base.h"
 
 #include <string_view>
@@ -21,7 +22,7 @@ class PanelStart;
 class PopupBase;
 class Text;
 
-class CtrHome final : public CtrBase {
+class CtrHome final : public CtrBase, public HomePort {
 public:
     static constexpr float posOpenY = -180;   // anchored y of the open settings sheet
     static constexpr float posCloseY = -930;  // anchored y of the closed settings sheet
@@ -65,11 +66,13 @@ public:
     void Click_Restore();
 
     // Swaps the home layer and a panel (given by its group; none: the home layer alone) over t seconds.
-    void SetHomeUI(bool value, CanvasGroup* targetGroup, float t);
+    void SetHomeUI(bool value, CanvasGroup* targetGroup, float t) override;
     // Shrinks (false) or restores (true) the home layer behind a sheet.
     void SetHomeUI(bool value);
     // One frame later: fills the profile widget and the profile page, and brings the home layer back.
-    void SetMyInfoMyPage();
+    void SetMyInfoMyPage() override;
+    void RefreshMyInfo() override;
+    void RefreshMyPage() override;
     // Profile set-up, run once when the home screen starts.
     void SetData();
     void ShowRankTexts();

@@ -6,7 +6,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/currency_display.h"
+#include "screens/overlay/currency_display.h"
 #include "screens/common/panel_base.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"

@@ -16,7 +16,7 @@
 #include "screens/mypage/panel_my_page_scroll_content.h"
 #include "screens/mypage/profile_icon_catalog.h"
 #include "screens/mypage/profile_popups.h"
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 #include "shell/util/button_base.h"
 
 #include <string>

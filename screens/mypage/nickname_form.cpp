@@ -5,7 +5,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_tweens.h"
 #include "profile/nickname_rules.h"
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
 #include "profile/game_data.h"

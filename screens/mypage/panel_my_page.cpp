@@ -8,9 +8,8 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/currency_display.h"
-#include "screens/home/ctr_home.h"
-#include "screens/home/my_info.h"
+#include "screens/overlay/currency_display.h"
+#include "screens/common/home_port.h"
 #include "screens/mypage/panel_my_page_scroll.h"
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/shop/popup_buy.h"
@@ -71,9 +70,7 @@ void PanelMyPage::Close() {
         PlaySound(SoundList::sound_common_btn_close);
         return;
     }
-    PlayManager* manager = PlayManager::Instance();
-    if (auto* home = manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr)
-        if (MyInfo* info = home->_MyInfo.Get()) info->SetMyInfo();
+    if (HomePort* home = HomePort::Current()) home->RefreshMyInfo();
     PanelBase::Close();
 }
 

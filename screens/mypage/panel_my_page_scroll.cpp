@@ -10,7 +10,7 @@
 #include "screens/mypage/panel_my_page.h"
 #include "screens/mypage/panel_my_page_scroll_content.h"
 #include "screens/mypage/profile_icon_catalog.h"
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 #include "profile/game_data.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"

@@ -2,7 +2,7 @@
 // One icon of the profile page's carousel: its price, its highlight frame (the first child) and its
 // picture. The middle icon is drawn at full size above the others, which shrink behind it.
 #include "platform/engine/component.h"
-#include "screens/ballskin/cost_type.h"
+#include "screens/shop/cost_type.h"
 
 namespace quillet {
 

@@ -4,8 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "screens/common/panel_base.h"
-#include "screens/home/ctr_home.h"
-#include "screens/home/my_info.h"
+#include "screens/common/home_port.h"
 #include "shell/flow/play_manager.h"
 #include "profile/game_data.h"
 
@@ -29,10 +28,9 @@ void PanelNickName::EndEditing() { form.EndEditing(); }
 
 void PanelNickName::ClickOK() {
     if (!form.Accept()) return;
-    PlayManager* manager = PlayManager::Instance();
-    if (auto* home = manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr) {
-        if (MyInfo* info = home->_MyInfo.Get()) info->SetMyInfo();
-        if (PanelBase* page = home->panelMyPage.Get()) page->OnProfileChanged();
+    if (HomePort* home = HomePort::Current()) {
+        home->RefreshMyInfo();
+        home->RefreshMyPage();
     }
     Close();
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "screens/home/ctr_home.h"
+#include "screens/common/home_port.h"
 #include "shell/flow/play_manager.h"
 
 namespace quillet {
@@ -32,8 +32,7 @@ void PopupInputName::EndEditing() { form.EndEditing(); }
 void PopupInputName::ClickOK() {
     if (!form.Accept()) return;
     accepted = true;
-    PlayManager* manager = PlayManager::Instance();
-    if (auto* home = manager ? dynamic_cast<CtrHome*>(manager->currentBase()) : nullptr) home->SetMyInfoMyPage();
+    if (HomePort* home = HomePort::Current()) home->SetMyInfoMyPage();
     Close();
 }
 

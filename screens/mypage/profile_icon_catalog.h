@@ -3,7 +3,7 @@
 // boolean) and, for an icon priced in adverts, "icon ads {id}" (adverts still to watch, 3 when
 // absent). Icon 0 is free.
 #include "screens/art/panel_art.h"
-#include "screens/ballskin/cost_type.h"
+#include "screens/shop/cost_type.h"
 
 #include <array>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/overlay/currency_holders.h"
+#include "screens/currency/currency_holders.h"
 #include "shell/flow/play_manager.h"
 
 namespace quillet {

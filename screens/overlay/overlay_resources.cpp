@@ -8,7 +8,7 @@
 #include "platform/ui/ui_root.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
-#include "screens/currency/currency_overlay.h"
+#include "screens/overlay/currency_overlay.h"
 #include "screens/overlay/common_ui.h"
 #include "screens/overlay/loading_anim.h"
 

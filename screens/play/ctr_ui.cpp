@@ -12,7 +12,7 @@
 #include "platform/services/game_services.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/currency_display.h"
+#include "screens/overlay/currency_display.h"
 #include "screens/common/leaderboard_link.h"
 #include "screens/common/rank_text.h"
 #include "screens/play/game_camera.h"

@@ -128,7 +128,10 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     best->bold = true;
     popup->textBest = best;
 
-    VolumeRow(root, "MusicRow", "icon_music", AudioBar::SliderType::Music, 240)->_PopupPause = popup;
+    VolumeRow(root, "MusicRow", "icon_music", AudioBar::SliderType::Music, 240)->onMusicOnOff =
+        [popup = Ref<PopupPause>(popup)](bool musicOn) {
+            if (PopupPause* pause = popup.Get()) pause->SetMusicOnOff(musicOn);
+        };
     VolumeRow(root, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, 130);
 
     GameObject* music = Box(root, "MusicChoice", Centre, {0, 10}, {640, 120});

@@ -10,7 +10,7 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 #include "screens/ranking/panel_ranking.h"
 #include "screens/ranking/ranking_list.h"
 #include "screens/ranking/ranking_scroll.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/common/currency_display.h"
+#include "screens/overlay/currency_display.h"
 #include "screens/result/result_awards.h"
 #include "shell/flow/play_manager.h"
 #include "profile/data.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/text.h"
 #include "screens/art/panel_art.h"
 #include "screens/common/rewarded_offer.h"
-#include "screens/currency/currency_access.h"
+#include "screens/overlay/currency_access.h"
 #include "screens/currency/get_item.h"
 #include "screens/shop/popup_buy.h"
 #include "screens/shop/store_card.h"

@@ -3,7 +3,7 @@
 #include "platform/engine/world.h"
 #include "screens/common/panel_base.h"
 #include "screens/currency/coin_gem.h"
-#include "screens/currency/currency_access.h"
+#include "screens/overlay/currency_access.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
 #include "profile/game_data.h"

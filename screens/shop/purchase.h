@@ -2,7 +2,7 @@
 // Buying with a currency, as the shop, the profile icons and the ball skins do it: a price in coins
 // or gems, the balance it is checked against, the charge, and what the player hears and reads when
 // the balance is short.
-#include "screens/ballskin/cost_type.h"
+#include "screens/shop/cost_type.h"
 
 #include <functional>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 #include "screens/shop/panel_shop.h"
 #include "screens/shop/popup_buy.h"
 #include "screens/shop/store_card.h"

@@ -3,6 +3,7 @@
 // the theme backgrounds. Each draws something in its middle at a small size.
 #include "core/themes/theme_art.h"
 #include "screens/art/panel_art.h"
+#include "screens/ballskin/ball_skin_art.h"
 #include "screens/ballskin/ball_skin_catalog.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 TEST(PanelArt, EveryNamedPictureIsRegisteredAndDrawsInItsMiddle) {
     ArtLibrary library;
     RegisterPanelArt(library);
+    RegisterBallSkinArt(library);
     RegisterThemeArt(library);
     std::vector<std::string> names{std::string(kDefaultFlag), "icon_no_ads", "background_classic", "background_midnight",
                                    "background_candy", "background_chalkboard", "background_contrast"};

@@ -1,7 +1,7 @@
 // The overlay's counters and fly-ins: how many pieces a grant flies, when the counter counts and what
 // it shows on the way, and where the pieces go when they land (or when their pool is gone).
 #include "platform/ui/canvas_group.h"
-#include "screens/currency/currency_overlay.h"
+#include "screens/overlay/currency_overlay.h"
 #include "screens/currency/fly_in_types.h"
 #include "profile/game_data.h"
 #include "tests/screens/currency/panels_fixture.h"

@@ -13,7 +13,7 @@
 #include "screens/currency/get_item.h"
 #include "screens/overlay/common_ui.h"
 #include "screens/overlay/overlay_resources.h"
-#include "screens/panels/home_panels.h"
+#include "screens/panel_resources.h"
 #include "shell/ads/ad_manager.h"
 #include "shell/flow/play_manager.h"
 #include "shell/pool/pool.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/overlay/common_ui.h"
-#include "screens/overlay/currency_holders.h"
+#include "screens/currency/currency_holders.h"
 #include "screens/overlay/overlay_resources.h"
 #include "shell/lifetime/app_lifetime.h"
 #include "shell/flow/play_manager.h"

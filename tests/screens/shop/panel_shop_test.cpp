@@ -4,7 +4,7 @@
 #include "core/state/user_progress.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/canvas_group.h"
-#include "screens/currency/currency_overlay.h"
+#include "screens/overlay/currency_overlay.h"
 #include "screens/shop/panel_shop.h"
 #include "screens/shop/popup_buy.h"
 #include "screens/shop/store_card.h"

@@ -1,7 +1,8 @@
-#include "screens/panels/home_panels.h"
+#include "screens/panel_resources.h"
 
 #include "core/themes/theme_art.h"
 #include "screens/art/panel_art.h"
+#include "screens/ballskin/ball_skin_art.h"
 #include "screens/ballskin/ball_skin_resources.h"
 #include "screens/mypage/mypage_resources.h"
 #include "screens/ranking/ranking_resources.h"
@@ -11,6 +12,7 @@ namespace quillet {
 
 void RegisterHomePanels() {
     RegisterPanelArt();
+    RegisterBallSkinArt();
     RegisterThemeArt();
     RegisterBallSkinResources();
     RegisterMyPageResources();

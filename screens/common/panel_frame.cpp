@@ -1,4 +1,4 @@
-#include "screens/panels/panel_frame.h"
+#include "screens/common/panel_frame.h"
 
 #include "platform/engine/world.h"
 #include "platform/ui/button.h"

@@ -1,4 +1,4 @@
-#include "screens/currency/currency_access.h"
+#include "screens/overlay/currency_access.h"
 
 #include "platform/engine/world.h"
 #include "screens/currency/coin_gem.h"

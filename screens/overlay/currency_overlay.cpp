@@ -1,4 +1,4 @@
-#include "screens/currency/currency_overlay.h"
+#include "screens/overlay/currency_overlay.h"
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"

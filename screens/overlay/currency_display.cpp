@@ -1,9 +1,9 @@
-#include "screens/common/currency_display.h"
+#include "screens/overlay/currency_display.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "screens/currency/coin_gem.h"
-#include "screens/currency/currency_access.h"
+#include "screens/overlay/currency_access.h"
 #include "shell/flow/play_manager.h"
 #include "shell/overlay_port.h"
 

@@ -1,5 +1,7 @@
 // Ball skins: a ball of 88 units on a 100-unit grid, its pattern clipped to the ball and lit by one
 // shared shine and shade, so every skin reads as the same round object.
+#include "screens/ballskin/ball_skin_art.h"
+
 #include "platform/art/art_draw.h"
 #include "screens/art/panel_art.h"
 #include "screens/ballskin/ball_skin_catalog.h"
