@@ -13,19 +13,12 @@ void Play(Ref<WorldParticles> BreakerEffects::*which, Vector2 at, int count) {
 
 }  // namespace
 
-BreakerEffects* BreakerEffects::instance() {
-    if (BreakerEffects* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<BreakerEffects>(true);
-    return _instance.Get();
-}
-
 void BreakerEffects::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
 }
 
 void BreakerEffects::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 void BreakerEffects::PlayHit(Vector2 at) { Play(&BreakerEffects::fxHit, at, 3); }

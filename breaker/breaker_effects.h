@@ -5,14 +5,14 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 namespace quillet {
 
 class WorldParticles;
 
-class BreakerEffects final : public Component {
+class BreakerEffects final : public Component, public CurrentInstance<BreakerEffects> {
 public:
-    static BreakerEffects* instance();
 
     Ref<WorldParticles> fxHit;
     Ref<WorldParticles> fxBoom;
@@ -28,7 +28,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline Ref<BreakerEffects> _instance;
 };
 
 }  // namespace quillet

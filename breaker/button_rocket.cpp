@@ -18,15 +18,8 @@
 
 namespace quillet {
 
-ButtonRocket* ButtonRocket::instance() {
-    if (ButtonRocket* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<ButtonRocket>(true);
-    return _instance.Get();
-}
-
 void ButtonRocket::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
     if (Button* b = rocketButton.Get()) clicks.push_back(b->onClick.Subscribe(this, [this] { Click_Rocket(); }));
     if (Button* b = closeButton.Get()) clicks.push_back(b->onClick.Subscribe(this, [this] { Cancel(); }));
     for (std::size_t i = 0; i < targetButtons.size(); ++i)
@@ -40,7 +33,7 @@ void ButtonRocket::Awake() {
 }
 
 void ButtonRocket::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 void ButtonRocket::ShowDecoration(bool shown) {

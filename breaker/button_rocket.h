@@ -9,6 +9,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <vector>
 
@@ -18,12 +19,10 @@ class Button;
 class Image;
 class WorldParticles;
 
-class ButtonRocket final : public Component {
+class ButtonRocket final : public Component, public CurrentInstance<ButtonRocket> {
 public:
     static constexpr float FillSeconds = 0.15f;
     static constexpr float LaunchDrop = 3;  // the rocket starts this far below its column's position
-
-    static ButtonRocket* instance();
 
     bool isRocketReady = false;
     float reloadCount = 0;
@@ -62,7 +61,6 @@ private:
     void ShowDecoration(bool shown);
 
     std::vector<Connection> clicks;
-    static inline Ref<ButtonRocket> _instance;
 };
 
 }  // namespace quillet

@@ -17,20 +17,13 @@
 
 namespace quillet {
 
-ComboEffectText* ComboEffectText::instance() {
-    if (ComboEffectText* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<ComboEffectText>(true);
-    return _instance.Get();
-}
-
 void ComboEffectText::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
     UIReset();
 }
 
 void ComboEffectText::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 GameObject* ComboEffectText::TextBox() const {

@@ -6,6 +6,7 @@
 // sounds and the "LUCKY" picture for 1.5 s. With reduced motion the flash of particles stays off.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <string_view>
 
@@ -14,15 +15,13 @@ namespace quillet {
 class Text;
 class WorldParticles;
 
-class ComboEffectText final : public Component {
+class ComboEffectText final : public Component, public CurrentInstance<ComboEffectText> {
 public:
     static constexpr int AllClearBonus = 100;
     static constexpr int AllClearAgainBonus = 200;
     static constexpr int LuckyBonus = 200;
     static constexpr std::string_view SkinNone = "None";
     static constexpr std::string_view SkinDouble = "x2";
-
-    static ComboEffectText* instance();
 
     Ref<GameObject> animAllClear;
     Ref<Text> animAllClearSkin;  // the skin's mark ("x2"), empty for "None"
@@ -50,7 +49,6 @@ private:
     GameObject* TextBox() const;
 
     std::string_view currentSkin = SkinNone;
-    static inline Ref<ComboEffectText> _instance;
 };
 
 }  // namespace quillet

@@ -21,21 +21,14 @@
 
 namespace quillet {
 
-CtrBlock* CtrBlock::instance() {
-    if (CtrBlock* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<CtrBlock>(true);
-    return _instance.Get();
-}
-
 void CtrBlock::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
     if (firstTransform.empty())
         for (int column = 0; column < breaker::Columns; ++column) firstTransform.push_back(column);
 }
 
 void CtrBlock::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 void CtrBlock::ShuffleSlot() { firstTransform = Utility::ShuffleList(firstTransform); }

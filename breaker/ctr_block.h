@@ -4,6 +4,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <vector>
 
@@ -12,11 +13,9 @@ namespace quillet {
 class BlockGroup;
 struct SavedBreakerRow;
 
-class CtrBlock final : public Component {
+class CtrBlock final : public Component, public CurrentInstance<CtrBlock> {
 public:
     static constexpr int ContinueRows = 4;
-
-    static CtrBlock* instance();
 
     std::vector<int> firstTransform;  // the column order of the next row, reshuffled per row
     std::vector<Ref<BlockGroup>> blockGroups;  // oldest (lowest) first
@@ -53,7 +52,6 @@ private:
     BlockGroup* PlaceRow(int numY);
     Sequence NextTurnRoutine(float time);
     bool moving = false;
-    static inline Ref<CtrBlock> _instance;
 };
 
 }  // namespace quillet

@@ -28,13 +28,6 @@
 
 namespace quillet {
 
-CtrGame* CtrGame::instance() {
-    if (CtrGame* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<CtrGame>(true);
-    return _instance.Get();
-}
-
 bool CtrGame::IsLock() const {
     const Player* player = Player::instance();
     return !isStart || (player && player->HasBallsInFlight()) || isGameOver || isLock || !AcceptsInput();
@@ -54,7 +47,7 @@ int CtrGame::Score() const {
 }
 
 void CtrGame::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
     isLock = true;
     auto* manager = PlayManager::Instance();
     if (!manager) return;
@@ -131,7 +124,7 @@ void CtrGame::Start() {
 }
 
 void CtrGame::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 Sequence CtrGame::StartRoutine() {

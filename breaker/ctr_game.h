@@ -13,6 +13,7 @@
 // hooks (AllClear, LuckyBonus, NextTurnReady).
 #include "core/contract/hosted_game.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 #include "breaker/saved_breaker_game.h"
 
@@ -24,13 +25,11 @@ namespace quillet {
 
 class AudioSource;
 
-class CtrGame final : public HostedGame {
+class CtrGame final : public HostedGame, public CurrentInstance<CtrGame> {
 public:
     static constexpr int MaxShotSounds = 3;
     static constexpr int MaxCombo = 10;
     static constexpr float ShotSoundSeconds = 0.12f;
-
-    static CtrGame* instance();
 
     bool isStart = false;
     bool isGameOver = false;
@@ -87,7 +86,6 @@ private:
     bool resumed = false;
     std::optional<SavedBreakerGame> restoredGame;
     std::array<float, MaxShotSounds> shotSoundLeft{};
-    static inline Ref<CtrGame> _instance;
 };
 
 }  // namespace quillet

@@ -10,15 +10,8 @@
 
 namespace quillet {
 
-CtrPool* CtrPool::instance() {
-    if (CtrPool* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<CtrPool>(true);
-    return _instance.Get();
-}
-
 void CtrPool::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
     MakePool(BlockGroupTemplate, BlockGroups);
     MakePool(BlockTemplate, Blocks);
     MakePool(BlockBallTemplate, BlockBalls);
@@ -27,7 +20,7 @@ void CtrPool::Awake() {
 }
 
 void CtrPool::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 Pool* CtrPool::MakePool(std::string_view templateName, int preLoad, bool limit, int maxCount) {

@@ -6,6 +6,7 @@
 // are placed in world units.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace quillet {
 
 class Pool;
 
-class CtrPool final : public Component {
+class CtrPool final : public Component, public CurrentInstance<CtrPool> {
 public:
     static constexpr std::string_view BlockGroupTemplate = "Breaker/BlockGroup";
     static constexpr std::string_view BlockTemplate = "Breaker/BlockDefault";
@@ -26,8 +27,6 @@ public:
     static constexpr int ComboEffects = 10;
     static constexpr int Rokets = 1;
 
-    static CtrPool* instance();
-
     // A pool of `templateName` under this object, filled with `preLoad` copies.
     Pool* MakePool(std::string_view templateName, int preLoad, bool limit = false, int maxCount = 0);
 
@@ -36,7 +35,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline Ref<CtrPool> _instance;
 };
 
 }  // namespace quillet

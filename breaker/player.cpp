@@ -38,15 +38,8 @@ BreakerUiPort* Ui() {
 
 }  // namespace
 
-Player* Player::instance() {
-    if (Player* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<Player>(true);
-    return _instance.Get();
-}
-
 void Player::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
 }
 
 void Player::Start() {
@@ -54,7 +47,7 @@ void Player::Start() {
 }
 
 void Player::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 void Player::SetData(int volley, float launcherX) {

@@ -7,6 +7,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <string>
 #include <vector>
@@ -20,12 +21,10 @@ class GuideLine;
 class Text;
 class WorldParticles;
 
-class Player final : public Component {
+class Player final : public Component, public CurrentInstance<Player> {
 public:
     static constexpr int BallPoolSize = 50;
     static constexpr float FireInterval = 0.035f;
-
-    static Player* instance();
 
     Ref<GuideLine> guideLine;
     Ref<GameObject> center;  // the launcher's ball picture, shown while aiming
@@ -83,7 +82,6 @@ private:
     bool readying = false;
     float sinceReturn = 0;
     Connection returnClick;
-    static inline Ref<Player> _instance;
 };
 
 }  // namespace quillet

@@ -8,19 +8,12 @@
 
 namespace quillet {
 
-TiltCamera* TiltCamera::instance() {
-    if (TiltCamera* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<TiltCamera>(true);
-    return _instance.Get();
-}
-
 void TiltCamera::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
 }
 
 void TiltCamera::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 void TiltCamera::Shake(float power) {

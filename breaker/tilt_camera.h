@@ -6,14 +6,14 @@
 // never shakes.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <random>
 
 namespace quillet {
 
-class TiltCamera final : public Component {
+class TiltCamera final : public Component, public CurrentInstance<TiltCamera> {
 public:
-    static TiltCamera* instance();
 
     bool isShaking = false;
     float shakePower = 0.02f;
@@ -32,7 +32,6 @@ protected:
 private:
     float left = 0;
     std::minstd_rand random{2024};
-    static inline Ref<TiltCamera> _instance;
 };
 
 }  // namespace quillet

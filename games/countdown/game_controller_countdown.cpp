@@ -13,23 +13,16 @@
 
 namespace quillet {
 
-GameController_CountDown* GameController_CountDown::instance() {
-    if (auto* cached = _instance.Get()) return cached;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<GameController_CountDown>();
-    return _instance.Get();
-}
-
 const FallingRuleSet& GameController_CountDown::Rules() const { return CountDownRuleSet::Instance(); }
 
 void GameController_CountDown::Awake() {
     FallingGameController::Awake();
-    if (!_instance) _instance = this;
+    RecordInstance();
 }
 
 void GameController_CountDown::OnDestroy() {
     FlushStarAwards();
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
     FallingGameController::OnDestroy();
 }
 

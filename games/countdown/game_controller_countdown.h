@@ -6,19 +6,16 @@
 //
 // The controller object's name is the game identifier ("GameController_CountDown").
 #include "games/falling_loop/falling_game_controller.h"
+#include "shell/lifetime/current_instance.h"
 
 namespace quillet {
 
 class Image;
 
-class GameController_CountDown : public FallingGameController {
+class GameController_CountDown : public FallingGameController, public CurrentInstance<GameController_CountDown, false> {
 public:
     static constexpr float LandingLineFlash = 0.2f;
     static constexpr float StarAwardDelay = 1.0f;
-
-    // The controller of the loaded scene: the cached one, or the one found when the cache is empty
-    // (after a scene reload the cache reads null). Null when no count-down game is loaded.
-    static GameController_CountDown* instance();
 
     // Per column: the landing strip (set in the scene).
     std::array<Ref<Image>, Columns> backLandingLineImage;
@@ -69,7 +66,6 @@ private:
     std::array<SequenceHandle, Columns> landingLineHide;
     std::vector<PendingAward> pendingAwards;
 
-    static inline Ref<GameController_CountDown> _instance;
 };
 
 }  // namespace quillet

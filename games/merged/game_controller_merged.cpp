@@ -20,19 +20,12 @@
 
 namespace quillet {
 
-GameController_Merged* GameController_Merged::instance() {
-    if (auto* cached = _instance.Get()) return cached;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<GameController_Merged>();
-    return _instance.Get();
-}
-
 void GameController_Merged::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
 }
 
 void GameController_Merged::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 bool GameController_Merged::IsGameOver() const { return gameState && gameState->IsGameOver(); }

@@ -14,6 +14,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sequence.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <functional>
 #include <memory>
@@ -27,16 +28,13 @@ class MergedBrick;
 class NextBrickController;
 class PlaySfx;
 
-class GameController_Merged : public BaseGameController {
+class GameController_Merged : public BaseGameController, public CurrentInstance<GameController_Merged, false> {
 public:
     static constexpr int MaxNumber = 7;
     static constexpr float OffsetBetweenNextBricks = 10.0f;
     static constexpr float NextPieceDelay = 0.1f;   // from the end of a resolution to the next piece
     static constexpr float NeighboursDelay = 0.25f;  // from an explosion to its neighbours going
     static constexpr float ExplosionTime = 1.0f;
-
-    // The controller of the loaded scene, looked up again after a scene reload.
-    static GameController_Merged* instance();
 
     // --- set in the scene ---
     int bricksToMerge = 3;
@@ -109,7 +107,6 @@ private:
     std::vector<int> savedField;  // reused by SaveGame
     Connection pieceClick, pieceUp;
 
-    static inline Ref<GameController_Merged> _instance;
 };
 
 }  // namespace quillet

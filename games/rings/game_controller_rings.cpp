@@ -23,19 +23,12 @@
 
 namespace quillet {
 
-GameController_Rings* GameController_Rings::instance() {
-    if (auto* cached = _instance.Get()) return cached;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<GameController_Rings>();
-    return _instance.Get();
-}
-
 void GameController_Rings::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
 }
 
 void GameController_Rings::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 bool GameController_Rings::IsGameOver() const { return gameState && gameState->IsGameOver(); }

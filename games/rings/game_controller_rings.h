@@ -17,6 +17,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/engine/sequence.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,7 @@ class NextRingController;
 class PlaySfx;
 class RingsController;
 
-class GameController_Rings : public BaseGameController {
+class GameController_Rings : public BaseGameController, public CurrentInstance<GameController_Rings, false> {
 public:
     static constexpr int maxRingsToSpawn = 2;
     static constexpr float LineDelay = 0.15f;     // from the drop to the line effects
@@ -37,9 +38,6 @@ public:
     static constexpr float LineEffectLifetime = 1.0f;
     // Every shipped theme of the game has at least this many sprite colours.
     static constexpr int DefaultColorsCount = 8;
-
-    // The controller of the loaded scene, looked up again after a scene reload.
-    static GameController_Rings* instance();
 
     // --- set in the scene ---
     std::string emptyBrickTemplate = "RingsCellBackground";
@@ -127,7 +125,6 @@ private:
     std::vector<Connection> cellConnections;
     Connection pieceDown, pieceUp;
 
-    static inline Ref<GameController_Rings> _instance;
 };
 
 }  // namespace quillet

@@ -1,7 +1,7 @@
 #include "screens/play/ctr_ui.h"
 
-#include "core/hosting/game_host.h"
 #include "core/contract/hosted_game.h"
+#include "core/hosting/game_host.h"
 #include "core/state/counter_limits.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
@@ -12,9 +12,9 @@
 #include "platform/services/game_services.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/overlay/currency_display.h"
 #include "screens/common/leaderboard_link.h"
 #include "screens/common/rank_text.h"
+#include "screens/overlay/currency_display.h"
 #include "screens/play/game_camera.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_hint.h"
@@ -31,13 +31,6 @@
 
 namespace quillet {
 
-CtrUI* CtrUI::instance() {
-    if (CtrUI* recorded = _instance.Get()) return recorded;
-    if (!World::HasCurrent()) return nullptr;
-    _instance = FindObjectOfType<CtrUI>(true);
-    return _instance.Get();
-}
-
 float CtrUI::CameraSizeFor(float r) {
     if (r < 0.47f) return 7.8f;
     if (r > 0.47f && r < 0.48f) return 7.6f;
@@ -49,7 +42,7 @@ float CtrUI::CameraSizeFor(float r) {
 // --- lifecycle -----------------------------------------------------------------------------------
 
 void CtrUI::Awake() {
-    if (!_instance) _instance = this;
+    RecordInstance();
     if (PopupPause* pause = _PopupPause.Get()) pause->UIReset();
     if (PopupContinue* popup = _PopupContinue.Get()) popup->UIReset();
     if (GameObject* returnBall = btnReturnBall.Get()) returnBall->SetActive(false);
@@ -84,7 +77,7 @@ void CtrUI::Start() {
 }
 
 void CtrUI::OnDestroy() {
-    if (_instance == this) _instance.Reset();
+    ForgetInstance();
 }
 
 void CtrUI::Update() {

@@ -10,6 +10,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "shell/flow/ctr_base.h"
+#include "shell/lifetime/current_instance.h"
 
 #include <string>
 #include <vector>
@@ -24,12 +25,9 @@ class PopupHint;
 class PopupPause;
 class Text;
 
-class CtrUI final : public CtrBase {
+class CtrUI final : public CtrBase, public CurrentInstance<CtrUI> {
 public:
     static constexpr float ScoreCountSeconds = 0.5f;
-
-    // The recorded instance; looked up in the loaded scenes on first use or after it was destroyed.
-    static CtrUI* instance();
 
     Ref<PopupPause> _PopupPause;
     Ref<PopupContinue> _PopupContinue;
@@ -98,7 +96,6 @@ private:
     SequenceHandle scoreSequence;
     Connection gameOver, gameContinue, currentGameChanged, focusChanged, wentToBackground;
 
-    static inline Ref<CtrUI> _instance;
 };
 
 }  // namespace quillet
