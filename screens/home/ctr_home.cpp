@@ -8,16 +8,17 @@
 #include "platform/services/ads_facade.h"
 #include "platform/system/open_url.h"
 #include "platform/ui/text.h"
-#include "screens/overlay/currency_display.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
+#include "screens/common/interstitial_give_up.h"
 #include "screens/common/leaderboard_link.h"
 #include "screens/common/panel_base.h"
 #include "screens/common/rank_text.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
+#include "screens/overlay/currency_display.h"
 #include "screens/overlay/popup_base.h"
 #include "shell/flow/play_manager.h"
-#include "profile/data.h"
-#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "shell/services/platform_links.h"
 #include "shell/sound/sound_list.h"
@@ -132,7 +133,10 @@ void CtrHome::ClickPlay() {
     AdsFacade& ads = PlatformLinks::Facade();
     if (PlayerPrefs::HasKey(GameData::Key::total_stars) && ads.IsInterstitialReady()) {
         waitingInterstitial = true;
-        interstitialGiveUp = StartSequence(InterstitialGiveUp());
+        // An advert that never closes opens the start panel after the give-up time.
+        interstitialGiveUp = StartSequence(InterstitialGiveUp([this] {
+            if (waitingInterstitial) OpenStartPanel();
+        }));
         ads.ShowInterstitial();
         return;
     }
@@ -143,11 +147,6 @@ void CtrHome::OnInterstitialClosed() {
     spdlog::info("Interstitial ad has been closed.");
     if (!waitingInterstitial) return;
     OpenStartPanel();
-}
-
-Sequence CtrHome::InterstitialGiveUp() {
-    co_await WaitRealtime(InterstitialGiveUpSeconds);
-    if (waitingInterstitial) OpenStartPanel();
 }
 
 void CtrHome::OpenStartPanel() {

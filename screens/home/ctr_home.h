@@ -27,8 +27,6 @@ public:
     static constexpr float posOpenY = -180;   // anchored y of the open settings sheet
     static constexpr float posCloseY = -930;  // anchored y of the closed settings sheet
     static constexpr float SheetSeconds = 0.2f;
-    // A wait for an interstitial gives up after this much real time and opens the start panel.
-    static constexpr float InterstitialGiveUpSeconds = 60;
 
     static constexpr std::string_view ExitPopupResource = "Popup/Popup_Exit";
     static constexpr std::string_view InputNamePopupResource = "Popup/Popup_InputName";
@@ -93,7 +91,6 @@ protected:
 private:
     void OnInterstitialClosed();
     void OpenStartPanel();
-    Sequence InterstitialGiveUp();
     Sequence SetMyInfoMyPageNextFrame();
     PopupBase* OpenPopupResource(std::string_view resource);
     void OpenPanel(PanelBase* panel);

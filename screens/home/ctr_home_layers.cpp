@@ -6,8 +6,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
-#include "screens/overlay/currency_display.h"
 #include "screens/common/panel_base.h"
+#include "screens/overlay/currency_display.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 

@@ -10,11 +10,12 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
+#include "profile/data.h"
+#include "profile/game_data.h"
+#include "screens/common/interstitial_give_up.h"
 #include "screens/overlay/currency_display.h"
 #include "screens/result/result_awards.h"
 #include "shell/flow/play_manager.h"
-#include "profile/data.h"
-#include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "shell/services/platform_links.h"
 #include "shell/sound/sound_list.h"
@@ -274,14 +275,11 @@ void CtrResult::ClickReplay() {
         return;
     }
     waitingInterstitial = true;
-    interstitialGiveUp = StartSequence(InterstitialGiveUp());
+    interstitialGiveUp = StartSequence(InterstitialGiveUp([this] {
+        if (waitingInterstitial) Replay();
+    }));
     // Raises InterstitialCompleted when the advert closes, or at once when it cannot be shown.
     ads.ShowInterstitial();
-}
-
-Sequence CtrResult::InterstitialGiveUp() {
-    co_await WaitRealtime(InterstitialGiveUpSeconds);
-    if (waitingInterstitial) Replay();
 }
 
 void CtrResult::Replay() {

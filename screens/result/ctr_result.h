@@ -18,8 +18,6 @@ class Text;
 class CtrResult final : public Component {
 public:
     static constexpr float CountSeconds = 0.5f;
-    // A replay that waits for an interstitial goes on after this much real time whatever happened.
-    static constexpr float InterstitialGiveUpSeconds = 60;
 
     Ref<GameObject> buttonHome;
     Ref<GameObject> buttonPlay;
@@ -62,7 +60,6 @@ private:
     Sequence ResultRoutine();
     void LevelUp();
     void Replay();
-    Sequence InterstitialGiveUp();
 
     int score = 0;
     int bestScore = 0;
