@@ -32,18 +32,18 @@ using screen::Label;
 using screen::Picture;
 
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 void BuildMyInfo(GameObject* layer, CtrHome& home) {
     // Under the overlay's coin and gem counters, which hold the top edge.
     GameObject* root = Box(layer, "MyInfo", Top, {0, -230}, {560, 150});
     root->AddComponent<CanvasGroup>();
-    Picture(root, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {560, 150});
+    Picture(root, "Frame", "panel", Hex(style::Sheet), Centre, {0, 0}, {560, 150});
     Image* icon = Picture(root, "Icon", "profile_icon_0", Color::White(), {0, 0.5f}, {80, 0}, {120, 120});
-    Picture(root, "LevelBadge", "circle", C(style::Violet), {0, 0.5f}, {132, -44}, {64, 64});
+    Picture(root, "LevelBadge", "circle", Hex(style::Violet), {0, 0.5f}, {132, -44}, {64, 64});
     Text* level = Label(root, "Level", "1", 32, style::LabelOn(style::Violet), {0, 0.5f}, {132, -44}, {56, 50});
     level->bold = true;
-    Text* name = Label(root, "Name", "", style::BodySize, C(style::TextLight), {0, 0.5f}, {355, 26}, {360, 60},
+    Text* name = Label(root, "Name", "", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {355, 26}, {360, 60},
                        TextAnchor::MiddleLeft);
     name->bold = true;
     name->richText = false;  // a nickname is shown as written, never as markup
@@ -62,9 +62,9 @@ void BuildMyInfo(GameObject* layer, CtrHome& home) {
 // A card with a caption over a large value.
 Text* ScoreCard(GameObject* layer, const char* name, const char* caption, Vector2 position, std::string_view valueHex) {
     GameObject* card = Box(layer, name, Centre, position, {430, 200});
-    Picture(card, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {430, 200});
-    Label(card, "Caption", caption, style::CaptionSize, C(style::TextMuted), Top, {0, -40}, {380, 48});
-    Text* value = Label(card, "Value", "0", 88, C(valueHex), Centre, {0, -22}, {390, 110});
+    Picture(card, "Frame", "panel", Hex(style::Sheet), Centre, {0, 0}, {430, 200});
+    Label(card, "Caption", caption, style::CaptionSize, Hex(style::TextMuted), Top, {0, -40}, {380, 48});
+    Text* value = Label(card, "Value", "0", 88, Hex(valueHex), Centre, {0, -22}, {390, 110});
     value->bold = true;
     return value;
 }
@@ -73,7 +73,7 @@ Text* ScoreCard(GameObject* layer, const char* name, const char* caption, Vector
 Button* MenuButton(GameObject* parent, const char* name, const char* icon, const char* caption, std::string_view fillHex,
                    Vector2 position, float side) {
     Button* button = screen::IconButton(parent, name, icon, fillHex, Centre, position, side);
-    Label(parent, std::string(name) + "Caption", caption, style::CaptionSize, C(style::TextLight), Centre,
+    Label(parent, std::string(name) + "Caption", caption, style::CaptionSize, Hex(style::TextLight), Centre,
           {position.x, position.y - side / 2 - 32}, {260, 48});
     return button;
 }
@@ -150,10 +150,10 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     rect.anchoredPosition = {0, CtrHome::posCloseY};
     auto* sheetImage = sheet->AddComponent<Image>();
     sheetImage->sprite = "panel";
-    sheetImage->color = C(style::Sheet);
+    sheetImage->color = Hex(style::Sheet);
     home.panelSetting = sheet;
 
-    Label(sheet, "Title", "SETTINGS", style::HeadingSize, C(style::TextLight), Top, {0, -60}, {600, 80})->bold = true;
+    Label(sheet, "Title", "SETTINGS", style::HeadingSize, Hex(style::TextLight), Top, {0, -60}, {600, 80})->bold = true;
     Button* close = screen::IconButton(sheet, "SettingsCloseButton", "icon_close", style::Pink, {1, 1}, {-90, -60}, 100);
     screen::OnClick(close, &home, [&home] { home.Click_Settings(); });
 
@@ -163,7 +163,7 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     // Vibration comes last of the switches: where the device has none, its row is left out.
     GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -440}, {900, 100});
     Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
-    Label(haptic, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+    Label(haptic, "Caption", "VIBRATION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
     Switch* vibration = screen::SwitchTrack(haptic, {1, 0.5f}, {-130, 0});
     vibration->icon = haptic->Find("Icon")->GetComponent<Image>();
@@ -172,7 +172,7 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     // Reduce motion: no blinks or flashes, shorter fades and slides.
     GameObject* motion = Box(sheet, "MotionRow", Top, {0, -340}, {900, 100});
     Picture(motion, "Icon", "icon_motion", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
-    Label(motion, "Caption", "REDUCE MOTION", style::BodySize, C(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+    Label(motion, "Caption", "REDUCE MOTION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
     Switch* reduce = screen::SwitchTrack(motion, {1, 0.5f}, {-130, 0});
     reduce->isOn = [] { return GameData::ReduceMotion(); };
@@ -187,7 +187,7 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     } captions[] = {{"ReviewCaption", "RATE", -300}, {"OtherGamesCaption", "MORE GAMES", -100},
                     {"SocialCaption", "COMMUNITY", 100}, {"RestoreCaption", "RESTORE", 300}};
     for (const auto& c : captions)
-        Label(sheet, c.name, c.caption, 28, C(style::TextLight), Top, {c.x, LinkRow - LinkSide / 2 - 30}, {190, 40});
+        Label(sheet, c.name, c.caption, 28, Hex(style::TextLight), Top, {c.x, LinkRow - LinkSide / 2 - 30}, {190, 40});
     screen::OnClick(screen::IconButton(sheet, "ReviewButton", "icon_review", style::Gold, Top, {-300, LinkRow}, LinkSide),
                     &home, [&home] { home.Click_Review(); });
     screen::OnClick(screen::IconButton(sheet, "OtherGamesButton", "icon_games", style::Blue, Top, {-100, LinkRow}, LinkSide),
@@ -211,13 +211,13 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     // The popup picture keeps a transparent margin around its body: the sheet overhangs the frame.
     screen::Sheet(frame, "Sheet", {0, 0}, {860, PanelStart::OfferHeight})->transform().StretchToParent({-36, -36},
                                                                                                  {-36, -36});
-    Text* title = Label(frame, "Title", "LAST GAME", style::HeadingSize, C(style::TextLight), Top, {0, -100}, {600, 80});
+    Text* title = Label(frame, "Title", "LAST GAME", style::HeadingSize, Hex(style::TextLight), Top, {0, -100}, {600, 80});
     title->bold = true;
-    Text* turn = Label(frame, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, C(style::Gold), Centre, {0, 215},
+    Text* turn = Label(frame, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, Hex(style::Gold), Centre, {0, 215},
                        {760, 100});
     turn->bold = true;
     Text* offerText = Label(frame, "Offer", "Watch a video to play on with these", style::CaptionSize,
-                            C(style::TextMuted), Centre, {0, 120}, {720, 50});
+                            Hex(style::TextMuted), Centre, {0, 120}, {720, 50});
 
     Button* resume = screen::TextButton(frame, "ResumeButton", "RESUME", style::Pink, Centre, {0, -20}, {620, 160});
     GameObject& resumeObject = resume->gameObject();
@@ -228,7 +228,7 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
 
     Text* warning = Label(frame, "ReplaceWarning", "This ends your unfinished game. Press again to go on.",
-                          style::CaptionSize, C(style::Pink), Centre, {0, -122}, {760, 46});
+                          style::CaptionSize, Hex(style::Pink), Centre, {0, -122}, {760, 46});
     warning->gameObject().SetActive(false);
 
     Button* start = screen::TextButton(frame, "StartButton", PanelStart::NewGameLabel, style::Green, Bottom, {0, 215},

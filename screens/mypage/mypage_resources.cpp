@@ -36,7 +36,7 @@ constexpr float IconSpacing = 300;
 constexpr float ButtonsY = -735;
 constexpr Vector2 ButtonSize{420, 130};
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 struct PriceButton {
     Button* button;
@@ -45,7 +45,7 @@ struct PriceButton {
 
 // A pill button with a picture at its left and a label beside it.
 PriceButton MakePriceButton(GameObject* parent, std::string name, std::string_view fillHex, std::string icon) {
-    Image* face = Picture(parent, std::move(name), "button", C(fillHex), Centre, {0, 0}, ButtonSize, true);
+    Image* face = Picture(parent, std::move(name), "button", Hex(fillHex), Centre, {0, 0}, ButtonSize, true);
     auto* button = face->gameObject().AddComponent<Button>();
     button->targetGraphic = face;
     face->gameObject().AddComponent<ButtonBase>();
@@ -57,11 +57,11 @@ PriceButton MakePriceButton(GameObject* parent, std::string name, std::string_vi
 
 GameObject* IconItem(GameObject* strip, int id) {
     GameObject* item = Box(strip, "Icon" + std::to_string(id), Centre, {0, 0}, {IconSide, IconSide});
-    Image* frame = Picture(item, "SelectFrame", "ring", C(style::Gold), Centre, {0, 0}, {IconSide + 44, IconSide + 44});
+    Image* frame = Picture(item, "SelectFrame", "ring", Hex(style::Gold), Centre, {0, 0}, {IconSide + 44, IconSide + 44});
     frame->gameObject().SetActive(false);
     auto* content = item->AddComponent<PanelMyPageScrollContent>();
     content->picture = Picture(item, "Picture", ProfileIconArtName(id), Color::White(), Centre, {0, 0}, {IconSide, IconSide});
-    Image* lock = Picture(item, "Lock", "circle", C(style::Well), {1, 0}, {-36, 36}, {84, 84});
+    Image* lock = Picture(item, "Lock", "circle", Hex(style::Well), {1, 0}, {-36, 36}, {84, 84});
     Picture(&lock->gameObject(), "Icon", "icon_lock", Color::White(), Centre, {0, 2}, {54, 54});
     content->lockBadge = &lock->gameObject();
     content->costType = ProfileIconPrices()[id].costType;
@@ -70,7 +70,7 @@ GameObject* IconItem(GameObject* strip, int id) {
 }
 
 PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
-    Image* centre = Picture(root, "Center", "ring", C(style::Violet), Top, {0, CarouselY}, {IconSide + 70, IconSide + 70});
+    Image* centre = Picture(root, "Center", "ring", Hex(style::Violet), Top, {0, CarouselY}, {IconSide + 70, IconSide + 70});
     centre->transform().localScale = {0.85f, 0.85f};
     GameObject* area = Box(root, "Carousel", Top, {0, CarouselY}, {1080, 420});
     auto* catcher = area->AddComponent<Image>();
@@ -99,7 +99,7 @@ PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
     scroll->textCostGem = gem.label;
     scroll->btnBuyAds = ads.button;
     scroll->textAds = ads.label;
-    Label(buttons, "Hint", "Swipe left or right to see more icons", style::CaptionSize, C(style::TextMuted), Centre,
+    Label(buttons, "Hint", "Swipe left or right to see more icons", style::CaptionSize, Hex(style::TextMuted), Centre,
           {0, -120}, {900, 56});
     page.iconButtons = buttons;
     return scroll;
@@ -107,9 +107,9 @@ PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
 
 Text* StatRow(GameObject* group, std::string name, std::string caption, float y) {
     GameObject* row = panel::Card(group, std::move(name), Top, {0, y}, {1000, 84});
-    Label(row, "Caption", std::move(caption), style::CaptionSize, C(style::TextMuted), {0, 0.5f}, {260, 0}, {460, 60},
+    Label(row, "Caption", std::move(caption), style::CaptionSize, Hex(style::TextMuted), {0, 0.5f}, {260, 0}, {460, 60},
           TextAnchor::MiddleLeft);
-    Text* value = Label(row, "Value", "0", style::BodySize, C(style::TextLight), {1, 0.5f}, {-170, 0}, {280, 60},
+    Text* value = Label(row, "Value", "0", style::BodySize, Hex(style::TextLight), {1, 0.5f}, {-170, 0}, {280, 60},
                         TextAnchor::MiddleRight);
     value->bold = true;
     return value;
@@ -117,8 +117,8 @@ Text* StatRow(GameObject* group, std::string name, std::string caption, float y)
 
 Text* BestCard(GameObject* group, std::string name, std::string caption, float x, std::string_view valueHex) {
     GameObject* card = panel::Card(group, std::move(name), Top, {x, -1115}, {480, 170});
-    Label(card, "Caption", std::move(caption), style::CaptionSize, C(style::TextMuted), Centre, {0, 40}, {440, 50});
-    Text* value = Label(card, "Value", "0", style::HeadingSize, C(valueHex), Centre, {0, -22}, {440, 80});
+    Label(card, "Caption", std::move(caption), style::CaptionSize, Hex(style::TextMuted), Centre, {0, 40}, {440, 50});
+    Text* value = Label(card, "Value", "0", style::HeadingSize, Hex(valueHex), Centre, {0, -22}, {440, 80});
     value->bold = true;
     return value;
 }
@@ -127,13 +127,13 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     GameObject* info = screen::Fill(root, "MyInfoGroup");
     page.myInfoGroup = info->AddComponent<CanvasGroup>();
 
-    Text* name = Label(info, "Name", "", style::HeadingSize, C(style::TextLight), Top, {0, -870}, {640, 90});
+    Text* name = Label(info, "Name", "", style::HeadingSize, Hex(style::TextLight), Top, {0, -870}, {640, 90});
     name->bold = true;
     name->richText = false;
     page.textName = name;
     page.btnEditName = screen::IconButton(info, "EditName", "icon_edit", style::Blue, Top, {400, -870}, 96);
 
-    Picture(info, "LevelBadge", "circle", C(style::Violet), Top, {-400, -975}, {96, 96});
+    Picture(info, "LevelBadge", "circle", Hex(style::Violet), Top, {-400, -975}, {96, 96});
     Text* level = Label(info, "Level", "1", style::BodySize, style::LabelOn(style::Violet), Top, {-400, -975}, {80, 70});
     level->bold = true;
     page.textLevel = level;

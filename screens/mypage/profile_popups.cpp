@@ -24,16 +24,17 @@ using screen::Label;
 using screen::Picture;
 
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 // A one-line field on a dark well: the typed text (never markup) and a hint while it is empty.
 InputField* NicknameField(GameObject* parent, float y) {
-    Image* well = Picture(parent, "NickInput", "button", C(style::Well), Centre, {0, y}, {700, 130}, true);
+    Image* well = Picture(parent, "NickInput", "button", Hex(style::Well), Centre, {0, y}, {700, 130}, true);
     auto* field = well->gameObject().AddComponent<InputField>();
     field->targetGraphic = well;
-    Text* text = Label(&well->gameObject(), "Text", "", style::HeadingSize, C(style::TextLight), Centre, {0, 4}, {620, 90});
+    Text* text =
+        Label(&well->gameObject(), "Text", "", style::HeadingSize, Hex(style::TextLight), Centre, {0, 4}, {620, 90});
     text->richText = false;
-    Text* hint = Label(&well->gameObject(), "Placeholder", "Enter a nickname", style::BodySize, C(style::TextMuted),
+    Text* hint = Label(&well->gameObject(), "Placeholder", "Enter a nickname", style::BodySize, Hex(style::TextMuted),
                        Centre, {0, 4}, {620, 80});
     field->textComponent = text;
     field->placeholder = hint;
@@ -61,8 +62,9 @@ PopupParts PopupShell(GameObject* parent, std::string name, Vector2 size) {
 }
 
 void Heading(GameObject* box, std::string title, std::string caption, float top) {
-    Label(box, "Title", std::move(title), style::HeadingSize, C(style::TextLight), Centre, {0, top}, {700, 90})->bold = true;
-    Label(box, "Caption", std::move(caption), style::CaptionSize, C(style::TextMuted), Centre, {0, top - 80}, {700, 56});
+    Label(box, "Title", std::move(title), style::HeadingSize, Hex(style::TextLight), Centre, {0, top}, {700, 90})
+        ->bold = true;
+    Label(box, "Caption", std::move(caption), style::CaptionSize, Hex(style::TextMuted), Centre, {0, top - 80}, {700, 56});
 }
 
 GameObject* BuildPopupInputName(GameObject* parent) {
@@ -97,7 +99,7 @@ GameObject* BuildPopupExit(GameObject* parent) {
     // The icon sits midway between the question and the buttons, with room to either side of it.
     PopupParts parts = PopupShell(parent, "Popup_Exit", {820, 640});
     Heading(parts.box, "QUIT", "Leave the game now?", 230);
-    Picture(parts.box, "Icon", "icon_exit", C(style::Pink), Centre, {0, 15}, {110, 110});
+    Picture(parts.box, "Icon", "icon_exit", Hex(style::Pink), Centre, {0, 15}, {110, 110});
     auto* popup = parts.root->AddComponent<PopupExit>();
     popup->canvasGroup = parts.group;
     popup->popup = parts.box;

@@ -28,7 +28,7 @@ using screen::Box;
 using screen::Label;
 using screen::Picture;
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 constexpr float ArrowSide = 110;
 constexpr float ArrowInset = 62;  // centre of an arrow from its edge of the canvas
@@ -93,14 +93,14 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
 
     // The lock and the price still to pay: tokens, or adverts still to watch.
     GameObject* price = Box(card, "GamePrice", Top, {0, -52}, {760, 80});
-    Picture(price, "Lock", "icon_lock", C(style::TextLight), Left, {36, 0}, {64, 64});
-    Label(price, "Caption", "UNLOCK FOR", style::BodySize, C(style::TextLight), Left, {100 + 170, 0}, {340, 70},
+    Picture(price, "Lock", "icon_lock", Hex(style::TextLight), Left, {36, 0}, {64, 64});
+    Label(price, "Caption", "UNLOCK FOR", style::BodySize, Hex(style::TextLight), Left, {100 + 170, 0}, {340, 70},
           TextAnchor::MiddleLeft)
         ->bold = true;
     auto* label = card->AddComponent<PriceLabel>();  // the selector shows the price, and so the card
     label->coinIcon = &Picture(price, "CoinIcon", "token", Color::White(), Centre, {150, 0}, {64, 64})->gameObject();
-    label->adsIcon = &Picture(price, "AdsIcon", "icon_video", C(style::Gold), Centre, {150, 0}, {64, 64})->gameObject();
-    Text* value = Label(price, "Value", "0", style::HeadingSize, C(style::Gold), Centre, {290, 0}, {200, 76},
+    label->adsIcon = &Picture(price, "AdsIcon", "icon_video", Hex(style::Gold), Centre, {150, 0}, {64, 64})->gameObject();
+    Text* value = Label(price, "Value", "0", style::HeadingSize, Hex(style::Gold), Centre, {290, 0}, {200, 76},
                         TextAnchor::MiddleLeft);
     value->bold = true;
     label->priceText = value;
@@ -113,14 +113,14 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
                                     fmt::format("+{} TOKENS", MonetizeButton::AdsReward).c_str(), style::Blue,
                                     "icon_video");
     monetize->loading =
-        &Picture(unlock, "Loading", "spinner", C(style::TextLight), Centre, {0, -5}, {100, 100})->gameObject();
+        &Picture(unlock, "Loading", "spinner", Hex(style::TextLight), Centre, {0, -5}, {100, 100})->gameObject();
 
     // The tokens the player has, beside what the game costs.
     GameObject* owned = Box(card, "TokensOwned", Bottom, {0, 42}, {500, 56});
-    Label(owned, "Caption", "YOU HAVE", style::CaptionSize, C(style::TextMuted), Centre, {-90, 0}, {240, 50},
+    Label(owned, "Caption", "YOU HAVE", style::CaptionSize, Hex(style::TextMuted), Centre, {-90, 0}, {240, 50},
           TextAnchor::MiddleRight);
     Picture(owned, "Icon", "token", Color::White(), Centre, {60, 0}, {50, 50});
-    Text* balance = Label(owned, "Value", "0", style::BodySize, C(style::Teal), Centre, {180, 0}, {180, 56},
+    Text* balance = Label(owned, "Value", "0", style::BodySize, Hex(style::Teal), Centre, {180, 0}, {180, 56},
                           TextAnchor::MiddleLeft);
     balance->bold = true;
     balance->gameObject().AddComponent<CoinsCounter>();
@@ -134,13 +134,13 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
 void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
     GameObject* panel = Box(canvas, "GameOverPanel", Centre, {0, 0}, {760, 720});
     screen::Sheet(panel, "Sheet", {0, 0}, {760, 720});
-    Label(panel, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Centre, {0, 250}, {680, 100})->bold = true;
-    Label(panel, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 150}, {400, 50});
+    Label(panel, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Centre, {0, 250}, {680, 100})->bold = true;
+    Label(panel, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 150}, {400, 50});
     Text* score = Label(panel, "Score", "0", style::NumberSize, Color::White(), Centre, {0, 70}, {680, 130});
     score->bold = true;
     selector.gameOverScore = score;
-    Label(panel, "BestCaption", "BEST", style::CaptionSize, C(style::TextMuted), Centre, {0, -40}, {400, 50});
-    Text* best = Label(panel, "Best", "0", style::HeadingSize, C(style::Gold), Centre, {0, -100}, {600, 80});
+    Label(panel, "BestCaption", "BEST", style::CaptionSize, Hex(style::TextMuted), Centre, {0, -40}, {400, 50});
+    Text* best = Label(panel, "Best", "0", style::HeadingSize, Hex(style::Gold), Centre, {0, -100}, {600, 80});
     best->bold = true;
     selector.gameOverBest = best;
     Button* again = screen::TextButton(panel, "GameOverRestartButton", "PLAY AGAIN", style::Green, Centre, {0, -250},

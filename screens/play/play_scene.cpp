@@ -45,7 +45,7 @@ using screen::Label;
 using screen::Picture;
 
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 // `own`: the colours of a hosted game that draws its own screen (no theme picker then), else empty.
 GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui, const std::optional<HudColors>& own) {
@@ -122,9 +122,9 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     screen::Dimmer(root, "Dim", 0.75f);
     screen::Sheet(root, "Sheet", {0, -60}, {860, 1420});
 
-    Label(root, "Title", "PAUSED", style::TitleSize, C(style::TextLight), Centre, {0, 555}, {600, 100})->bold = true;
-    Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 450}, {500, 50});
-    Text* best = Label(root, "Best", "0", 90, C(style::Gold), Centre, {0, 375}, {600, 100});
+    Label(root, "Title", "PAUSED", style::TitleSize, Hex(style::TextLight), Centre, {0, 555}, {600, 100})->bold = true;
+    Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 450}, {500, 50});
+    Text* best = Label(root, "Best", "0", 90, Hex(style::Gold), Centre, {0, 375}, {600, 100});
     best->bold = true;
     popup->textBest = best;
 
@@ -139,7 +139,7 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     popup->musicGroup = musicGroup;
     popup->imageArrowL = ArrowButton(music, "MusicLeftButton", "arrow_left", -250, *popup, false);
     popup->imageArrowR = ArrowButton(music, "MusicRightButton", "arrow_right", 250, *popup, true);
-    Text* track = Label(music, "Track", PopupPause::MusicText(0), style::HeadingSize, C(style::TextLight), Centre, {0, 0},
+    Text* track = Label(music, "Track", PopupPause::MusicText(0), style::HeadingSize, Hex(style::TextLight), Centre, {0, 0},
                         {360, 90});
     track->bold = true;
     popup->textMusic = track;
@@ -147,7 +147,7 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     // Vibration: icon, caption and the switch, as on the home settings sheet.
     GameObject* hapticRow = Box(root, "VibrationRow", Centre, {0, -110}, {640, 110});
     Image* hapticIcon = Picture(hapticRow, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {45, 0}, {90, 90});
-    Label(hapticRow, "Caption", "VIBRATION", style::BodySize, C(style::TextLight), {0, 0.5f}, {290, 0}, {330, 60},
+    Label(hapticRow, "Caption", "VIBRATION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {290, 0}, {330, 60},
           TextAnchor::MiddleLeft);
     popup->buttonSwitch = screen::SwitchTrack(hapticRow, {1, 0.5f}, {-90, 0});
     popup->buttonSwitch->icon = hapticIcon;
@@ -186,11 +186,11 @@ PopupHint* BuildHintPopup(GameObject* canvas) {
     popup->canvasGroup = group;
     screen::Dimmer(root, "Dim", 0.75f);
     screen::Sheet(root, "Sheet", {0, 0}, {860, 900});
-    Label(root, "Title", "HOW TO PLAY", style::TitleSize, C(style::TextLight), Centre, {0, 345}, {700, 100})->bold = true;
+    Label(root, "Title", "HOW TO PLAY", style::TitleSize, Hex(style::TextLight), Centre, {0, 345}, {700, 100})->bold = true;
 
     GameObject* picture = Box(root, "Picture", Centre, {0, 130}, {520, 240});
-    Picture(picture, "Well", "panel", C(style::Well), Centre, {0, 0}, {520, 240});
-    popup->defaultBrick = &Picture(picture, "Brick", "brick", C(style::Violet), Centre, {0, 0}, {130, 130})->gameObject();
+    Picture(picture, "Well", "panel", Hex(style::Well), Centre, {0, 0}, {520, 240});
+    popup->defaultBrick = &Picture(picture, "Brick", "brick", Hex(style::Violet), Centre, {0, 0}, {130, 130})->gameObject();
     popup->stage = Box(picture, "Stage", Centre, {0, 0}, {520, 240});
     GameObject* hand = Box(picture, "Hand", Centre, {0, 0}, {0, 0});
     // The fingertip rests on the brick's centre: the picture hangs below and to the right of it.
@@ -199,8 +199,8 @@ PopupHint* BuildHintPopup(GameObject* canvas) {
 
     // Both lines at one size: a hint line is at most GameHint::MaxLineLength long, which this width holds.
     constexpr int LineSize = 38;
-    popup->firstLine = Label(root, "FirstLine", "", LineSize, C(style::TextLight), Centre, {0, -60}, {820, 56});
-    popup->secondLine = Label(root, "SecondLine", "", LineSize, C(style::TextLight), Centre, {0, -125}, {820, 56});
+    popup->firstLine = Label(root, "FirstLine", "", LineSize, Hex(style::TextLight), Centre, {0, -60}, {820, 56});
+    popup->secondLine = Label(root, "SecondLine", "", LineSize, Hex(style::TextLight), Centre, {0, -125}, {820, 56});
 
     Button* ok = screen::TextButton(root, "HintOkButton", "GOT IT", style::Green, Centre, {0, -310}, {520, 150});
     screen::OnClick(ok, popup, [popup] { popup->Close(); });
@@ -231,20 +231,20 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->wideWidth = 1640;
     popup->wideLift = 420;       // the question at the title's height
     popup->figuresHeight = 560;  // down to under the score
-    Label(figures, "Title", "GAME OVER", style::TitleSize, C(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
+    Label(figures, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
 
     GameObject* stars = Box(figures, "Stars", Top, {0, -225}, {420, 90});
     Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {86, 86});
-    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
+    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
                        TextAnchor::MiddleLeft);
     turn->bold = true;
     popup->textTurn = turn;
 
-    Label(figures, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Top, {0, -310}, {400, 50});
+    Label(figures, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Top, {0, -310}, {400, 50});
     Text* score = Label(figures, "Score", "0", style::NumberSize, Color::White(), Top, {0, -410}, {760, 140});
     score->bold = true;
     popup->textScore = score;
-    Label(offers, "Offer", "CONTINUE?", style::HeadingSize, C(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
+    Label(offers, "Offer", "CONTINUE?", style::HeadingSize, Hex(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
 
     // The rows under the offer, stacked by the popup in this order, the hidden ones left out.
     popup->rowsTop = 600;
@@ -259,10 +259,10 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->buttonContinueCoins = &coins->gameObject();
 
     GameObject* owned = Box(offers, "CoinsOwned", Top, {0, 0}, {500, 60});
-    Label(owned, "Caption", "TOKENS", style::CaptionSize, C(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
+    Label(owned, "Caption", "TOKENS", style::CaptionSize, Hex(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
           TextAnchor::MiddleRight);
     Picture(owned, "Icon", "token", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
-    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, C(style::Teal), {0.5f, 0.5f}, {180, 0}, {180, 56},
+    Text* ownedValue = Label(owned, "Value", "0", style::BodySize, Hex(style::Teal), {0.5f, 0.5f}, {180, 0}, {180, 56},
                              TextAnchor::MiddleLeft);
     ownedValue->bold = true;
     popup->textCoinsOwned = ownedValue;
@@ -276,7 +276,7 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->iconAds = &adIcon->gameObject();
 
     Text* hint = Label(offers, "NoContinueHint", "100 tokens or a video buy a continue", style::CaptionSize,
-                       C(style::TextMuted), Top, {0, 0}, {720, 50});
+                       Hex(style::TextMuted), Top, {0, 0}, {720, 50});
     popup->textNoContinue = hint;
 
     Button* noThanks = screen::TextButton(offers, "NoThanksButton", "NO THANKS", style::TextOff, Top, {0, 0}, {440, 120});

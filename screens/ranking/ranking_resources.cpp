@@ -33,7 +33,7 @@ constexpr float HeaderY = -505;
 constexpr float ViewportTop = 545;  // below the top edge
 constexpr float ViewportBottom = 40;
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 // The parts of a row laid into `row`, which is RowWidth wide.
 RankingList* FillRow(GameObject* row) {
@@ -44,19 +44,19 @@ RankingList* FillRow(GameObject* row) {
         medal->gameObject().SetActive(false);
         list->medal[rank - 1] = medal;
     }
-    Text* rank = Label(row, "Rank", "-", style::BodySize, C(style::TextLight), Left, {RankX, 0}, {130, 70});
+    Text* rank = Label(row, "Rank", "-", style::BodySize, Hex(style::TextLight), Left, {RankX, 0}, {130, 70});
     rank->bold = true;
     list->textRank = rank;
     list->imageFlag = Picture(row, "Flag", std::string(kDefaultFlag), Color::White(), Left, {FlagX, 0}, {90, 60});
-    Text* name = Label(row, "Name", "", style::BodySize, C(style::TextLight), Left, {NameX, 0}, {360, 70},
+    Text* name = Label(row, "Name", "", style::BodySize, Hex(style::TextLight), Left, {NameX, 0}, {360, 70},
                        TextAnchor::MiddleLeft);
     name->richText = false;
     list->textName = name;
-    Text* score = Label(row, "Score", "-", style::BodySize, C(style::Gold), Left, {ScoreX, 0}, {230, 70},
+    Text* score = Label(row, "Score", "-", style::BodySize, Hex(style::Gold), Left, {ScoreX, 0}, {230, 70},
                         TextAnchor::MiddleRight);
     score->bold = true;
     list->textScore = score;
-    list->textTurn = Label(row, "Turn", "-", style::CaptionSize, C(style::TextMuted), Left, {TurnX, 0}, {130, 70},
+    list->textTurn = Label(row, "Turn", "-", style::CaptionSize, Hex(style::TextMuted), Left, {TurnX, 0}, {130, 70},
                            TextAnchor::MiddleRight);
     return list;
 }
@@ -66,7 +66,7 @@ GameObject* BuildRow(GameObject* parent) {
     row->transform().pivot = {0.5f, 1};
     // Rows are laid out by their place in the table.
     if (parent) row->transform().anchoredPosition.y = -RowHeight * static_cast<float>(parent->childCount() - 1);
-    Image* band = Picture(row, "Band", "panel", C(style::Sheet), Centre, {0, 0}, {RowWidth, RowHeight - 12});
+    Image* band = Picture(row, "Band", "panel", Hex(style::Sheet), Centre, {0, 0}, {RowWidth, RowHeight - 12});
     band->color.a = 0.55f;
     FillRow(row);
     return row;
@@ -74,7 +74,7 @@ GameObject* BuildRow(GameObject* parent) {
 
 void ColumnHeader(GameObject* root) {
     GameObject* header = Box(root, "Header", Top, {0, HeaderY}, {RowWidth, 50});
-    const Color muted = C(style::TextMuted);
+    const Color muted = Hex(style::TextMuted);
     Label(header, "Rank", "RANK", 28, muted, Left, {RankX, 0}, {130, 44});
     Label(header, "Name", "PLAYER", 28, muted, Left, {NameX, 0}, {360, 44}, TextAnchor::MiddleLeft);
     Label(header, "Score", "SCORE", 28, muted, Left, {ScoreX, 0}, {230, 44}, TextAnchor::MiddleRight);
@@ -101,19 +101,20 @@ GameObject* BuildPanelRanking(GameObject* parent) {
     scroll->viewportHeight = 1920 - ViewportTop - ViewportBottom;
     ranking->content = content;
 
-    Image* cover = Picture(root, "Cover", "", C(style::Backdrop), Top, {0, -ViewportTop / 2}, {1080, ViewportTop}, true);
+    Image* cover = Picture(root, "Cover", "", Hex(style::Backdrop), Top, {0, -ViewportTop / 2}, {1080, ViewportTop}, true);
     cover->transform().SetAnchors({0, 1}, {1, 1});
     cover->transform().sizeDelta = {0, ViewportTop};
-    Image* foot = Picture(root, "Foot", "", C(style::Backdrop), {0.5f, 0}, {0, ViewportBottom / 2}, {1080, ViewportBottom});
+    Image* foot =
+        Picture(root, "Foot", "", Hex(style::Backdrop), {0.5f, 0}, {0, ViewportBottom / 2}, {1080, ViewportBottom});
     foot->transform().SetAnchors({0, 0}, {1, 0});
     foot->transform().sizeDelta = {0, ViewportBottom};
     frame.title->gameObject().SetAsLastSibling();
     frame.back->gameObject().SetAsLastSibling();
 
     GameObject* mine = Box(root, "MyRanking", Top, {0, MyRowY}, {RowWidth, 130});
-    Picture(mine, "Band", "panel", C(style::VioletDeep), Centre, {0, 0}, {RowWidth, 130});
+    Picture(mine, "Band", "panel", Hex(style::VioletDeep), Centre, {0, 0}, {RowWidth, 130});
     RankingList* myRow = FillRow(mine);
-    if (Text* stars = myRow->textTurn.Get()) stars->color = C(style::TextLight);  // the player's own row is not muted
+    if (Text* stars = myRow->textTurn.Get()) stars->color = Hex(style::TextLight);  // the player's own row is not muted
     ranking->myRankingList = myRow;
     mine->SetActive(false);
     ColumnHeader(root);

@@ -23,16 +23,16 @@ using screen::Label;
 using screen::Picture;
 
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 void BuildScores(GameObject* root, CtrResult& result) {
-    Label(root, "Title", "GAME OVER", style::TitleSize, C(style::TextLight), Centre, {0, 780}, {700, 100})->bold = true;
+    Label(root, "Title", "GAME OVER", style::TitleSize, Hex(style::TextLight), Centre, {0, 780}, {700, 100})->bold = true;
     GameObject* ribbon = Box(root, "NewBestRibbon", Centre, {0, 600}, {700, 218});
     Picture(ribbon, "Ribbon", "ribbon", Color::White(), Centre, {0, 0}, {700, 218});
     Label(ribbon, "Text", "NEW BEST!", style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
     // A glow at each end of the ribbon, clear of the title above it.
     for (int i = 0; i < 2; ++i) {
-        Image* flash = Picture(ribbon, "Flash" + std::to_string(i), "flash", C(style::Gold).WithAlpha(0.8f), Centre,
+        Image* flash = Picture(ribbon, "Flash" + std::to_string(i), "flash", Hex(style::Gold).WithAlpha(0.8f), Centre,
                                {i == 0 ? -320.0f : 320.0f, 30}, {150, 150});
         flash->gameObject().SetAsFirstSibling();
     }
@@ -40,28 +40,28 @@ void BuildScores(GameObject* root, CtrResult& result) {
     result.objRibon = ribbon;
 
     GameObject* card = Box(root, "ScoreCard", Centre, {0, 250}, {900, 520});
-    Picture(card, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {900, 520});
-    Label(card, "ScoreCaption", "SCORE", style::CaptionSize, C(style::TextMuted), Centre, {0, 200}, {400, 50});
+    Picture(card, "Frame", "panel", Hex(style::Sheet), Centre, {0, 0}, {900, 520});
+    Label(card, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 200}, {400, 50});
     Text* score = Label(card, "Score", "0", 150, Color::White(), Centre, {0, 105}, {820, 170});
     score->bold = true;
     result.textScore = score;
 
     GameObject* stars = Box(card, "Stars", Centre, {0, -20}, {420, 80});
     Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {80, 80});
-    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {255, 0}, {300, 76},
+    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {255, 0}, {300, 76},
                        TextAnchor::MiddleLeft);
     turn->bold = true;
     result.textTurn = turn;
 
-    Label(card, "BestCaption", "BEST", style::CaptionSize, C(style::TextMuted), Centre, {0, -110}, {400, 50});
-    Text* best = Label(card, "Best", "0", 80, C(style::Gold), Centre, {0, -180}, {700, 90});
+    Label(card, "BestCaption", "BEST", style::CaptionSize, Hex(style::TextMuted), Centre, {0, -110}, {400, 50});
+    Text* best = Label(card, "Best", "0", 80, Hex(style::Gold), Centre, {0, -180}, {700, 90});
     best->bold = true;
     result.textBestScore = best;
 }
 
 void BuildProgress(GameObject* root, CtrResult& result) {
     GameObject* level = Box(root, "Level", Centre, {0, -110}, {900, 150});
-    Picture(level, "Badge", "circle", C(style::Violet), {0, 0.5f}, {70, 0}, {120, 120});
+    Picture(level, "Badge", "circle", Hex(style::Violet), {0, 0.5f}, {70, 0}, {120, 120});
     Label(level, "LvCaption", "LV", 26, style::LabelOn(style::Violet), {0, 0.5f}, {70, 30}, {80, 34});
     Text* lv = Label(level, "Lv", "1", 52, style::LabelOn(style::Violet), {0, 0.5f}, {70, -12}, {100, 60});
     lv->bold = true;
@@ -69,20 +69,20 @@ void BuildProgress(GameObject* root, CtrResult& result) {
     Slider* bar = screen::Bar(level, "ExpBar", style::Teal, {0, 0.5f}, {505, -10}, {680, 48}, false);
     bar->SetInteractable(false);
     result.slideExpBar = bar;
-    Text* hint = Label(level, "ExpHint", "Ball shooter games earn experience", style::BodySize, C(style::TextMuted),
+    Text* hint = Label(level, "ExpHint", "Ball shooter games earn experience", style::BodySize, Hex(style::TextMuted),
                        {0, 0.5f}, {505, 0}, {680, 60}, TextAnchor::MiddleLeft);
     hint->gameObject().SetActive(false);
     result.expHint = &hint->gameObject();
-    Text* levelUp = Label(level, "LevelUp", "LEVEL UP!", style::BodySize, C(style::Teal), {0, 0.5f}, {505, 50},
+    Text* levelUp = Label(level, "LevelUp", "LEVEL UP!", style::BodySize, Hex(style::Teal), {0, 0.5f}, {505, 50},
                           {400, 56});
     levelUp->bold = true;
     levelUp->gameObject().SetActive(false);
     result.levelupText = levelUp;
 
     GameObject* coins = Box(root, "CoinAward", Centre, {0, -260}, {360, 100});
-    Picture(coins, "Frame", "panel", C(style::Sheet), Centre, {0, 0}, {360, 100});
+    Picture(coins, "Frame", "panel", Hex(style::Sheet), Centre, {0, 0}, {360, 100});
     Picture(coins, "Icon", "coin", Color::White(), {0, 0.5f}, {70, 0}, {80, 80});
-    Text* award = Label(coins, "Value", "0", style::HeadingSize, C(style::Gold), {0, 0.5f}, {215, 0}, {200, 80},
+    Text* award = Label(coins, "Value", "0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {215, 0}, {200, 80},
                         TextAnchor::MiddleLeft);
     award->bold = true;
     result.coinObject = coins;

@@ -32,10 +32,10 @@ using screen::Picture;
 constexpr Vector2 CardSize{320, 290};
 constexpr float CardStep = 340;
 
-Color C(std::string_view hex) { return style::Hex(hex); }
+using style::Hex;
 
 Text* Heading(GameObject* parent, std::string name, std::string text, float y) {
-    return Label(parent, std::move(name), std::move(text), style::CaptionSize, C(style::TextMuted), Top, {0, y},
+    return Label(parent, std::move(name), std::move(text), style::CaptionSize, Hex(style::TextMuted), Top, {0, y},
                  {1000, 56}, TextAnchor::MiddleLeft);
 }
 
@@ -55,12 +55,12 @@ Button* CardButton(GameObject* parent, std::string name, float x, float y, std::
 // The amount under the picture, led by the currency's picture when there is one.
 Text* Amount(GameObject* card, std::string icon) {
     if (icon.empty()) {
-        Text* amount = Label(card, "Amount", "", style::BodySize, C(style::Gold), Centre, {0, -48}, {280, 56});
+        Text* amount = Label(card, "Amount", "", style::BodySize, Hex(style::Gold), Centre, {0, -48}, {280, 56});
         amount->bold = true;
         return amount;
     }
     Picture(card, "AmountIcon", std::move(icon), Color::White(), Centre, {-92, -48}, {48, 48});
-    Text* amount = Label(card, "Amount", "", style::BodySize, C(style::Gold), Centre, {24, -48}, {180, 56},
+    Text* amount = Label(card, "Amount", "", style::BodySize, Hex(style::Gold), Centre, {24, -48}, {180, 56},
                          TextAnchor::MiddleLeft);
     amount->bold = true;
     return amount;
@@ -68,7 +68,7 @@ Text* Amount(GameObject* card, std::string icon) {
 
 // The price strip along the card's foot: an optional currency picture and the price text.
 Text* PriceTag(GameObject* card, std::string_view fillHex, std::string icon) {
-    Image* tag = Picture(card, "Price", "button", C(fillHex), Centre, {0, -108}, {240, 62});
+    Image* tag = Picture(card, "Price", "button", Hex(fillHex), Centre, {0, -108}, {240, 62});
     if (!icon.empty()) Picture(&tag->gameObject(), "Icon", std::move(icon), Color::White(), {0, 0.5f}, {40, 2}, {46, 46});
     Text* price = Label(&tag->gameObject(), "Text", "", 34, style::LabelOn(fillHex), Centre, {icon.empty() ? 0.0f : 18.0f, 2},
                         {150, 50});
@@ -82,15 +82,15 @@ StoreCard* BuildStoreCard(GameObject* root) {
     screen::Dimmer(layer, "Dim", 0.75f);
     GameObject* box = Box(layer, "Box", Centre, {0, 0}, {820, 900});
     screen::Sheet(box, "Sheet", {0, 0}, {820, 900});
-    Image* band = Picture(box, "Band", "button", C(style::Pink), Centre, {0, 360}, {520, 90});
+    Image* band = Picture(box, "Band", "button", Hex(style::Pink), Centre, {0, 360}, {520, 90});
     Label(&band->gameObject(), "Text", "TEST STORE", style::BodySize, Color::White(), Centre, {0, 2}, {480, 70})->bold = true;
     Image* pack = Picture(box, "Pack", "", Color::White(), Centre, {0, 140}, {280, 280});
     pack->preserveAspect = true;
-    Text* amount = Label(box, "Amount", "", style::HeadingSize, C(style::TextLight), Centre, {0, -60}, {700, 80});
+    Text* amount = Label(box, "Amount", "", style::HeadingSize, Hex(style::TextLight), Centre, {0, -60}, {700, 80});
     amount->bold = true;
-    Text* price = Label(box, "Price", "", style::HeadingSize, C(style::Gold), Centre, {0, -140}, {700, 80});
+    Text* price = Label(box, "Price", "", style::HeadingSize, Hex(style::Gold), Centre, {0, -140}, {700, 80});
     price->bold = true;
-    Label(box, "Note", "Test purchase: nothing is charged.", style::CaptionSize, C(style::TextMuted), Centre, {0, -215},
+    Label(box, "Note", "Test purchase: nothing is charged.", style::CaptionSize, Hex(style::TextMuted), Centre, {0, -215},
           {740, 56});
 
     auto* card = layer->AddComponent<StoreCard>();
@@ -158,17 +158,17 @@ GameObject* BuildPopupBuy(GameObject* parent) {
     screen::Dimmer(view, "Dim", 0.75f);
     GameObject* box = Box(view, "Popup", Centre, {0, 0}, {800, 820});
     screen::Sheet(box, "Sheet", {0, 0}, {800, 820});
-    Text* title = Label(box, "Title", "", style::HeadingSize, C(style::TextLight), Centre, {0, 300}, {700, 90});
+    Text* title = Label(box, "Title", "", style::HeadingSize, Hex(style::TextLight), Centre, {0, 300}, {700, 90});
     title->bold = true;
 
     GameObject* coinGroup = Box(box, "CoinGroup", Centre, {0, 40}, {700, 440});
     Image* imageCoin = Picture(coinGroup, "Pack", "", Color::White(), Centre, {0, 50}, {280, 280});
     imageCoin->preserveAspect = true;
-    Text* value = Label(coinGroup, "Value", "", style::HeadingSize, C(style::Gold), Centre, {0, -150}, {600, 90});
+    Text* value = Label(coinGroup, "Value", "", style::HeadingSize, Hex(style::Gold), Centre, {0, -150}, {600, 90});
     value->bold = true;
     Image* imageIcon = Picture(box, "Icon", "", Color::White(), Centre, {0, 40}, {200, 200});
     GameObject* ballGroup = Box(box, "BallSkinGroup", Centre, {0, 40}, {700, 440});
-    Picture(ballGroup, "Glow", "circle", C(style::Well), Centre, {0, 0}, {300, 300});
+    Picture(ballGroup, "Glow", "circle", Hex(style::Well), Centre, {0, 0}, {300, 300});
     Image* imageBall = Picture(ballGroup, "Ball", "", Color::White(), Centre, {0, 0}, {160, 160});
 
     auto* popup = root->AddComponent<PopupBuy>();
