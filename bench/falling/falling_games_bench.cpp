@@ -90,10 +90,7 @@ public:
     void Frame() {
         queued.clear();
         FlowBot::TakeEvents(queued);
-        for (auto& e : queued) {
-            e.frame = world->time().frameCount + 1;
-            InputRouter::Dispatch(e);
-        }
+        InputRouter::DispatchBeforeFrame(*world, queued);
         world->AdvanceTime(kFrameTime);
         world->RunFrame();
         UpdatePlatformServices(world->time().unscaledDeltaTime);

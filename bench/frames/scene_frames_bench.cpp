@@ -115,12 +115,7 @@ public:
 
     void Step() {
         // Input a bot queued in the last frame arrives before this one, as in the app's frame loop.
-        queued.clear();
-        BotInput::TakeEvents(queued);
-        for (auto& e : queued) {
-            e.frame = world->time().frameCount + 1;
-            InputRouter::Dispatch(e);
-        }
+        BotInput::DeliverQueued(*world, queued);
         world->AdvanceTime(kFrameTime);
         world->RunFrame();
         UpdatePlatformServices(world->time().unscaledDeltaTime);

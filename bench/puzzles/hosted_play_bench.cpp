@@ -82,15 +82,10 @@ public:
     }
     // One frame as the app's bot run makes it; returns how many input events it delivered.
     std::size_t Frame() {
-        queued.clear();
-        BotInput::TakeEvents(queued);
-        for (auto& e : queued) {
-            e.frame = world->time().frameCount + 1;
-            InputRouter::Dispatch(e);
-        }
+        const std::size_t delivered = BotInput::DeliverQueued(*world, queued);
         world->Step(FrameTime);
         renderer.Render(*world);
-        return queued.size();
+        return delivered;
     }
     bool AtRest() const {
         const HostedGame* game = Game();

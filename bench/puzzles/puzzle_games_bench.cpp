@@ -156,12 +156,7 @@ void BM_GameWithBot(benchmark::State& state) {
     queued.reserve(16);
     int gameOvers = 0;
     auto frame = [&] {
-        queued.clear();
-        BotInput::TakeEvents(queued);
-        for (auto& e : queued) {
-            e.frame = world->time().frameCount + 1;
-            InputRouter::Dispatch(e);
-        }
+        BotInput::DeliverQueued(*world, queued);
         world->Step(FrameTime);
         renderer.Render(*world);
         if (kind.over()) {

@@ -1,5 +1,7 @@
 #include "core/input/bot_input.h"
 
+#include "platform/window/input_router.h"
+
 #include <string>
 
 namespace quillet {
@@ -36,6 +38,13 @@ void BotInput::TakeEvents(std::vector<InputEvent>& out) {
     auto& queue = Queue();
     for (auto& e : queue) out.push_back(std::move(e));
     queue.clear();
+}
+
+std::size_t BotInput::DeliverQueued(const World& world, std::vector<InputEvent>& scratch) {
+    scratch.clear();
+    TakeEvents(scratch);
+    InputRouter::DispatchBeforeFrame(world, scratch);
+    return scratch.size();
 }
 
 }  // namespace quillet

@@ -10,6 +10,8 @@
 
 namespace quillet {
 
+class World;
+
 class BotInput {
 public:
     // A press and release at a canvas point (reference units).
@@ -24,6 +26,10 @@ public:
     // Appends the queued events to `out` in order and empties the queue.
     static void TakeEvents(std::vector<InputEvent>& out);
     static bool HasPending() { return !Queue().empty(); }
+    // Delivers the queued events before `world` runs its next frame, as the frame loop does (tests and
+    // benchmarks that step a world themselves); `scratch` is the caller's, so a frame allocates
+    // nothing. Returns how many it delivered.
+    static std::size_t DeliverQueued(const World& world, std::vector<InputEvent>& scratch);
 
 private:
     static void Pointer(InputEvent::Type type, Vector2 at);

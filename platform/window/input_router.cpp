@@ -38,4 +38,11 @@ void InputRouter::Dispatch(const InputEvent& event) {
     }
 }
 
+void InputRouter::DispatchBeforeFrame(const World& world, std::vector<InputEvent>& events) {
+    for (auto& e : events) {
+        e.frame = world.time().frameCount + 1;
+        Dispatch(e);
+    }
+}
+
 }  // namespace quillet

@@ -74,12 +74,7 @@ protected:
         std::vector<InputEvent> queued;
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
-            queued.clear();
-            BotInput::TakeEvents(queued);
-            for (auto& e : queued) {
-                e.frame = world->time().frameCount + 1;
-                InputRouter::Dispatch(e);
-            }
+            BotInput::DeliverQueued(*world, queued);
             world->Step(FrameTime);
         }
         return done();
