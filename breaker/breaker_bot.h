@@ -6,7 +6,7 @@
 // Its randomness (which of equally dense columns, a small aim offset) has its own seed, so every run
 // with the game's seed is the same. It lives on a long-lived object and finds the game by itself.
 #include "breaker/ctr_game.h"
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 

@@ -6,7 +6,7 @@
 // move likelier, so each game ends.
 //
 // A bot derives from it and fills in the hooks; they are called only while FindGame's game lives.
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 

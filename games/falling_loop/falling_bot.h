@@ -11,7 +11,7 @@
 //
 // It may live anywhere (a long-lived object plays every falling game it meets): it looks the
 // controller up through FallingGameController::Current().
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "games/falling_loop/falling_bot_planner.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"

@@ -1,7 +1,7 @@
 // A wide window uses its width: the home screen stands the player's side beside its menu, the result
 // screen its figures beside its buttons and the continue popup its score beside its offers, instead of
 // the phone's column between two empty halves; each goes back to the column when the window turns tall.
-#include "core/hosting/hosted_game.h"
+#include "core/contract/hosted_game.h"
 #include "core/state/game_ids.h"
 #include "core/state/game_state.h"
 #include "core/state/user_progress.h"
