@@ -8,7 +8,6 @@
 namespace quillet {
 
 Image* WorldLine::Dot(std::size_t index) {
-    std::erase_if(dots, [](const Ref<Image>& dot) { return !dot; });
     while (dots.size() <= index) {
         GameObject* object = CreateObject("Dot", &gameObject());
         WorldSpace::SetSize(*object, {dotSize, dotSize});
@@ -22,6 +21,9 @@ Image* WorldLine::Dot(std::size_t index) {
 
 void WorldLine::SetPoints(std::span<const Vector2> worldPoints) {
     points.assign(worldPoints.begin(), worldPoints.end());
+    // Dots destroyed from outside are forgotten once a call, not once a dot: the aim line asks for
+    // dozens of dots every frame.
+    std::erase_if(dots, [](const Ref<Image>& dot) { return !dot; });
     float total = 0;
     for (std::size_t i = 1; i < points.size(); ++i) total += Vector2::Distance(points[i - 1], points[i]);
 
