@@ -6,6 +6,7 @@
 #include "core/state/game_state_1010.h"
 #include "fuzz/field_play.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/score_check.h"
 #include "games/blocks1010/blocks_rules.h"
 #include "games/blocks1010/figures_1010.h"
 #include "games/blocks1010/restored_1010.h"
@@ -49,9 +50,7 @@ void PlayOn(GameState1010& state, const Restored1010& restored, Vector2Int size)
         for (const Vector2Int offset : offsets) at(anchor + offset) = restored.colors[slot] + 1;
         BlocksRules::FullLines(size, occupied, cleared);
         for (const Vector2Int c : cleared) at(c) = 0;
-        const int before = state.Score();
-        state.AddScore(static_cast<int>(offsets.size() + cleared.size()));
-        FUZZ_CHECK(state.Score() >= before && state.TopScore() >= state.Score());
+        fuzz::AddScoreChecked(state, static_cast<int>(offsets.size() + cleared.size()));
     }
 }
 

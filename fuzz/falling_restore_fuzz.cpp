@@ -7,6 +7,7 @@
 #include "core/state/counter_limits.h"
 #include "core/state/game_state_2048_bricks.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/score_check.h"
 #include "games/countdown/count_down_rule_set.h"
 #include "games/falling/falling_merge_rule_sets.h"
 #include "games/falling_loop/falling_simulation.h"
@@ -66,9 +67,7 @@ void PlayOn(GameState2048Bricks& state, const RestoredFallingGame& restored, Vec
         field.Set(landed, number);
         const FallingSimulation::Outcome outcome = field.Resolve(landed);
         FUZZ_CHECK(outcome.score >= 0 && outcome.stars >= 0);
-        const int before = state.Score();
-        state.AddScore(outcome.score);
-        FUZZ_CHECK(state.Score() >= before && state.TopScore() >= state.Score());
+        fuzz::AddScoreChecked(state, outcome.score);
         CheckCells(field, rules);
 
         falling = {(falling.x + 1) % size.x, size.y - 1};

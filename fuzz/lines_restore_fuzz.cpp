@@ -8,6 +8,7 @@
 #include "core/state/stored_field.h"
 #include "fuzz/field_play.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/score_check.h"
 #include "games/get11/get11_rules.h"
 #include "games/lines/lines_rules.h"
 
@@ -49,9 +50,7 @@ void PlayOn(GameState& state, std::vector<int> field, Vector2Int size, const Gam
         const int merged = game.merged(number, size.x * size.y);
         FUZZ_CHECK(merged >= number && merged <= game.largest);
         fuzz::CellOf(field, size, cell) = merged;
-        const int before = state.Score();
-        state.AddScore(merged);
-        FUZZ_CHECK(state.Score() >= before && state.TopScore() >= state.Score());
+        fuzz::AddScoreChecked(state, merged);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/state/game_state_merged.h"
 #include "fuzz/field_play.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/score_check.h"
 #include "games/merged/merged_rules.h"
 #include "games/merged/restored_merged.h"
 
@@ -60,9 +61,7 @@ void PlayOn(GameStateMerged& state, const RestoredMerged& restored, Vector2Int s
     }
     fuzz::MergeGroups(field, size, BricksToMerge, Rounds, [&](Vector2Int cell, int number) {
         const int merged = number + 1;
-        const int before = state.Score();
-        state.AddScore(merged);
-        FUZZ_CHECK(state.Score() >= before && state.TopScore() >= state.Score());
+        fuzz::AddScoreChecked(state, merged);
         if (merged <= MergedRules::MaxNumber) {
             at(cell) = merged;
             return;

@@ -6,6 +6,7 @@
 // scored as the game scores it (rings counted × lines), without overflow or wrap.
 #include "core/state/game_state_rings.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/score_check.h"
 #include "games/rings/restored_rings.h"
 
 #include <algorithm>
@@ -63,9 +64,7 @@ void PlayOn(GameStateRings& state, const RestoredRings& restored, Vector2Int siz
                         ++count;
                         slot = RingsRules::EmptySlot;
                     }
-    const int before = state.Score();
-    state.AddScore(count * static_cast<int>(lines.size()));
-    FUZZ_CHECK(state.Score() >= before && state.TopScore() >= state.Score());
+    fuzz::AddScoreChecked(state, count * static_cast<int>(lines.size()));
 }
 
 }  // namespace
