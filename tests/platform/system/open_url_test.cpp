@@ -100,6 +100,10 @@ TEST(OpenUrlTest, AMissingLauncherIsReportedOnceAsAWarning) {
     Log::ClearRecent();
     missing();  // gone again after it had worked: said once more
     EXPECT_EQ(Log::WarningCount(), 1u);
+
+    // The process-wide "already said" state goes back to a working opener, so no later test inherits it.
+    FakeLauncher restored;
+    EXPECT_TRUE(OpenUrl("https://example.com/"));
 }
 
 }  // namespace
