@@ -86,6 +86,7 @@ TEST(OpenUrlTest, AMissingLauncherIsReportedOnceAsAWarning) {
     {
         FakeLauncher launcher;
         ASSERT_TRUE(OpenUrl("https://example.com/"));
+        launcher.WaitForRecord();  // the stand-in ran before its folder goes
     }
     Log::ClearRecent();
     missing();
@@ -96,6 +97,7 @@ TEST(OpenUrlTest, AMissingLauncherIsReportedOnceAsAWarning) {
     {
         FakeLauncher launcher;
         ASSERT_TRUE(OpenUrl("https://example.com/"));
+        launcher.WaitForRecord();  // the stand-in ran before its folder goes
     }
     Log::ClearRecent();
     missing();  // gone again after it had worked: said once more
@@ -104,6 +106,7 @@ TEST(OpenUrlTest, AMissingLauncherIsReportedOnceAsAWarning) {
     // The process-wide "already said" state goes back to a working opener, so no later test inherits it.
     FakeLauncher restored;
     EXPECT_TRUE(OpenUrl("https://example.com/"));
+    restored.WaitForRecord();
 }
 
 }  // namespace
