@@ -1,8 +1,8 @@
 #pragma once
 // Plays the block-placing game by itself, dragging figures as a player would: it presses a slot,
 // moves the finger until the lifted figure's first brick sits over the cell it picked and lets go.
-// It picks the placement that clears the most lines (then the one that touches the most taken
-// cells and edges); when careless, a random placement that fits (PuzzleBot: tiring, its own seed).
+// It takes the planner's placement (PlanBlocksPlacement); when careless, a random placement that fits (PuzzleBot: tiring, its own seed).
+#include "games/blocks1010/blocks_planner.h"
 #include "games/common/puzzle_bot.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -20,15 +20,6 @@ public:
         tiring = 1.0f / 80.0f;
     }
 
-    struct Placement {
-        int slot = -1;
-        Vector2Int anchor;
-        int linesCleared = 0;
-        int contacts = 0;
-    };
-    // The placement that clears most lines; false when no figure fits.
-    static bool BestPlacement(const GameController1010& game, Placement& best);
-
 protected:
     HostedGame* FindGame() override;
     bool Ready() override;
@@ -38,7 +29,7 @@ protected:
 private:
     // The steps of one drag: press the slot, lift the figure, hold it over the cell, let go.
     enum class Step { None, Press, Lift, Hold, Release };
-    bool RandomPlacement(Placement& placement);
+    bool RandomPlacement(BlocksPlacement& placement);
     Vector2 SlotCentre(int slot) const;
     // The canvas point where the first brick of the planned figure must end.
     Vector2 TargetPoint() const;
@@ -46,7 +37,7 @@ private:
     Ref<GameController1010> game;
     Step step = Step::None;
     float timer = 0;
-    Placement planned;
+    BlocksPlacement planned;
     Vector2 finger;
 };
 

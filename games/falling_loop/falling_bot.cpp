@@ -59,33 +59,18 @@ int FallingBot::Plan(const FallingGameController& game) {
         random.seed(seed);
         seeded = true;
     }
-    const Vector2Int size = game.bricksCount;
-    if (!board || board->Size() != size || &board->Rules() != &game.Rules()) {
-        board.emplace(size, game.Rules());
-        planner.emplace(size, game.Rules());
-    }
-    board->Clear();
+    const FallingSimulation& board = moves.Load(game);
     const Vector2Int falling = game.CurrentBrick();
-    int fallingNumber = 0;
-    for (int x = 0; x < size.x; ++x)
-        for (int y = 0; y < size.y; ++y) {
-            int number = 0;
-            if (!game.TryGetNumber({x, y}, number)) continue;
-            if (Vector2Int{x, y} == falling)
-                fallingNumber = number;
-            else
-                board->Set({x, y}, number);
-        }
     const float carelessChance = std::min(1.0f, tiring * static_cast<float>(playedInGame));
-    if (std::uniform_real_distribution<float>(0, 1)(random) < carelessChance) return CarelessColumn(falling);
-    return planner->ChooseColumn(*board, falling, fallingNumber, game.NextNumber());
+    if (std::uniform_real_distribution<float>(0, 1)(random) < carelessChance) return CarelessColumn(board, falling);
+    return moves.BestColumn(game);
 }
 
-int FallingBot::CarelessColumn(Vector2Int falling) {
+int FallingBot::CarelessColumn(const FallingSimulation& board, Vector2Int falling) {
     std::array<int, FallingGameController::Columns> reachable{};
     int count = 0;
-    for (int column = 0; column < std::min(board->Size().x, FallingGameController::Columns); ++column)
-        if (board->CanSteer(falling, column)) reachable[static_cast<std::size_t>(count++)] = column;
+    for (int column = 0; column < std::min(board.Size().x, FallingGameController::Columns); ++column)
+        if (board.CanSteer(falling, column)) reachable[static_cast<std::size_t>(count++)] = column;
     if (count == 0) return falling.x;
     return reachable[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, count - 1)(random))];
 }

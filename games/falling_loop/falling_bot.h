@@ -1,6 +1,6 @@
 #pragma once
 // Plays any falling game by itself, as a player would: when a new brick appears it looks ahead
-// (FallingBotPlanner, by the game's own rules), steers the brick to the column it picked and drops it, through the same
+// (FallingMovePlanner, by the game's own rules), steers the brick to the column it picked and drops it, through the same
 // InputController events the tap controller raises (Move, then Down). It reads the game only through
 // the controller's public view, so it can never do what a player cannot.
 //
@@ -12,12 +12,11 @@
 // It may live anywhere (a long-lived object plays every falling game it meets): it looks the
 // controller up through FallingGameController::Current().
 #include "core/contract/hosted_game.h"
-#include "games/falling_loop/falling_bot_planner.h"
+#include "games/falling_loop/falling_move_planner.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
-#include <optional>
 #include <random>
 
 namespace quillet {
@@ -50,7 +49,7 @@ private:
     static bool IsSteering(const FallingGameController& game);
     int Plan(const FallingGameController& game);
     // A column the brick can reach, picked at random.
-    int CarelessColumn(Vector2Int falling);
+    int CarelessColumn(const FallingSimulation& board, Vector2Int falling);
 
     Ref<FallingGameController> game;
     HostedGame::ChangeWatch gamesChanged;
@@ -60,9 +59,7 @@ private:
     int playedInGame = 0;
     std::mt19937 random;
     bool seeded = false;
-    // Sized to the field and its rules when the bot first meets a game of them.
-    std::optional<FallingBotPlanner> planner;
-    std::optional<FallingSimulation> board;
+    FallingMovePlanner moves;
 };
 
 }  // namespace quillet

@@ -4,6 +4,7 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/input/bot_input.h"
 #include "games/get11/game_controller_get11.h"
+#include "games/get11/get11_planner.h"
 #include "games/get11/get11_rules.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
@@ -19,24 +20,8 @@ HostedGame* Get11Bot::FindGame() {
 
 bool Get11Bot::Ready() { return game->CanPlay(); }
 
-bool Get11Bot::LargestGroup(const GameController_Get11& game, Vector2Int& cell, int& size) {
-    size = 0;
-    static std::vector<Vector2Int> group;  // kept between calls: planning a tap allocates nothing once grown
-    group.reserve(static_cast<std::size_t>(game.bricksCount.x * game.bricksCount.y));
-    for (int x = 0; x < game.bricksCount.x; ++x)
-        for (int y = 0; y < game.bricksCount.y; ++y) {
-            BrickMergePass::GroupAt(game, {x, y}, group);
-            const int cells = static_cast<int>(group.size());
-            if (cells >= Get11Rules::GroupSize && cells > size) {
-                size = cells;
-                cell = {x, y};
-            }
-        }
-    return size > 0;
-}
-
 bool Get11Bot::RandomGroup(Vector2Int& cell) {
-    static std::vector<Vector2Int> candidates, group;  // kept between calls, as in LargestGroup
+    static std::vector<Vector2Int> candidates, group;  // kept between calls, as in the planner
     const auto cells = static_cast<std::size_t>(game->bricksCount.x * game->bricksCount.y);
     candidates.clear();
     candidates.reserve(cells);
@@ -53,7 +38,7 @@ bool Get11Bot::RandomGroup(Vector2Int& cell) {
 
 bool Get11Bot::Plan(bool careless) {
     int size = 0;
-    return careless ? RandomGroup(planned) : LargestGroup(*game, planned, size);
+    return careless ? RandomGroup(planned) : PlanGet11Tap(*game, planned, size);
 }
 
 bool Get11Bot::Act() {

@@ -1,7 +1,7 @@
 #pragma once
-// Plays the get-11 game by itself, through taps on the field as a player would: it taps a brick of
-// the largest group of equal bricks, or when careless a brick of a random group (PuzzleBot: tiring,
-// its own seed).
+// Plays the get-11 game by itself, through taps on the field as a player would: it taps the
+// planner's brick (PlanGet11Tap, of the largest group of equal bricks), or when careless a brick of
+// a random group (PuzzleBot: tiring, its own seed).
 #include "games/common/puzzle_bot.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -16,9 +16,6 @@ public:
         thinkTime = 0.2f;
         tiring = 1.0f / 60.0f;
     }
-
-    // A cell of the largest group (ties: the first found, x-major); false when no group exists.
-    static bool LargestGroup(const GameController_Get11& game, Vector2Int& cell, int& size);
 
 protected:
     HostedGame* FindGame() override;

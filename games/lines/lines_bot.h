@@ -1,9 +1,9 @@
 #pragma once
 // Plays the path-lines game (square or hexagonal) by itself, through taps on the field as a player
-// would: it picks the move that builds the largest group of equal bricks around the cell it sends a
-// brick to, taps the brick and then the cell; when careless, a random brick to a random cell it can
-// reach (PuzzleBot: tiring, its own seed).
+// would: it takes the planner's move (PlanLinesMove), taps the brick and then the cell; when careless,
+// a random brick to a random cell it can reach (PuzzleBot: tiring, its own seed).
 #include "games/common/puzzle_bot.h"
+#include "games/lines/lines_planner.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
@@ -17,13 +17,6 @@ public:
 
     LinesBot() { tiring = 1.0f / 150.0f; }
 
-    struct Move {
-        Vector2Int from, to;
-        int groupSize = 0;  // equal bricks around `to` once the brick is there, itself included
-    };
-    // The move building the largest group; false when no brick can move.
-    static bool BestMove(const GameController& game, Move& best);
-
 protected:
     HostedGame* FindGame() override;
     bool Ready() override;
@@ -31,10 +24,10 @@ protected:
     bool Act() override;
 
 private:
-    bool RandomMove(Move& move);
+    bool RandomMove(LinesMove& move);
 
     Ref<GameController> game;
-    Move planned;
+    LinesMove planned;
     bool brickTapped = false;
     float timer = 0;
 };

@@ -2,6 +2,7 @@
 // plays a whole game to its end through drags.
 #include "core/state/game_ids.h"
 #include "games/blocks1010/blocks_bot.h"
+#include "games/blocks1010/blocks_planner.h"
 #include "games/blocks1010/blocks_scene.h"
 #include "games/blocks1010/game_controller_1010.h"
 #include "tests/games/support/puzzle_fixture.h"
@@ -29,8 +30,8 @@ TEST_F(BlocksBotTest, PlacesTheFigureThatClearsARowWhereItClears) {
     state.SetFigureIndexes({1, 2, 3});
     Store(GameIds::Blocks1010, state);
     GameController1010* game = Build();
-    BlocksBot::Placement best;
-    ASSERT_TRUE(BlocksBot::BestPlacement(*game, best));
+    BlocksPlacement best;
+    ASSERT_TRUE(PlanBlocksPlacement(*game, best));
     EXPECT_EQ(best.slot, 1);
     EXPECT_EQ(best.anchor, (Vector2Int{3, 4}));
     EXPECT_EQ(best.linesCleared, 1);

@@ -1,6 +1,7 @@
 // The get-11 bot taps the largest group, and a tired bot plays a whole game to its end through taps.
 #include "games/get11/game_controller_get11.h"
 #include "games/get11/get11_bot.h"
+#include "games/get11/get11_planner.h"
 #include "games/get11/get11_scene.h"
 #include "tests/games/support/puzzle_fixture.h"
 
@@ -16,7 +17,7 @@ TEST_F(Get11BotTest, ATiredBotPlaysAGameToItsEndThroughTaps) {
     Vector2Int cell;
     int size = 0;
     if (!game->IsGameOver()) {
-        ASSERT_TRUE(Get11Bot::LargestGroup(*game, cell, size));
+        ASSERT_TRUE(PlanGet11Tap(*game, cell, size));
         EXPECT_GE(size, 2);
     }
     auto* bot = CreateObject("Bot")->AddComponent<Get11Bot>();

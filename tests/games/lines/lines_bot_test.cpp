@@ -3,6 +3,7 @@
 #include "core/state/game_ids.h"
 #include "games/lines/game_controller.h"
 #include "games/lines/lines_bot.h"
+#include "games/lines/lines_planner.h"
 #include "games/lines/lines_scene.h"
 #include "tests/games/support/puzzle_fixture.h"
 
@@ -20,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(LinesBotTest, BestMoveCompletesTheLargestGroup) {
+TEST_F(LinesBotTest, ThePlannedMoveCompletesTheLargestGroup) {
     GameState state;
     std::vector<int> field(81, 0);
     // Three 4s in a row with a gap after them, a lone 4 elsewhere, and a pair of 2s.
@@ -29,8 +30,8 @@ TEST_F(LinesBotTest, BestMoveCompletesTheLargestGroup) {
     state.SetField(field);
     Store(GameIds::Lines, state);
     GameController* game = Build();
-    LinesBot::Move move;
-    ASSERT_TRUE(LinesBot::BestMove(*game, move));
+    LinesMove move;
+    ASSERT_TRUE(PlanLinesMove(*game, move));
     EXPECT_EQ(move.from, (V{8, 8}));
     EXPECT_EQ(move.groupSize, 4);
 }

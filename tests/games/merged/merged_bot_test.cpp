@@ -2,8 +2,10 @@
 // group; the most lines), and a tired bot plays a whole game to its end.
 #include "core/state/game_ids.h"
 #include "games/merged/merged_bot.h"
+#include "games/merged/merged_planner.h"
 #include "games/rings/game_controller_rings.h"
 #include "games/rings/rings_bot.h"
+#include "games/rings/rings_planner.h"
 #include "games/rings/rings_scene.h"
 #include "tests/games/merged/merged_fixture.h"
 
@@ -19,8 +21,8 @@ TEST_F(MergedBotTest, ItPlacesThePieceWhereItFormsTheLargestGroup) {
     // The 2 joins the two 2s (three), turned upright beside them; the 5 goes where it fits.
     StoreGame({{V{0, 0}, 2}, {V{0, 1}, 2}, {V{4, 4}, 5}, {V{3, 4}, 5}, {V{4, 3}, 5}}, {2, 1});
     Build();
-    MergedBot::Placement placement;
-    ASSERT_TRUE(MergedBot::ChoosePlacement(*game, placement));
+    MergedPlacement placement;
+    ASSERT_TRUE(PlanMergedPlacement(*game, placement));
     EXPECT_EQ(placement.groupSize, 3);
     const V first = placement.first;
     bool besideTheTwos = false;
@@ -61,8 +63,8 @@ TEST_F(RingsBotTest, ItPutsThePieceWhereItCompletesTheMostLines) {
     state.SetColors(3);
     Store(GameIds::Rings, state);
     GameController_Rings* game = Build();
-    RingsBot::Choice choice;
-    ASSERT_TRUE(RingsBot::ChooseCell(*game, choice));
+    RingsChoice choice;
+    ASSERT_TRUE(PlanRingsCell(*game, choice));
     EXPECT_EQ(choice.cell, (V{0, 0}));
     EXPECT_EQ(choice.lines, 2);
 }
