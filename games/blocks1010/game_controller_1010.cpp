@@ -113,8 +113,8 @@ void GameController1010::SpawnStartingBricks() {
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 0; y < bricksCount.y; ++y) cells.push_back({x, y});
     for (int i = 0; i < BlocksRules::StartingBricks && !cells.empty(); ++i) {
-        const int index = Random::Range(0, static_cast<int>(cells.size()));
-        Spawn(cells[static_cast<std::size_t>(index)], Random::Range(0, maxColorIndex));
+        const int index = Random::Deal().Range(0, static_cast<int>(cells.size()));
+        Spawn(cells[static_cast<std::size_t>(index)], Random::Deal().Range(0, maxColorIndex));
         cells.erase(cells.begin() + index);
     }
 }
@@ -123,9 +123,9 @@ void GameController1010::SpawnNewFigures() {
     figures.assign(figureControllers.size(), -1);
     figureRotations.assign(figureControllers.size(), 0);
     for (std::size_t i = 0; i < figureControllers.size(); ++i) {
-        const int shape = Random::Range(0, Figures1010::Count);
-        const int turns = Random::Range(0, 4);
-        const int color = Random::Range(0, maxColorIndex);
+        const int shape = Random::Deal().Range(0, Figures1010::Count);
+        const int turns = Random::Deal().Range(0, 4);
+        const int color = Random::Deal().Range(0, maxColorIndex);
         SpawnFigure(static_cast<int>(i), shape, 90.0f * static_cast<float>(turns), color);
         figures[i] = shape;
         figureRotations[i] = 90.0f * static_cast<float>(turns);

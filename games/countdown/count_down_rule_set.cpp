@@ -24,7 +24,7 @@ int CountDownRuleSet::StarValue(int number) const { return CountDownRules::StarV
 int CountDownRuleSet::LargestNumber() const { return kMaxBrickNumber; }
 
 int CountDownRuleSet::DrawNumber(int stars) const {
-    return Random::Range(CountDownRules::LowestNewNumber(stars), CountDownRules::HighestNewNumber(stars) + 1);
+    return Random::Deal().Range(CountDownRules::LowestNewNumber(stars), CountDownRules::HighestNewNumber(stars) + 1);
 }
 
 }  // namespace quillet

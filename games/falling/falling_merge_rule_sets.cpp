@@ -24,11 +24,11 @@ int FallingMergeRuleSet::ColorIndexFor(int number) const { return FallingMergeRu
 
 int FallingMergeRuleSet::DrawNumber(int) const {
     return FallingMergeRules::NumberForExponent(
-        Random::Range(FallingMergeRules::LowestExponent, FallingMergeRules::HighestExponent + 1));
+        Random::Deal().Range(FallingMergeRules::LowestExponent, FallingMergeRules::HighestExponent + 1));
 }
 
 void FallingMergeRuleSet::StartingBottomRow(int columns, std::vector<int>& out) const {
-    out = FallingMergeRules::StartingBottomRow(columns, [](int remaining) { return Random::Range(0, remaining); });
+    out = FallingMergeRules::StartingBottomRow(columns, [](int remaining) { return Random::Deal().Range(0, remaining); });
 }
 
 int FallingMergeRuleSet::LargestNumber() const { return FallingMergeRules::LargestNumber; }

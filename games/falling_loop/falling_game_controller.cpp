@@ -203,7 +203,7 @@ void FallingGameController::BringNextBrick() {
     isFalling = false;
     // A draw only for a game whose next cell depends on one, so the others' numbers stay as they were.
     const int draws = Rules().NextCellDraws(bricksCount.x);
-    const int draw = draws > 1 ? Random::Range(0, draws) : 0;
+    const int draw = draws > 1 ? Random::Deal().Range(0, draws) : 0;
     const auto cell = Rules().NextCell(bricksCount, draw,
                                        [this](int column) { return field.Get({column, bricksCount.y - 1}) != nullptr; });
     if (!cell) {

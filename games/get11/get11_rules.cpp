@@ -13,6 +13,6 @@ int LargestNumber(int cells) { return HighestNewNumber(std::numeric_limits<int>:
 
 int MergedNumber(int number, int cells) { return std::min(number, LargestNumber(cells) - 1) + 1; }
 
-int NewNumber(int largestOnField) { return Random::Range(1, HighestNewNumber(largestOnField) + 1); }
+int NewNumber(int largestOnField) { return Random::Deal().Range(1, HighestNewNumber(largestOnField) + 1); }
 
 }  // namespace quillet::Get11Rules

@@ -107,7 +107,7 @@ void GameController::SpawnStartingBricks() {
     for (int x = 0; x < bricksCount.x; ++x)
         for (int y = 0; y < bricksCount.y; ++y) cells.push_back({x, y});
     for (int p = 1; p <= LinesRules::StartingBricks && !cells.empty(); ++p) {
-        const int index = Random::Range(0, static_cast<int>(cells.size()));
+        const int index = Random::Deal().Range(0, static_cast<int>(cells.size()));
         Spawn(cells[static_cast<std::size_t>(index)], 1 << p);
         cells.erase(cells.begin() + index);
     }
@@ -236,7 +236,7 @@ void GameController::DropNext(std::shared_ptr<std::vector<int>> numbers, std::fu
         onComplete();
         return;
     }
-    const Vector2Int cell = empty[static_cast<std::size_t>(Random::Range(0, static_cast<int>(empty.size())))];
+    const Vector2Int cell = empty[static_cast<std::size_t>(Random::Deal().Range(0, static_cast<int>(empty.size())))];
     const int number = numbers->front();
     numbers->erase(numbers->begin());
     NumberedBrick* brick = Spawn(cell, number);

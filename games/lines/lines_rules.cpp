@@ -8,7 +8,7 @@
 
 namespace quillet::LinesRules {
 
-int NewNumber() { return 1 << Random::Range(0, 4); }
+int NewNumber() { return 1 << Random::Deal().Range(0, 4); }
 
 int ColorIndexFor(int number) {
     if (number <= 1) return 0;

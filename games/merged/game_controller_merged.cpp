@@ -204,7 +204,7 @@ void GameController_Merged::SpawnNextBricks(const std::vector<int>* saved) {
     if (!piece) return;
     piece->ResetPosition();
     const int most = std::clamp(nextBrickMaxCount, 1, MergedRules::MaxPieceBricks);
-    int count = saved ? static_cast<int>(saved->size()) : Random::Range(1, most + 1);
+    int count = saved ? static_cast<int>(saved->size()) : Random::Deal().Range(1, most + 1);
     count = std::min(count, most);
     if (count > 1 && !IsCanPlaceBricks(count)) --count;
     if (count <= 0) return;
@@ -225,7 +225,7 @@ void GameController_Merged::SpawnNextBricks(const std::vector<int>* saved) {
                 return std::any_of(piece->bricks.begin(), piece->bricks.end(),
                                    [n](const Ref<MergedBrick>& b) { return b && b->Number() == n; });
             };
-            do number = Random::Range(1, MergedRules::HighestPieceNumber + 1);
+            do number = Random::Deal().Range(1, MergedRules::HighestPieceNumber + 1);
             while (taken(number));
         }
         brick->SetNumber(number);

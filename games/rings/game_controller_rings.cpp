@@ -184,7 +184,7 @@ RingsRules::Slots GameController_Rings::MakeNextSlots() const {
         for (int y = 0; y < bricksCount.y; ++y)
             if (const RingsController* cell = rings.Get({x, y})) mostFree = std::max(mostFree, cell->FreeStates());
     const int m = std::min(mostFree, maxRingsToSpawn);
-    int r = m > 0 ? Random::Range(0, m) : 0;
+    int r = m > 0 ? Random::Deal().Range(0, m) : 0;
 
     std::vector<RingsRules::Slots> candidates;
     const auto collect = [&] {
@@ -202,7 +202,7 @@ RingsRules::Slots GameController_Rings::MakeNextSlots() const {
     // The piece uses the free slots of a cell drawn from those with room, so it fits there at least.
     RingsRules::Slots pattern{RingsRules::EmptySlot, RingsRules::EmptySlot, 1};
     if (m > 0 && !candidates.empty())
-        pattern = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        pattern = candidates[static_cast<std::size_t>(Random::Deal().Range(0, static_cast<int>(candidates.size())))];
 
     std::vector<int> free;
     for (int i = 0; i < RingsRules::SlotCount; ++i)
@@ -212,8 +212,8 @@ RingsRules::Slots GameController_Rings::MakeNextSlots() const {
 
     RingsRules::Slots piece = RingsRules::EmptySlots;
     for (int k = 0; k <= r && !free.empty() && !colors.empty(); ++k) {
-        const std::size_t position = static_cast<std::size_t>(Random::Range(0, static_cast<int>(free.size())));
-        const int color = Probabilities::GetRandomValue(colors, weights, Random::value());
+        const std::size_t position = static_cast<std::size_t>(Random::Deal().Range(0, static_cast<int>(free.size())));
+        const int color = Probabilities::GetRandomValue(colors, weights, Random::Deal().value());
         piece[static_cast<std::size_t>(free[position])] = color;
         const auto drawn = std::find(colors.begin(), colors.end(), color) - colors.begin();
         colors.erase(colors.begin() + drawn);
