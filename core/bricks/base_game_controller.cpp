@@ -6,6 +6,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillet {
@@ -45,6 +46,20 @@ Vector2Int BaseGameController::BrickPositionToCoords(Vector2 position, Vector2 p
     // Half-way between two cells goes up, on either side of the field's edge alike.
     return {static_cast<int>(std::floor((position.x - left - width * pivot.x) / width + 0.5f)),
             static_cast<int>(std::floor((position.y - bottom - height * pivot.y) / height + 0.5f))};
+}
+
+Rect BaseGameController::CellCanvasRect(Vector2Int coords) const {
+    if (!fieldTransform) return {};
+    const RectTransform& field = fieldTransform->transform();
+    const Rect area = field.rect();
+    const Vector2 size = GetBrickSize();
+    const Vector2 pivot = BrickTemplatePivot();
+    // Bricks are placed from the field's lower-left corner by their pivot.
+    const Vector2 placed = GetBrickPosition(static_cast<Vector2>(coords));
+    const Vector2 lowerLeft{area.x + placed.x - size.x * pivot.x, area.y + placed.y - size.y * pivot.y};
+    const Affine world = field.WorldMatrix();
+    const Vector2 a = world.Apply(lowerLeft), b = world.Apply(lowerLeft + size);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 Vector2 BaseGameController::BrickTemplatePivot() const {

@@ -41,6 +41,8 @@ public:
     // `position`: measured from the field rectangle's world corners, rounded to the nearest cell. It
     // may lie outside the field; a dropped piece checks that with IsInside.
     Vector2Int BrickPositionToCoords(Vector2 position, Vector2 pivot) const;
+    // The canvas rectangle of the cell at `coords` (through the field's world transform).
+    Rect CellCanvasRect(Vector2Int coords) const;
 
     // Neighbour rules in the form WaveAlgorithm takes.
     auto Adjacent() const {

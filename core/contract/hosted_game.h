@@ -24,8 +24,13 @@
 //     on that key only while nothing is held, whichever of the two reads the key first.
 //   - A game that draws a screen of its own instead of following the puzzle themes overrides
 //     OwnHudColors(): the host's bar then offers no theme picker and its controls take these colours.
+//   - A game with a move planner overrides OffersMoveHints() (true), WaitsForMove() (true while the
+//     player could make a move: not over, no move resolving) and PlanMoveHint() (the planner's move
+//     for the present board, or none while it waits for no move or has none). Planning a hint must
+//     change nothing in the game, its random numbers included.
 //   - A game whose screen has a backdrop filling it sets `backdrop`: a host that shrinks the game
 //     (behind a popup, a menu or a lock) keeps the backdrop over the whole screen and shrinks the rest.
+#include "core/contract/move_hint.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
@@ -77,6 +82,10 @@ public:
     // Empty for a game that follows the puzzle themes (the host's controls take the theme's colours and
     // offer the theme picker); the colours that sit on the screen of a game that draws its own.
     virtual std::optional<HudColors> OwnHudColors() const { return std::nullopt; }
+    // Move hints (see above); a game without a planner offers none.
+    virtual bool OffersMoveHints() const { return false; }
+    virtual bool WaitsForMove() const { return false; }
+    virtual std::optional<MoveHint> PlanMoveHint() const { return std::nullopt; }
     // The player starts a new game over this one (the pause popup's NEW GAME): the stored game ends
     // here, so the reloaded scene does not pick it up. A puzzle game marks its own stored state over;
     // a frozen (locked) game has none in play, so the game played last keeps its stored game.

@@ -28,7 +28,7 @@ HostedGame* BlocksBot::FindGame() {
 }
 
 bool BlocksBot::Ready() {
-    if (game->CanPlay()) return true;
+    if (game->WaitsForMove()) return true;
     // A drag cut short by the end of the game or a pause is let go where it is.
     if (step == Step::Lift || step == Step::Hold || step == Step::Release) BotInput::Up(finger);
     step = Step::None;

@@ -52,6 +52,9 @@ public:
     int SlotCount() const { return static_cast<int>(figureControllers.size()); }
     const std::shared_ptr<GameState1010>& State() const { return gameState; }
     const std::string& GameId() const override { return gameObject().name(); }
+    bool OffersMoveHints() const override { return true; }
+    bool WaitsForMove() const override;
+    std::optional<MoveHint> PlanMoveHint() const override;
 
 protected:
     void Start() override;

@@ -18,23 +18,19 @@ FallingGameController* FallingBot::Game() {
     return game.Get();
 }
 
-bool FallingBot::IsSteering(const FallingGameController& game) {
-    return game.State() && !game.IsGameOver() && !game.IsAnimating() && !game.IsFalling();
-}
-
 void FallingBot::Update() {
     FallingGameController* current = Game();
     if (!current) return;
     switch (phase) {
         case Phase::Waiting:
-            if (!IsSteering(*current)) return;
+            if (!current->WaitsForMove()) return;
             phase = Phase::Thinking;
             timer = thinkTime;
             return;
         case Phase::Thinking:
             timer -= Time::deltaTime();
             if (timer > 0) return;
-            if (!IsSteering(*current)) {
+            if (!current->WaitsForMove()) {
                 phase = Phase::Waiting;
                 return;
             }

@@ -45,8 +45,6 @@ private:
 
     // The controller of the loaded scene; looked up again only after a hosted game came or went.
     FallingGameController* Game();
-    // A brick is being steered: the player may act.
-    static bool IsSteering(const FallingGameController& game);
     int Plan(const FallingGameController& game);
     // A column the brick can reach, picked at random.
     int CarelessColumn(const FallingSimulation& board, Vector2Int falling);

@@ -72,6 +72,10 @@ public:
     int Score() const override;
     bool IsGameOver() const override;
     const std::string& GameId() const override;
+    bool OffersMoveHints() const override { return true; }
+    // A brick is being steered: the player may act (the bot waits for this too).
+    bool WaitsForMove() const override;
+    std::optional<MoveHint> PlanMoveHint() const override;
 
     // --- read-only view (the bot, the play screen, tests) ---
     Vector2Int CurrentBrick() const { return currentBrick; }

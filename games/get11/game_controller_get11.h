@@ -40,6 +40,9 @@ public:
     int LargestNumber() const;
     const std::shared_ptr<GameState>& State() const { return gameState; }
     const std::string& GameId() const override { return gameObject().name(); }
+    bool OffersMoveHints() const override { return true; }
+    bool WaitsForMove() const override;
+    std::optional<MoveHint> PlanMoveHint() const override;
 
 protected:
     void Start() override;

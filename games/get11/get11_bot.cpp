@@ -18,7 +18,7 @@ HostedGame* Get11Bot::FindGame() {
     return game.Get();
 }
 
-bool Get11Bot::Ready() { return game->CanPlay(); }
+bool Get11Bot::Ready() { return game->WaitsForMove(); }
 
 bool Get11Bot::RandomGroup(Vector2Int& cell) {
     static std::vector<Vector2Int> candidates, group;  // kept between calls, as in the planner

@@ -56,6 +56,9 @@ public:
     std::vector<int> NextNumbers() const;
     const std::shared_ptr<GameState>& State() const { return gameState; }
     const std::string& GameId() const override { return gameObject().name(); }
+    bool OffersMoveHints() const override { return true; }
+    bool WaitsForMove() const override;
+    std::optional<MoveHint> PlanMoveHint() const override;
     // The clickable empty cell over `cell` (the bot presses it), or null.
     GameObject* EmptyCellObject(Vector2Int cell) const;
 

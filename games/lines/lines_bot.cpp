@@ -17,7 +17,7 @@ HostedGame* LinesBot::FindGame() {
     return game.Get();
 }
 
-bool LinesBot::Ready() { return game->CanPlay(); }
+bool LinesBot::Ready() { return game->WaitsForMove(); }
 
 bool LinesBot::RandomMove(LinesMove& move) {
     static std::vector<Vector2Int> movable, reachable;  // kept between calls, as in the planner

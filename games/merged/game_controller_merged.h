@@ -50,6 +50,9 @@ public:
     int Score() const override { return gameState ? gameState->Score() : 0; }
     // The piece is held over the field, by keys or a drag, while the player may act.
     bool HoldsPiece() const override;
+    bool OffersMoveHints() const override { return true; }
+    bool WaitsForMove() const override;
+    std::optional<MoveHint> PlanMoveHint() const override;
     // A drop is being resolved: there is no piece until it is over.
     bool IsResolving() const { return resolving; }
     bool IsAnimating() const { return isAnimating; }

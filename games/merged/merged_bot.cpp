@@ -11,7 +11,7 @@ HostedGame* MergedBot::FindGame() {
 }
 
 bool MergedBot::Ready() {
-    return game->State() && !game->IsGameOver() && !game->IsResolving() && game->PieceCount() > 0;
+    return game->WaitsForMove();
 }
 
 bool MergedBot::Plan(bool careless) {

@@ -57,6 +57,9 @@ public:
     int Score() const override { return gameState ? gameState->Score() : 0; }
     // The piece is held over the field, by keys or a drag, while the player may act.
     bool HoldsPiece() const override;
+    bool OffersMoveHints() const override { return true; }
+    bool WaitsForMove() const override;
+    std::optional<MoveHint> PlanMoveHint() const override;
     // A line clearing runs: no piece is offered.
     bool IsClearing() const { return clearing; }
     int CurrentColorsCount() const { return currentColorsCount; }

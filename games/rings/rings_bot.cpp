@@ -10,7 +10,7 @@ HostedGame* RingsBot::FindGame() {
 }
 
 bool RingsBot::Ready() {
-    return game->State() && !game->IsGameOver() && !game->IsClearing() && game->PieceState().has_value();
+    return game->WaitsForMove();
 }
 
 bool RingsBot::Plan(bool careless) { return PlanRingsCell(*game, planned, careless ? &random : nullptr); }
