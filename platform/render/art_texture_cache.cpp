@@ -62,7 +62,9 @@ ArtTextureCache::Entry* ArtTextureCache::Make(std::string_view name, Vector2Int 
     }
     Entry entry;
     entry.opaque = UnpremultiplyInPlace(*bitmap);
-    entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    // Opaque pixels are the same bytes in the opaque format (its alpha byte unused or 255).
+    entry.texture = SDL_CreateTexture(renderer, entry.opaque ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                      SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!entry.texture) {
         spdlog::error("Texture of {} x {} for art '{}' cannot be made: {}", size.x, size.y, name, SDL_GetError());
         return nullptr;
@@ -119,14 +121,15 @@ SDL_Texture* ArtTextureCache::TintedCopy(Entry& entry, int w, int h, SDL_Color t
         return nullptr;
     }
     const bool steady = seen->asked.Extend(frame);
-    if (!seen->texture && steady) seen->texture = MakeTintedCopy(entry.texture, w, h, tint);
+    if (!seen->texture && steady) seen->texture = MakeTintedCopy(entry.texture, w, h, tint, entry.opaque && tint.a == 255);
     return seen->texture;
 }
 
 // Copies the picture onto a new target without blending and with the tint as colour and alpha
 // modulation, so every pixel of the copy is the multiplied straight-alpha one.
-SDL_Texture* ArtTextureCache::MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint) {
-    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* ArtTextureCache::MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint, bool opaque) {
+    const Uint32 format = opaque ? opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (SDL_SetRenderTarget(renderer, copy) != 0) {

@@ -36,7 +36,10 @@ public:
     };
 
     // `bakeTints`: keep tinted copies (worth it only where modulation is done per pixel on the CPU).
-    ArtTextureCache(SDL_Renderer* renderer, bool bakeTints) : renderer(renderer), bakeTints(bakeTints) {}
+    // `opaqueFormat`: the texture format of pictures without a transparent pixel; the output's own
+    // format lets the software renderer copy them row by row instead of converting every pixel.
+    ArtTextureCache(SDL_Renderer* renderer, bool bakeTints, Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888)
+        : renderer(renderer), bakeTints(bakeTints), opaqueFormat(opaqueFormat) {}
     ~ArtTextureCache();
     ArtTextureCache(const ArtTextureCache&) = delete;
     ArtTextureCache& operator=(const ArtTextureCache&) = delete;
@@ -80,7 +83,7 @@ private:
     Entry* Make(std::string_view name, Vector2Int size);
     static bool ShownSteadily(Entry& entry, Vector2Int size, unsigned long long frame);
     SDL_Texture* TintedCopy(Entry& entry, int w, int h, SDL_Color tint, unsigned long long frame);
-    SDL_Texture* MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint);
+    SDL_Texture* MakeTintedCopy(SDL_Texture* base, int w, int h, SDL_Color tint, bool opaque);
     static void Destroy(const Entry& entry);
     static std::size_t BytesOf(const TextureKey& key, const Entry& entry);
 
@@ -90,6 +93,7 @@ private:
     };
     SDL_Renderer* renderer;
     bool bakeTints;
+    Uint32 opaqueFormat;
     std::unordered_map<TextureKey, Entry, TextureKeyHash, TextureKeyEqual> entries;
     std::unordered_set<std::string, NameHash, std::equal_to<>> failed;
 };

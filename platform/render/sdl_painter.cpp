@@ -4,11 +4,17 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace quillet {
 namespace {
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.w > 0 && outer.h > 0 && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
 
 constexpr unsigned long long kTrimEvery = 120;
 
@@ -64,8 +70,11 @@ bool ModulatesInSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer(renderer), art(renderer, ModulatesInSoftware(renderer)), texts(renderer, fonts), layouts(fonts) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, FontSet& fonts, Uint32 opaqueFormat)
+    : renderer(renderer),
+      art(renderer, ModulatesInSoftware(renderer), opaqueFormat),
+      texts(renderer, fonts),
+      layouts(fonts) {
     vertices.reserve(16);
     indices.reserve(24);
 }
@@ -89,13 +98,13 @@ void SdlPainter::Paint(const DrawList& list, Color clearColor) {
 void SdlPainter::Measure(const DrawList& list, std::vector<ItemBounds>& out) {
     NextFrame();
     out.clear();
-    firstCovers = false;
+    covers.clear();
     for (const auto& item : list.items()) {
         Measured measured;
         measuring = &measured;
         DrawOne(item, list.pixelScale());
         measuring = nullptr;
-        if (out.empty()) firstCovers = measured.coversOutput;
+        covers.push_back(measured.touches == 1 ? measured.cover : SDL_Rect{});
         out.push_back({item.componentKey, item.hash ^ measured.drawn, measured.any ? measured.bounds : SDL_Rect{},
                        measured.exact});
     }
@@ -105,14 +114,21 @@ void SdlPainter::PaintRects(const DrawList& list, std::span<const ItemBounds> bo
                             Color clearColor) {
     const auto& items = list.items();
     const SDL_Color clear = ToSdl(clearColor);
+    const std::size_t count = std::min({items.size(), bounds.size(), covers.size()});
     for (const SDL_Rect& rect : rects) {
         SDL_RenderSetClipRect(renderer, &rect);
-        if (!firstCovers) {
+        // Start at the last item that alone sets every pixel of the rectangle (a backdrop, an opaque
+        // panel): what lies under it, the clear included, would only be drawn over.
+        std::size_t first = count;
+        while (first > 0 && !Contains(covers[first - 1], rect)) --first;
+        if (first == 0) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
             SDL_RenderFillRect(renderer, &rect);
+        } else {
+            --first;
         }
-        for (std::size_t i = 0; i < items.size() && i < bounds.size(); ++i)
+        for (std::size_t i = first; i < count; ++i)
             if (SDL_HasIntersection(&bounds[i].rect, &rect)) DrawOne(items[i], list.pixelScale());
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -139,14 +155,13 @@ void SdlPainter::Touch(const SDL_FRect& dst, bool exact, bool opaque) {
         SDL_UnionRect(&m.bounds, &r, &m.bounds);
     }
     m.exact = m.exact && exact;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    // Whole pixels that reach past every edge: no rounding leaves a row or column uncovered.
+    ++m.touches;
+    // Whole pixels: no rounding leaves a row or column of the rectangle unset.
     const bool whole = dst.x == std::floor(dst.x) && dst.y == std::floor(dst.y) && dst.w == std::floor(dst.w) &&
                        dst.h == std::floor(dst.h);
-    if (opaque && exact && whole && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= static_cast<float>(w) &&
-        dst.y + dst.h >= static_cast<float>(h))
-        m.coversOutput = true;
+    m.cover = opaque && exact && whole ? SDL_Rect{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                                  static_cast<int>(dst.w), static_cast<int>(dst.h)}
+                                       : SDL_Rect{};
 }
 
 void SdlPainter::PaintSome(const DrawList& list, Color clearColor, const std::function<bool(std::size_t)>& draw,

@@ -19,7 +19,8 @@ namespace quillet {
 
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer* renderer, FontSet& fonts);
+    // `opaqueFormat`: see ArtTextureCache.
+    SdlPainter(SDL_Renderer* renderer, FontSet& fonts, Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888);
 
     void Paint(const DrawList& list, Color clearColor);
     // Draws only the items whose index `draw` accepts, within `clip` (output pixels; null: all of it):
@@ -31,8 +32,8 @@ public:
     // (the pictures and text layouts they need are made here, if missing).
     void Measure(const DrawList& list, std::vector<ItemBounds>& out);
     // Draws the frame `Measure` last measured within `rects` only (disjoint), each clipped: every item
-    // that touches a rectangle is drawn into it. The clear is left out where the first item, opaque,
-    // covers the whole output.
+    // that touches a rectangle is drawn into it, from the last item that alone sets all of the
+    // rectangle's pixels (the clear only where none does).
     void PaintRects(const DrawList& list, std::span<const ItemBounds> bounds, std::span<const SDL_Rect> rects,
                     Color clearColor);
 
@@ -46,7 +47,8 @@ private:
         SDL_Rect bounds{};
         bool any = false;
         bool exact = true;
-        bool coversOutput = false;  // one opaque copy or fill over every pixel of the output
+        int touches = 0;
+        SDL_Rect cover{};  // the pixels its one opaque, exact, whole-pixel copy or fill sets (else empty)
         // Of what would be drawn: the caches may give the same item a new picture (made again at a
         // size shown steadily, a tint baked in), which changes pixels but not the item.
         std::uint64_t drawn = 0xCBF29CE484222325ull;
@@ -79,7 +81,9 @@ private:
     std::vector<Vector2> points;  // of a measured sector
     unsigned long long frame = 0;
     Measured* measuring = nullptr;
-    bool firstCovers = false;  // of the frame last measured
+    // Of the frame last measured, per item: the pixels it alone decides (see Measured::cover). Whatever
+    // is drawn before an item that covers a whole damaged rectangle cannot show there.
+    std::vector<SDL_Rect> covers;
 };
 
 }  // namespace quillet

@@ -101,7 +101,11 @@ bool SdlRenderer::Start(const RenderSettings& settings, std::string& error) {
     if (!fonts.Open(settings, error)) return false;
     SDL_RendererInfo info;
     partial = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    paint = std::make_unique<SdlPainter>(renderer, fonts);
+    // A window drawn in software is usually 32-bit without alpha: opaque pictures in that format are
+    // copied onto it without converting each pixel. The bytes of the two formats agree for opaque pixels.
+    const Uint32 windowFormat = window && partial ? SDL_GetWindowPixelFormat(window->sdlWindow()) : 0;
+    const Uint32 opaqueFormat = windowFormat == SDL_PIXELFORMAT_RGB888 ? windowFormat : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    paint = std::make_unique<SdlPainter>(renderer, fonts, opaqueFormat);
     return true;
 }
 

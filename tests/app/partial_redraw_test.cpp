@@ -89,7 +89,9 @@ TEST_P(PartialRedrawTest, EveryComparedFrameEqualsTheWholeRedraw) {
     for (int frame = 1; frame <= GetParam().frames; ++frame) {
         Frame();
         // Every third frame: the partial renderer's pixels carry every frame drawn in between.
-        if (frame % 3 == 0) ASSERT_TRUE(SamePixels()) << GetParam().name;
+        if (frame % 3 == 0) {
+            ASSERT_TRUE(SamePixels()) << GetParam().name;
+        }
     }
     EXPECT_GT(partialFrames, GetParam().frames / 10) << "the partial path was hardly taken";
 }
