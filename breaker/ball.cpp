@@ -6,7 +6,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/world2d/world_space.h"
 #include "platform/engine/easing.h"
-#include "platform/engine/time.h"
 #include "platform/engine/tween.h"
 #include "shell/pool/pool_manager.h"
 
@@ -70,15 +69,15 @@ void Ball::FlyTo(Vector2 target, float seconds) {
     flown = 0;
 }
 
-void Ball::Update() {
+void Ball::FlightStep(float seconds) {
+    if (isReset) return;
     if (flown < 0) {
-        if (isReset) return;
-        airborne += Time::deltaTime();
+        airborne += seconds;
         Rigidbody2D* body = rb.Get();
         if (body && steepening > 0) body->minVerticalSpeed = breaker::MinVerticalSpeed(airborne, steepening);
         return;
     }
-    flown += Time::deltaTime();
+    flown += seconds;
     const float t = flySeconds > 0 ? std::min(flown / flySeconds, 1.0f) : 1.0f;
     WorldSpace::SetPosition(gameObject(), flyFrom + (flyTo - flyFrom) * Evaluate(Ease::OutCubic, t));
     if (t >= 1) BackToPool();

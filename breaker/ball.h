@@ -1,7 +1,9 @@
 #pragma once
 // A ball of a volley. It flies at a constant speed (never nearly flat, see Rigidbody2D, and steeper
-// the longer it is in the air, see breaker::MinVerticalSpeed), does not meet other balls, and is armed by its first collision: only an armed ball is taken back by the
-// floor trigger. The first ball back places the launcher; the others fly to it.
+// the longer it is in the air, see breaker::MinVerticalSpeed), does not meet other balls, and is
+// armed by its first collision: only an armed ball is taken back by the floor trigger. The first ball
+// back places the launcher; the others fly to it. Its clock is the physics step (FlightStep, driven by
+// the launcher), so its path and its way home do not depend on how many steps a frame runs.
 #include "breaker/breaker_layout.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -34,6 +36,8 @@ public:
     void SetData(int damage, Vector2 direction);
     void MoveBall();
     void ReturnBall();
+    // One physics step of `seconds` has run: the floor of its vertical speed rises, or it flies on home.
+    void FlightStep(float seconds);
     bool isArmed() const { return armed; }
 
     void OnCollisionEnter2D(Rigidbody2D& other, const ContactEvent& contact) override;
@@ -43,7 +47,6 @@ public:
 private:
     void Home();
     void FlyTo(Vector2 target, float seconds);
-    void Update() override;
     void BackToPool();
 
     bool armed = false;  // _isDestoryOn

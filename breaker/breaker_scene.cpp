@@ -19,6 +19,7 @@
 #include "breaker/roket.h"
 #include "breaker/set_trigger_pos.h"
 #include "breaker/tilt_camera.h"
+#include "breaker/volley_speed.h"
 #include "core/contract/hosted_game.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
@@ -428,6 +429,19 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     player->returnButton = recall->AddComponent<Button>();
     recall->SetActive(false);
 
+    // The fast-forward badge, under the floor between the rocket and the return-ball buttons.
+    auto* speed = controllers->AddComponent<VolleySpeed>();
+    speed->player = player;
+    drag->volleySpeed = speed;
+    GameObject* badge = Node("SpeedBadge", root, {0, FloorY - 0.6f}, {1.5f, 0.5f});
+    auto* plate = badge->AddComponent<Image>();
+    plate->sprite = "breaker_block";
+    plate->color = {0.98f, 0.8f, 0.3f, 1};
+    plate->raycastTarget = false;
+    speed->badge = badge;
+    speed->badgeText = Label("Text", badge, "", {}, {1.5f, 0.5f}, 34, FieldColor, true);
+    badge->SetActive(false);
+
     BuildEffects(root);
     BuildRocket(root);
     // The target choice lies under the rows: the blocks stay readable over its wash, and presses
@@ -436,6 +450,7 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
 
     auto* game = gameObject->AddComponent<CtrGame>();
     game->board = root;
+    speed->game = game;
     return game;
 }
 

@@ -5,6 +5,7 @@
 #include "breaker/ctr_game.h"
 #include "breaker/guide_line.h"
 #include "breaker/player.h"
+#include "breaker/volley_speed.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -48,6 +49,7 @@ void DragRotation::Aim(Vector2 canvasPoint) {
 }
 
 void DragRotation::OnPointerDown(PointerEventData& eventData) {
+    if (VolleySpeed* speed = volleySpeed.Get()) speed->Press();
     if (!Player::instance() || Locked()) return;
     isInteractable = true;
     Aim(eventData.position);
@@ -59,6 +61,7 @@ void DragRotation::OnDrag(PointerEventData& eventData) {
 }
 
 void DragRotation::OnPointerUp(PointerEventData& /*eventData*/) {
+    if (VolleySpeed* speed = volleySpeed.Get()) speed->Release();
     if (Locked() || !isInteractable) return;
     isInteractable = false;
     if (Player* player = Player::instance()) player->ShotBall();

@@ -2,7 +2,8 @@
 // Aiming: a press on the field (while the turn loop is unlocked) aims the launcher at the pointer,
 // a drag follows it, the release fires. The angle is atan2 of the vector from the launcher to the
 // pointer, less 90° (0 straight up), kept within ±83°; a pointer on the launcher itself gives no
-// direction and is ignored. Keys: Left/Right turn the aim, Space or Enter fires, R recalls.
+// direction and is ignored. Keys: Left/Right turn the aim, Space or Enter fires, R recalls. A press
+// while a volley flies fast-forwards it for as long as it is held (VolleySpeed).
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -13,6 +14,7 @@
 namespace quillet {
 
 class Player;
+class VolleySpeed;
 class WorldSpace;
 
 class DragRotation final : public Component,
@@ -23,6 +25,7 @@ public:
     static constexpr float KeyTurnDegreesPerSecond = 90;
 
     Ref<WorldSpace> worldSpace;  // for pointer → world
+    Ref<VolleySpeed> volleySpeed;
     bool isInteractable = false;
 
     // The aim angle for a pointer at `target` seen from `from`; none for a zero-length vector.

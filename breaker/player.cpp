@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
@@ -44,6 +45,11 @@ void Player::Awake() {
 
 void Player::Start() {
     if (Button* button = returnButton.Get()) returnClick = button->onClick.Subscribe(this, [this] { RequestReturn(); });
+    if (PhysicsScene* scene = PhysicsScene::instance()) stepped = scene->Stepped.Subscribe(this, [this] { Step(); });
+}
+
+int Player::FireSteps() {
+    return static_cast<int>(std::ceil(FireInterval / PhysicsScene::FixedStep - 1e-3f));
 }
 
 void Player::OnDestroy() {
@@ -65,6 +71,10 @@ void Player::SetData(int volley, float launcherX) {
 
 bool Player::HasBallsInFlight() const {
     return firing || std::any_of(activeBall.begin(), activeBall.end(), [](const Ref<Ball>& b) { return bool(b); });
+}
+
+float Player::VolleySeconds() const {
+    return HasBallsInFlight() ? static_cast<float>(volleySteps) * PhysicsScene::FixedStep : 0.0f;
 }
 
 Vector2 Player::AimDirection() const {
@@ -97,37 +107,53 @@ void Player::ShotBall() {
     if (GameObject* picture = center.Get()) picture->SetActive(false);
     shotPosition = nextPosition;
     sinceReturn = 0;
+    volleySteps = 0;
+    ballsFired = 0;
     firing = true;
-    StartSequence(FireRoutine());
+    FireNextBall();
+    StartSequence(VolleyRoutine());
 }
 
-Sequence Player::FireRoutine() {
+void Player::FireNextBall() {
     CtrGame* game = CtrGame::instance();
-    for (int i = 0; i < ballMaxCount; ++i) {
-        if (game) game->ShotSound();
-        GameObject* object = PoolManager::Spawn(selectBall, {}, 0);
-        if (Ball* ball = object ? object->GetComponent<Ball>() : nullptr) {
-            WorldSpace::SetPosition(*object, shotPosition);
-            ballCount = std::max(ballCount - 1, 0);
-            if (BreakerUiPort* ui = Ui()) ui->SetBallCount(ballCount);
-            activeBall.emplace_back(ball);
-            ball->SetData(1, shotDirection);
-        }
-        co_await Wait(FireInterval);
+    if (game) game->ShotSound();
+    ++ballsFired;
+    stepsToNextBall = FireSteps();
+    GameObject* object = PoolManager::Spawn(selectBall, {}, 0);
+    Ball* ball = object ? object->GetComponent<Ball>() : nullptr;
+    if (!ball) return;
+    WorldSpace::SetPosition(*object, shotPosition);
+    ballCount = std::max(ballCount - 1, 0);
+    if (BreakerUiPort* ui = Ui()) ui->SetBallCount(ballCount);
+    activeBall.emplace_back(ball);
+    ball->SetData(1, shotDirection);
+}
+
+void Player::Step() {
+    if (!HasBallsInFlight()) return;
+    ++volleySteps;
+    // The balls already in the air first: a ball that leaves in this step has not flown yet.
+    for (std::size_t i = 0; i < activeBall.size(); ++i)
+        if (Ball* ball = activeBall[i].Get()) ball->FlightStep(PhysicsScene::FixedStep);
+    if (firing && --stepsToNextBall <= 0) {
+        // One interval more after the last ball before the volley counts as fired.
+        if (ballsFired < ballMaxCount)
+            FireNextBall();
+        else
+            firing = false;
     }
-    co_await Wait(FireInterval);
-    firing = false;
+    if (firing || isReturnBall || !HasBallsInFlight()) return;
+    // The watchdog: a volley with no ball back for a long time is recalled (an escaped ball).
+    sinceReturn += PhysicsScene::FixedStep;
+    if (sinceReturn >= breaker::ReturnWatchdogSeconds) RequestReturn();
+}
+
+Sequence Player::VolleyRoutine() {
+    while (firing) co_await NextFrame();
     FadeCount(0);
     while (HasBallsInFlight()) co_await NextFrame();
     activeBall.clear();
     StartSequence(ReadyRoutine(false));
-}
-
-void Player::Update() {
-    // The watchdog: a volley with no ball back for a long time is recalled (an escaped ball).
-    if (firing || !HasBallsInFlight() || isReturnBall) return;
-    sinceReturn += Time::deltaTime();
-    if (sinceReturn >= breaker::ReturnWatchdogSeconds) RequestReturn();
 }
 
 void Player::Forget(const Ball& ball) {
@@ -171,7 +197,8 @@ void Player::ReturnBall() {
 }
 
 Sequence Player::RecallRoutine() {
-    co_await Wait(Ball::RecallSeconds);
+    // The balls fly home on the physics step; the turn ends once the last is back.
+    while (HasBallsInFlight()) co_await NextFrame();
     activeBall.clear();
     SetNextPositionX(nextPosition.x);
     StartSequence(ReadyRoutine(false));

@@ -3,6 +3,10 @@
 // the aim; the first ball back places it for the next turn. At the turn end the pickups collected in
 // the volley fly to it and each adds a ball ("+N" rises). The recall (return-ball button, R key, the
 // watchdog after 10 s without a ball back) brings every ball home at once.
+//
+// A volley runs on the physics step, not on frames: the balls leave, steepen, fly home and are
+// watched for in whole steps, so a volley played fast-forward (more steps per frame) ends exactly as
+// it would at normal speed.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
@@ -25,6 +29,8 @@ class Player final : public Component, public CurrentInstance<Player> {
 public:
     static constexpr int BallPoolSize = 50;
     static constexpr float FireInterval = 0.035f;
+    // FireInterval in physics steps, rounded up: the next ball leaves once that many steps have run.
+    static int FireSteps();
 
     Ref<GuideLine> guideLine;
     Ref<GameObject> center;  // the launcher's ball picture, shown while aiming
@@ -55,21 +61,26 @@ public:
     void ShowAim(bool shown);
 
     bool HasBallsInFlight() const;
+    // Game seconds since the volley in flight was fired (whole physics steps); 0 between volleys.
+    float VolleySeconds() const;
     // The direction of the aim (unit vector) and its angle in degrees (0 straight up).
     Vector2 AimDirection() const;
     float AimAngle() const;
     void SetAimAngle(float degrees);
-    // A ball went back to its pool.
+    // A ball went back to its pool: the watchdog starts again.
     void Forget(const Ball& ball);
 
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
-    Sequence FireRoutine();
+    // One physics step of the volley: the balls in the air move on, the next ball leaves when due,
+    // the watchdog counts.
+    void Step();
+    void FireNextBall();
+    Sequence VolleyRoutine();
     Sequence RecallRoutine();
     Sequence ReadyRoutine(bool forContinue);
     void FadeCount(float alpha);
@@ -80,8 +91,12 @@ private:
     Vector2 shotDirection{0, 1};
     bool firing = false;
     bool readying = false;
+    int ballsFired = 0;
+    int stepsToNextBall = 0;
+    int volleySteps = 0;
     float sinceReturn = 0;
     Connection returnClick;
+    Connection stepped;
 };
 
 }  // namespace quillet

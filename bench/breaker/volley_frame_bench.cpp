@@ -1,6 +1,7 @@
 // Whole software-rendered frames at 540 x 960 of the brick-breaker mode while a 300-ball volley is in
-// flight (budget: ≤ 1.6 × the baseline), against the bare SDL frame of 200 rectangles measured in the
-// same run. A frame is the world's step (physics, aim, tweens) and the drawing.
+// flight (budget at x1: ≤ 1.6 × the baseline), against the bare SDL frame of 200 rectangles measured
+// in the same run, at normal speed and fast-forward x2 and x3 (two and three physics steps a frame).
+// A frame is the world's steps (physics, aim, tweens) and the drawing.
 #include "bench/breaker/started_breaker_game.h"
 #include "bench/common/median.h"
 #include "bench/common/software_baseline.h"
@@ -9,11 +10,13 @@
 #include "breaker/ctr_game.h"
 #include "breaker/ctr_block.h"
 #include "breaker/player.h"
+#include "breaker/volley_speed.h"
 #include "platform/art/art_library.h"
 #include "platform/art/builtin/builtin_art.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/time.h"
 #include "platform/engine/world.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/ui/ui_root.h"
@@ -41,10 +44,14 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
     }
     StartBreakerGame(world, 3);
     LoadBigVolley(40);
+    const auto speed = static_cast<int>(state.range(0));
+    // The speed is the benchmark's, not the mode's own.
+    if (auto* own = FindObjectOfType<VolleySpeed>()) own->SetEnabled(false);
+    Time::SetFastForward(static_cast<float>(speed));
     Player* player = Player::instance();
     player->ShotBall();
-    // Fired over 10.5 s; measure once most of the volley flies.
-    for (int i = 0; i < 60 * 8; ++i) {
+    // Fired over 10.5 s of game time; measure once most of the volley flies.
+    for (int i = 0; i < 60 * 8 / speed; ++i) {
         world.Step(1.0f / 60);
         renderer->Render(world);
     }
@@ -65,7 +72,7 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
     state.counters["ratio_to_baseline"] = baseline > 0 ? median / baseline : 0;
     state.counters["balls_in_flight"] = static_cast<double>(player->activeBall.size());
 }
-BENCHMARK(BM_BreakerVolleyFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(BM_BreakerVolleyFrame)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
 
 }  // namespace
 }  // namespace quillet::bench

@@ -236,7 +236,7 @@ void World::AdvanceTime(float realSeconds) {
     const float dt = std::clamp(realSeconds, 0.0f, clock.maximumDeltaTime);
     ++clock.frameCount;
     clock.unscaledDeltaTime = dt;
-    clock.deltaTime = dt * clock.timeScale;
+    clock.deltaTime = dt * clock.timeScale * clock.fastForward;
     clock.unscaledTime += dt;
     clock.time += clock.deltaTime;
     clock.realtimeSinceStartup += realSeconds;

@@ -4,6 +4,7 @@
 #include "breaker/button_rocket.h"
 #include "breaker/drag_rotation.h"
 #include "breaker_fixture.h"
+#include "platform/engine/time.h"
 #include "platform/physics/rigidbody2d.h"
 #include "profile/game_data.h"
 #include "tests/case_name.h"
@@ -170,12 +171,10 @@ TEST_P(EmptyField, AnyShotComesBackWithinFourSeconds) {
     Player* player = Player::instance();
     player->SetAimAngle(GetParam());
     player->ShotBall();
-    int frames = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        ++frames;
-        return !player->HasBallsInFlight();
-    }, 60 * 20));
-    EXPECT_LT(static_cast<float>(frames) * FrameTime, 4.0f) << GetParam() << " degrees";
+    // Game time: a long volley runs fast-forward, more than a frame's time per frame.
+    const float start = Time::time();
+    ASSERT_TRUE(RunUntil([&] { return !player->HasBallsInFlight(); }, 60 * 20));
+    EXPECT_LT(Time::time() - start, 4.0f) << GetParam() << " degrees";
     EXPECT_FALSE(player->isReturnBall) << "recalled by the watchdog";
     ASSERT_TRUE(RunUntil([this] { return !game->IsLock(); }));
     EXPECT_EQ(game->turnCount, 2);
@@ -203,12 +202,9 @@ TEST_P(FlatBall, ComesBackOrIsRecalled) {
     if (GetParam().minVerticalSpeed == 0) ball->steepening = 0;
     body->MovePosition({0, -2});
     body->SetVelocity({breaker::BallSpeed, 0});  // a flat loop between the side walls
-    int frames = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        ++frames;
-        return !game->IsLock();
-    }, 60 * 20));
-    const float seconds = static_cast<float>(frames) * FrameTime;
+    const float start = Time::time();
+    ASSERT_TRUE(RunUntil([&] { return !game->IsLock(); }, 60 * 20));
+    const float seconds = Time::time() - start;
     EXPECT_EQ(game->turnCount, 2);
     if (GetParam().byWatchdog)
         EXPECT_GE(seconds, breaker::ReturnWatchdogSeconds);
