@@ -21,6 +21,7 @@
 #include "platform/system/quit_request.h"
 #include "platform/ui/event_system.h"
 #include "shell/lifetime/app_lifetime.h"
+#include "shell/locale/player_locale.h"
 #include "shell/util/hand_cursor.h"
 
 #include <chrono>
@@ -225,6 +226,8 @@ int RunApp(const AppOptions& options) {
 #endif
     PlayerPrefs::Use(std::move(store));
     Settings::Use(Settings::Load());
+    SetLocaleOverrides({options.language, options.textSize});
+    ApplyPlayerLocale();
     // The random source keeps 32 bits: a longer seed is folded in, and seeds below 2^32 stay as they were.
     if (options.seed) Random::InitState(static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32)));
 

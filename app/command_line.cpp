@@ -3,6 +3,7 @@
 #include "app/breaker_play.h"
 #include "app/command_line_numbers.h"
 #include "core/hosting/game_preset.h"
+#include "platform/i18n/languages.h"
 
 #include <CLI/CLI.hpp>
 
@@ -65,6 +66,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     for (const GamePreset& preset : LoadGamePresets()) games.push_back(preset.name);
     games.emplace_back(BreakerPlayGame);  // hosted outside the presets
     cli.add_option("--game", o.game, "Host this game in the play scene (--bot plays it)")->check(CLI::IsMember(games));
+    std::vector<std::string> languages;
+    for (const GameLanguage& language : GameLanguages()) languages.emplace_back(language.code);
+    cli.add_option("--lang", o.language, "Speak this language this run, not the chosen or the system's one")
+        ->envname("QUILLET_LANG")
+        ->check(CLI::IsMember(languages));
+    cli.add_option("--text-size", o.textSize, "Texts at this size this run, in percent")
+        ->envname("QUILLET_TEXT_SIZE")
+        ->check(CLI::IsMember({100, 125, 150}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -21,6 +21,8 @@ struct AppOptions {
     bool notifications = false;
     bool fullscreen = false;
     std::string game;  // --game: the identifier of the game the play scene hosts
+    std::string language;  // --lang: a language code for this run, or empty
+    int textSize = 0;      // --text-size: percent for this run, or 0
 };
 
 // Parses argv into options. Returns an exit status when the program should stop now (--help and

@@ -13,10 +13,11 @@ target_link_options(quillet PRIVATE
   # start with a dollar sign, which no command line keeps).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/sdl_audio_functions.json
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${QUILLET_LOCALE_BUILD_DIR}@/locale"
   "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
   "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
 file(GLOB_RECURSE preloaded CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-set_property(TARGET quillet APPEND PROPERTY LINK_DEPENDS ${preloaded})
+set_property(TARGET quillet APPEND PROPERTY LINK_DEPENDS ${preloaded} ${mo_files})
 
 # The icon tool runs under node at build time, on the host's files.
 add_executable(quillet_make_icons ${PROJECT_SOURCE_DIR}/desktop/make_icons.cpp)

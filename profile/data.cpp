@@ -3,6 +3,9 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/settings/settings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillet {
 
 const std::string& Data::url_app() { return Settings::Current().addresses.storePage; }
@@ -13,6 +16,15 @@ float Data::VolumeEffect() { return PlayerPrefs::GetFloat(Key::VolumeEffect, 1.0
 void Data::SetVolumeEffect(float value) { PlayerPrefs::SetFloat(Key::VolumeEffect, value); }
 float Data::VolumeMusic() { return PlayerPrefs::GetFloat(Key::VolumeMusic, 1.0f); }
 void Data::SetVolumeMusic(float value) { PlayerPrefs::SetFloat(Key::VolumeMusic, value); }
+
+std::string Data::Language() { return PlayerPrefs::GetString(Key::Language); }
+void Data::SetLanguage(std::string_view code) { PlayerPrefs::SetString(Key::Language, code); }
+
+int Data::TextSize() {
+    const int stored = PlayerPrefs::GetInt(Key::TextSize, 100);
+    return std::ranges::find(kTextSizes, stored) != std::end(kTextSizes) ? stored : 100;
+}
+void Data::SetTextSize(int percent) { PlayerPrefs::SetInt(Key::TextSize, percent); }
 
 std::string Data::GetSystemLanguageLetter() { return std::string(LanguageLetter(GetSystemLanguage())); }
 

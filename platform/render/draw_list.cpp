@@ -8,6 +8,7 @@
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_scale.h"
 
 #include <string_view>
 
@@ -68,6 +69,7 @@ void HashItem(Hasher& h, const DrawItem& item) {
         h.Add(text->resizeTextMaxSize);
         h.Add(text->lineSpacing);
         h.Add(text->showCaret);
+        h.Add(TextScale::Current());
     }
 }
 

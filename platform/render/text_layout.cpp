@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace quillet {
 namespace {
@@ -79,8 +81,14 @@ public:
             widest = std::max(widest, l.width);
         }
         totalHeight = height;
+        widestLine = widest;
         return !brokeWord && height <= in.boxHeight + 0.5f && widest <= in.boxWidth + 0.5f;
     }
+
+    // After a Run: no word was broken and no line is wider than the box (a box without width has room).
+    bool FitsWidth() const { return !brokeWord && (in.boxWidth <= 0 || widestLine <= in.boxWidth + 0.5f); }
+    float Height() const { return totalHeight; }
+    float FirstLineSkip() const { return lines.empty() ? 0 : lines.front().skip; }
 
     void Emit(TextLayout& out) {
         out.segments.clear();
@@ -233,31 +241,76 @@ private:
     std::vector<Placed> placed;
     std::vector<Line> lines;
     std::size_t lineStart = 0;
-    float k = 1, x = 0, totalHeight = 0;
+    float k = 1, x = 0, totalHeight = 0, widestLine = 0;
     bool brokeWord = false;
 };
 
 }  // namespace
 
-void LayOutText(const TextLayoutInput& input, FontMetrics& metrics, TextLayout& out) {
-    Layouter layouter(input, metrics);
-    if (!input.bestFit || input.fontSize <= 0) {
-        layouter.Run(1);
-        layouter.Emit(out);
-        return;
-    }
-    // The largest whole size in [min, max] that fits; the smallest when none does.
-    int lo = std::max(1, input.bestFitMin), hi = std::max(lo, input.bestFitMax), best = lo;
+namespace {
+
+// The largest whole size in [lo, hi] (reference units) for which `fits` holds, or nullopt.
+template <class Fits>
+std::optional<int> LargestFitting(int lo, int hi, Fits fits) {
+    std::optional<int> best;
     while (lo <= hi) {
-        const int mid = (lo + hi) / 2;
-        if (layouter.Run(static_cast<float>(mid) / input.fontSize)) {
+        const int mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
             best = mid;
             lo = mid + 1;
         } else {
             hi = mid - 1;
         }
     }
-    layouter.Run(static_cast<float>(best) / input.fontSize);
+    return best;
+}
+
+// A text may shrink to this share of its designed size when even that does not fit across its box.
+constexpr float kSmallestShrink = 0.5f;
+
+}  // namespace
+
+void LayOutText(const TextLayoutInput& input, FontMetrics& metrics, TextLayout& out) {
+    Layouter layouter(input, metrics);
+    const float scale = input.textScale > 0 ? input.textScale : 1.0f;
+    if (input.fontSize <= 0) {
+        layouter.Run(1);
+        layouter.Emit(out);
+        return;
+    }
+    const auto factor = [&](int size) { return static_cast<float>(size) / input.fontSize; };
+    if (input.bestFit) {
+        // The largest whole size in [min, max × text size] that fits; the smallest when none does.
+        const int lo = std::max(1, input.bestFitMin);
+        const int hi = std::max(lo, static_cast<int>(std::lround(static_cast<float>(input.bestFitMax) * scale)));
+        const int best = LargestFitting(lo, hi, [&](int size) { return layouter.Run(factor(size)); }).value_or(lo);
+        layouter.Run(factor(best));
+        layouter.Emit(out);
+        return;
+    }
+    // Other texts are drawn at their size × the text size while they fit across their box and, when
+    // they wrap onto more lines, down it (one line may stand taller than its box, as designed). One
+    // that does not fit shrinks, down to its designed size, or below it when even that is too wide.
+    layouter.Run(1);
+    const bool designedWidthOk = layouter.FitsWidth();
+    const float allowedHeight =
+        input.boxHeight > 0 ? std::max(input.boxHeight, layouter.FirstLineSkip()) : std::numeric_limits<float>::max();
+    if (scale == 1 && designedWidthOk) {
+        layouter.Emit(out);
+        return;
+    }
+    const auto fits = [&](int size) {
+        layouter.Run(factor(size));
+        return layouter.FitsWidth() && layouter.Height() <= allowedHeight + 0.5f;
+    };
+    const int designed = static_cast<int>(std::lround(input.fontSize));
+    const int wanted = std::max(1, static_cast<int>(std::lround(input.fontSize * scale)));
+    const int smallest =
+        designedWidthOk ? std::min(designed, wanted)
+                        : std::max(1, static_cast<int>(std::lround(input.fontSize * kSmallestShrink)));
+    int size = wanted;
+    if (!fits(wanted)) size = LargestFitting(smallest, wanted - 1, fits).value_or(smallest);
+    layouter.Run(factor(size));
     layouter.Emit(out);
 }
 

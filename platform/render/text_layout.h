@@ -1,6 +1,8 @@
 #pragma once
 // Lays a text out in its box: rich-text runs broken into lines (at spaces, or inside a word longer
-// than the line), aligned, optionally shrunk to fit (best fit) and cut to the box height (truncate).
+// than the line), at the player's text size, aligned, optionally shrunk to fit (best fit) and cut to
+// the box height (truncate). A text too wide for its box, or grown past it by the text size, shrinks
+// until it fits (see LayOutText).
 // Everything is in output pixels, measured from the box's top-left corner, y down.
 #include "platform/engine/math.h"
 #include "platform/render/font_set.h"
@@ -24,6 +26,7 @@ struct TextLayoutInput {
     int bestFitMin = 10, bestFitMax = 40;
     float lineSpacing = 1;
     float pixelScale = 1;  // output pixels per reference unit
+    float textScale = 1;   // the player's text size (TextScale)
     float boxWidth = 0, boxHeight = 0;  // pixels
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/text_layout_cache.h"
 
 #include "platform/ui/text.h"
+#include "platform/ui/text_scale.h"
 
 #include <cmath>
 
@@ -20,6 +21,7 @@ TextLayoutInput TextLayoutCache::InputFor(const Text& text, float pixelScale, fl
     in.bestFitMax = text.resizeTextMaxSize;
     in.lineSpacing = text.lineSpacing;
     in.pixelScale = pixelScale;
+    in.textScale = TextScale::Current();
     in.boxWidth = boxWidth;
     in.boxHeight = boxHeight;
     return in;
@@ -28,7 +30,7 @@ TextLayoutInput TextLayoutCache::InputFor(const Text& text, float pixelScale, fl
 bool TextLayoutCache::SameLook(const TextLayoutInput& a, const TextLayoutInput& b) {
     return a.richText == b.richText && a.fontSize == b.fontSize && a.bold == b.bold && a.alignment == b.alignment &&
            a.wrap == b.wrap && a.truncate == b.truncate && a.bestFit == b.bestFit && a.bestFitMin == b.bestFitMin &&
-           a.bestFitMax == b.bestFitMax && a.lineSpacing == b.lineSpacing && a.pixelScale == b.pixelScale &&
+           a.bestFitMax == b.bestFitMax && a.lineSpacing == b.lineSpacing && a.pixelScale == b.pixelScale && a.textScale == b.textScale &&
            a.boxWidth == b.boxWidth && a.boxHeight == b.boxHeight;
 }
 

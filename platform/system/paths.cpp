@@ -8,6 +8,9 @@
 #ifndef QUILLET_ASSETS_DIR
 #define QUILLET_ASSETS_DIR "assets"
 #endif
+#ifndef QUILLET_LOCALE_DIR
+#define QUILLET_LOCALE_DIR "locale"
+#endif
 
 namespace quillet {
 namespace {
@@ -84,6 +87,11 @@ std::filesystem::path Paths::AssetsDir() {
     if (value && *value) return value;
     static const std::filesystem::path installed = InstalledAssetsDir();
     return installed.empty() ? std::filesystem::path(QUILLET_ASSETS_DIR) : installed;
+}
+
+std::filesystem::path Paths::LocaleDir() {
+    static const std::filesystem::path installed = InstalledAssetsDir();
+    return installed.empty() ? std::filesystem::path(QUILLET_LOCALE_DIR) : installed / "locale";
 }
 
 }  // namespace quillet

@@ -26,6 +26,9 @@ public:
     // $QUILLET_ASSETS when set, else <prefix>/share/quillet when the program runs from <prefix>/bin,
     // else the assets folder the build was configured with.
     static std::filesystem::path AssetsDir();
+    // The compiled message catalogues: <prefix>/share/quillet/locale for an installed game, else
+    // the folder the build compiles them into.
+    static std::filesystem::path LocaleDir();
 };
 
 }  // namespace quillet

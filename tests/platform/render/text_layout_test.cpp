@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace quillet {
 namespace {
 
@@ -39,13 +41,51 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBreaksWordsLongerThanTheLine) {
     EXPECT_EQ(Texts(layout), (std::vector<std::string>{"one two", "three"}));
     EXPECT_FLOAT_EQ(layout.segments[1].y - layout.segments[0].y, 25);
 
-    LayOutText(Box("abcdefghijk", 50, 200), font, layout);
-    EXPECT_EQ(Texts(layout), (std::vector<std::string>{"abcde", "fghij", "k"}));
+    // A word longer than the line shrinks first; at half its size it still does not fit, so it breaks.
+    LayOutText(Box("abcdefghijklmnopqrstu", 50, 200), font, layout);
+    EXPECT_FLOAT_EQ(layout.fontSize, 10);
+    EXPECT_EQ(Texts(layout), (std::vector<std::string>{"abcdefghij", "klmnopqrst", "u"}));
 
-    auto overflow = Box("one two three", 80, 200);
+    auto overflow = Box("one two three", 0, 200);  // a box without width never wraps
     overflow.wrap = false;
     LayOutText(overflow, font, layout);
     EXPECT_EQ(Texts(layout), (std::vector<std::string>{"one two three"}));
+}
+
+// The text size grows a text while it fits; what does not fit shrinks back, to the designed size
+// unless even that is too wide (a longer translation), then as far as half of it.
+TEST(TextLayoutTest, TextSizeGrowsTextsThatFitAndShrinksTextsThatDoNot) {
+    const struct {
+        const char* what;
+        const char* text;
+        float width, height;
+        bool wrap;
+        float textScale;
+        float fontSize;  // the size laid out (designed: 20)
+        int lines;
+    } cases[] = {
+        {"room to grow", "PLAY", 200, 100, true, 1.5f, 30, 1},
+        {"grows until the width is full", "ABCDEFGHIJ", 120, 100, false, 1.5f, 24, 1},
+        {"one line may stand taller than its box", "PLAY", 200, 10, true, 1.5f, 20, 1},
+        {"wrapped lines stay inside the box", "one two three", 100, 60, true, 1.5f, 24, 2},
+        {"the designed size is kept when lines already overflow", "a b c d", 10, 30, true, 1.25f, 20, 4},
+        {"too wide at the designed size shrinks", "Einstellungen", 100, 40, false, 1, 15, 1},
+        {"a long word shrinks rather than break", "Bestenliste", 100, 40, true, 1.5f, 18, 1},
+        {"no further than half", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 100, 40, false, 1, 10, 1},
+        {"a box without height has room", "one two three four", 100, 0, true, 1.5f, 30, 4},
+    };
+    FixedFont font;
+    TextLayout layout;
+    for (const auto& c : cases) {
+        auto in = Box(c.text, c.width, c.height);
+        in.wrap = c.wrap;
+        in.textScale = c.textScale;
+        LayOutText(in, font, layout);
+        EXPECT_FLOAT_EQ(layout.fontSize, c.fontSize) << c.what;
+        std::set<float> tops;
+        for (const auto& segment : layout.segments) tops.insert(segment.y);
+        EXPECT_EQ(static_cast<int>(tops.size()), c.lines) << c.what;
+    }
 }
 
 TEST(TextLayoutTest, LineBreaksAndAlignment) {
@@ -102,6 +142,14 @@ TEST(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
     in.boxWidth = 10;  // nothing fits: the smallest size
     LayOutText(in, font, layout);
     EXPECT_FLOAT_EQ(layout.fontSize, 4);
+
+    in.boxWidth = 100;
+    in.textScale = 1.5f;  // the largest size grows with the text size, and the text still fits
+    LayOutText(in, font, layout);
+    EXPECT_FLOAT_EQ(layout.fontSize, 20);
+    in.boxWidth = 1000;
+    LayOutText(in, font, layout);
+    EXPECT_FLOAT_EQ(layout.fontSize, 60);
 }
 
 TEST(TextLayoutTest, TruncateDropsLinesBelowTheBox) {
