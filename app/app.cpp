@@ -39,6 +39,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What a frame spends on music made in slices (the browser's): with the piece that passes it, under
+// 2 ms, which a 60 Hz frame affords beside the game's own work.
+constexpr auto kMusicSliceBudget = std::chrono::microseconds(1500);
+
 #ifdef __EMSCRIPTEN__
 constexpr bool kBrowser = true;
 #else
@@ -91,6 +95,7 @@ public:
         world.RunFrame();
         UpdatePlatformServices(world.time().unscaledDeltaTime);
         AudioSystem::Update(world.time().unscaledDeltaTime);
+        AudioClips::MakeMusicSlice(kMusicSliceBudget);
         PlayerPrefs::Store().CommitIfDirty();
         const bool drew = display.Present(world);
         report.FrameWork(MicrosSince(frameStart));

@@ -19,6 +19,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
 
   Module.canvas = canvas;
+  // A few of the game's switches from the page's address (?game=ID&bot&seed=N&scene=NAME), so a
+  // test can host a game and let its bot play; the game checks their values as on a command line.
+  const query = new URLSearchParams(location.search);
+  Module.arguments = [];
+  ['game', 'seed', 'scene'].forEach(function (name) {
+    if (query.has(name)) Module.arguments.push('--' + name, query.get(name));
+  });
+  if (query.has('bot')) Module.arguments.push('--bot');
   Module.setStatus = function (status) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status || '');
     if (progress) bar.style.width = (100 * Number(progress[1]) / Math.max(1, Number(progress[2]))) + '%';

@@ -1,12 +1,14 @@
 #include "platform/audio/audio_clips.h"
 
-#include "platform/audio/music_cache.h"
+#include "platform/audio/music_making.h"
 #include "platform/audio/synth/effect_synth.h"
 #include "platform/audio/synth/song_synth.h"
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <future>
 #include <optional>
 #include <string>
@@ -21,16 +23,10 @@ struct NameHash {
 };
 
 using ClipCache = std::unordered_map<std::string, std::shared_ptr<const AudioClip>, NameHash, std::equal_to<>>;
-// A clip and how it was made. Worker threads never log (the logger may be gone when a worker
-// outlives main at exit): the main thread reports for them when it takes the clip.
-struct MadeClip {
-    std::shared_ptr<const AudioClip> clip;
-    double milliseconds = 0.0;
-    bool fromCache = false;
-    std::string cacheError;  // a made track could not be kept
-};
-
 using PendingClips = std::unordered_map<std::string, std::future<MadeClip>, NameHash, std::equal_to<>>;
+// Tracks made on the main thread a slice a frame, the one asked for last first: it is the one the
+// game is about to play.
+using SlicedClips = std::deque<std::pair<std::string, MusicMaking>>;
 
 ClipCache& Cache() {
     static ClipCache cache;
@@ -43,6 +39,15 @@ PendingClips& Pending() {
     return pending;
 }
 
+SlicedClips& Sliced() {
+    static SlicedClips sliced;
+    return sliced;
+}
+
+SlicedClips::iterator FindSliced(std::string_view soundName) {
+    return std::find_if(Sliced().begin(), Sliced().end(), [&](const auto& entry) { return entry.first == soundName; });
+}
+
 bool IsKnown(std::string_view soundName) {
     return synth::FindSong(soundName) || synth::FindEffectRecipe(soundName);
 }
@@ -50,31 +55,17 @@ bool IsKnown(std::string_view soundName) {
 struct ClipSettings {
     bool silent = false;
     std::filesystem::path musicCache;
+#ifdef __EMSCRIPTEN__
+    bool musicInSlices = true;  // no worker threads in the browser
+#else
+    bool musicInSlices = false;
+#endif
 };
 
 // Set on the main thread before the first clip; each worker gets a copy.
 ClipSettings& Settings() {
     static ClipSettings settings;
     return settings;
-}
-
-MadeClip MakeMusic(const synth::Song& song, const std::filesystem::path& cache) {
-    const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    const MusicCacheShape shape{synth::SongRecipeKey(song), 2, synth::SongFrames(song)};
-    MadeClip made;
-    std::optional<std::vector<std::int16_t>> kept;
-    if (!cache.empty()) kept = LoadCachedMusic(cache, song.name, shape);
-    made.fromCache = kept.has_value();
-    if (!kept) {
-        kept = synth::RenderSong(song);
-        if (!cache.empty()) StoreCachedMusic(cache, song.name, shape, *kept, made.cacheError);
-    }
-    made.clip = std::make_shared<const AudioClip>(std::string(song.name), 2, std::move(*kept));
-    made.milliseconds = elapsed();
-    return made;
 }
 
 MadeClip Made(AudioClip clip) {
@@ -87,7 +78,9 @@ MadeClip Synthesize(std::string_view soundName, const ClipSettings& settings) {
     std::string name(soundName);
     if (const synth::Song* song = synth::FindSong(soundName)) {
         if (settings.silent) return Made(AudioClip::Silent(name, 2, synth::SongFrames(*song)));
-        return MakeMusic(*song, settings.musicCache);
+        MusicMaking making(*song, settings.musicCache);
+        making.Finish();
+        return making.Take();
     }
     if (const synth::EffectRecipe* recipe = synth::FindEffectRecipe(soundName)) {
         if (settings.silent) return Made(AudioClip::Silent(name, 1, synth::EffectFrames(*recipe)));
@@ -100,6 +93,7 @@ void Report(const MadeClip& made) {
     if (!made.clip || made.clip->channels() != 2 || made.clip->samples().empty()) return;
     spdlog::info("Music {} {} in {:.1f} ms", made.clip->name(), made.fromCache ? "read from the cache" : "synthesised",
                  made.milliseconds);
+    if (made.slices > 1) spdlog::debug("Music {} was made over {} frames", made.clip->name(), made.slices);
     if (!made.cacheError.empty())
         spdlog::warn("Music {} is not kept in the cache ({}); it will be made again next time", made.clip->name(),
                      made.cacheError);
@@ -116,6 +110,11 @@ std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view resourceName)
     if (auto pending = Pending().find(soundName); pending != Pending().end()) {
         made = pending->second.get();
         Pending().erase(pending);
+    } else if (auto sliced = FindSliced(soundName); sliced != Sliced().end()) {
+        // Wanted before its slices are done: the rest is made now.
+        sliced->second.Finish();
+        made = sliced->second.Take();
+        Sliced().erase(sliced);
     } else {
         made = Synthesize(soundName, Settings());
     }
@@ -127,18 +126,34 @@ std::shared_ptr<const AudioClip> AudioClips::Load(std::string_view resourceName)
 void AudioClips::Prefetch(std::string_view resourceName) {
     if (!resourceName.starts_with(kFolder)) return;
     const std::string_view soundName = resourceName.substr(kFolder.size());
+    if (auto sliced = FindSliced(soundName); sliced != Sliced().end()) {
+        std::rotate(Sliced().begin(), sliced, std::next(sliced));
+        return;
+    }
     if (Settings().silent || Cache().contains(soundName) || Pending().contains(soundName) || !IsKnown(soundName))
         return;
-#ifdef __EMSCRIPTEN__
-    return;  // no worker threads in the browser: Load makes the clip on first use
-#endif
     std::string name(soundName);
+    if (const synth::Song* song = synth::FindSong(soundName); song && Settings().musicInSlices) {
+        Sliced().emplace_front(std::move(name), MusicMaking(*song, Settings().musicCache));
+        return;
+    }
     auto making = std::async(std::launch::async, [name, settings = Settings()] { return Synthesize(name, settings); });
     Pending().emplace(std::move(name), std::move(making));
 }
 
+void AudioClips::MakeMusicSlice(std::chrono::nanoseconds budget) {
+    if (Sliced().empty()) return;
+    auto& [name, making] = Sliced().front();
+    if (!making.Advance(budget)) return;
+    MadeClip made = making.Take();
+    Report(made);
+    if (made.clip) Cache().emplace(std::move(name), made.clip);
+    Sliced().pop_front();
+}
+
 bool AudioClips::IsBeingMade(std::string_view resourceName) {
     if (!resourceName.starts_with(kFolder)) return false;
+    if (FindSliced(resourceName.substr(kFolder.size())) != Sliced().end()) return true;
     const auto pending = Pending().find(resourceName.substr(kFolder.size()));
     return pending != Pending().end() &&
            pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
@@ -147,6 +162,8 @@ bool AudioClips::IsBeingMade(std::string_view resourceName) {
 void AudioClips::SetSilentRun(bool silent) { Settings().silent = silent; }
 
 void AudioClips::UseMusicCache(std::filesystem::path folder) { Settings().musicCache = std::move(folder); }
+
+void AudioClips::MakeMusicInSlices(bool value) { Settings().musicInSlices = value; }
 
 std::vector<std::string_view> AudioClips::Names() {
     std::vector<std::string_view> names;

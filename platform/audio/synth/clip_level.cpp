@@ -12,8 +12,15 @@ double ClipLoudness(double outputTarget, AudioGroup group) {
 }
 
 float LevelGain(std::span<const float> samples, double measured, double target, float peakLimit) {
-    float peak = 0.0f;
+    return PeakLevelGain(PeakOf(samples), measured, target, peakLimit);
+}
+
+float PeakOf(std::span<const float> samples, float peak) {
     for (float s : samples) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+float PeakLevelGain(float peak, double measured, double target, float peakLimit) {
     if (peak <= 0.0f || measured <= LoudnessMeter::kSilence) return 1.0f;
     const auto gain = static_cast<float>(std::pow(10.0, (target - measured) / 20.0));
     return std::min(gain, peakLimit / peak);

@@ -23,5 +23,9 @@ double ClipLoudness(double outputTarget, AudioGroup group);
 // The gain that moves `samples`, measured at `measured` LUFS, to `target`, unless that would take
 // their peak past `peakLimit`. Silence stays at gain 1.
 float LevelGain(std::span<const float> samples, double measured, double target, float peakLimit);
+// The same for samples whose largest magnitude is `peak`.
+float PeakLevelGain(float peak, double measured, double target, float peakLimit);
+// The largest of `peak` and the magnitudes of `samples` (runs of a clip measured one after another).
+float PeakOf(std::span<const float> samples, float peak = 0.0f);
 
 }  // namespace quillet::synth

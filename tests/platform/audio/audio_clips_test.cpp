@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -144,6 +145,31 @@ TEST(AudioClips, APrefetchedTrackIsTheTrackALoadMakes) {
     AudioClips::Prefetch("Sounds/" + name);  // already made
     EXPECT_EQ(LoadSound(name), clip);
     EXPECT_EQ(AudioClips::Load("Sounds/no_such_sound"), nullptr);
+}
+
+// Without workers, prefetched music is made a slice a frame: the track asked for last first, none of
+// it heard before its last slice, and the samples a direct render makes. A load that cannot wait
+// for the slices makes the rest at once.
+TEST(AudioClips, MusicMadeInSlicesIsTheTrackALoadMakes) {
+    AudioClips::MakeMusicInSlices(true);
+    const std::string early = "sound_play_bgm6", late = "sound_play_bgm8";
+    AudioClips::Prefetch("Sounds/" + early);
+    AudioClips::Prefetch("Sounds/" + late);
+    int slices = 0;
+    while (AudioClips::IsBeingMade("Sounds/" + late)) {
+        AudioClips::MakeMusicSlice(std::chrono::microseconds(200));
+        ++slices;
+    }
+    EXPECT_GT(slices, 10);
+    EXPECT_TRUE(AudioClips::IsBeingMade("Sounds/" + early));
+    for (const std::string& name : {late, early}) {
+        const auto clip = LoadSound(name);
+        ASSERT_NE(clip, nullptr) << name;
+        const std::vector<std::int16_t> direct = synth::RenderSong(*synth::FindSong(name));
+        EXPECT_TRUE(std::equal(clip->samples().begin(), clip->samples().end(), direct.begin(), direct.end())) << name;
+        EXPECT_FALSE(AudioClips::IsBeingMade("Sounds/" + name)) << name;
+    }
+    AudioClips::MakeMusicInSlices(false);
 }
 
 // Quitting while a track is still being made must wait for it cleanly: the worker reads the song
