@@ -1,14 +1,18 @@
 #pragma once
 // The base of every number game's controller: the field grid, cell geometry and the neighbour order the
 // searches visit. Its game-over and continue events, score and input gate are the hosted-game contract
-// (core/contract/hosted_game.h) that the game selector and the play screen talk to.
+// (core/contract/hosted_game.h) that the game selector and the play screen talk to, and its step back
+// (undo): kept here once for every puzzle, since they all save through UserProgress under their id.
 #include "core/bricks/brick_grid.h"
 #include "core/contract/hosted_game.h"
 #include "core/search/cell_neighbours.h"
+#include "core/state/undo_record.h"
 #include "platform/engine/math.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -58,12 +62,55 @@ public:
 
     bool IsInside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < bricksCount.x && c.y < bricksCount.y; }
 
+    // Stars of resolutions whose delayed award has not yet been added (count-down only).
+    virtual int PendingStars() const { return 0; }
+
+    // --- the step back (hosted-game contract) ---
+    bool OffersUndo() const override { return true; }
+    bool CanUndo() const override;
+    int FreeUndos() const override { return undo.freeUndos; }
+    bool Undo(bool advertWatched) override;
+
 protected:
+    // --- what each game tells the step back ---
+    // No move is under way: nothing lands, slides, merges, clears or is held. A game that never says
+    // so offers no step back.
+    virtual bool IsAtRest() const { return false; }
+    // Puts the game into the stored state `stateText` with `pieces` on offer: checks them as the game's
+    // restore does and changes nothing (false) when it cannot use them.
+    virtual bool RestoreStep(std::string_view /*stateText*/, const std::vector<int>& /*pieces*/) { return false; }
+    // The pieces on offer that the stored state does not keep.
+    virtual std::vector<int> UnstoredPieces() const { return {}; }
+
+    // A new game began (after it was saved): no step back, the free undos of a new game.
+    void UndoNewGame();
+    // A stored game was restored: its record is read (a move under way when the game was left comes to
+    // rest in this run and can then be taken back).
+    void UndoRestored();
+    // At rest, waiting for the player (after the state was saved): what a move from here goes back to,
+    // and the end of the move under way, whose earnings are now known.
+    void UndoAtRest();
+    // The player's move changes the game from here on.
+    void UndoMoveBegins();
+    // The move did something an undo cannot take back: it cannot be undone.
+    void UndoKeepMove();
+    // A move began and has not yet come to rest.
+    bool UndoMoveUnderWay() const { return undo.HasStep() && !undo.settled; }
+
+    // Every brick of the field destroyed and its cell emptied, without the game's own effects.
+    void ClearField();
+
     // The pivot of the template's rectangle, read once from a built copy that never becomes active.
     Vector2 BrickTemplatePivot() const;
 
 private:
+    void SaveUndo() const;
+
     mutable std::optional<Vector2> templatePivot;
+    UndoRecord undo;
+    std::string turnStart;  // the stored state at the last rest; empty once a move took it
+    std::vector<int> turnPieces;
+    bool resumedMove = false;  // the record's move was under way when the game was left
 };
 
 }  // namespace quillet

@@ -28,6 +28,8 @@
 //     player could make a move: not over, no move resolving) and PlanMoveHint() (the planner's move
 //     for the present board, or none while it waits for no move or has none). Planning a hint must
 //     change nothing in the game, its random numbers included.
+//   - A game that can take one step back (the host's undo button) overrides OffersUndo(), CanUndo(),
+//     FreeUndos() and Undo(); the puzzles do it once, in BaseGameController.
 //   - A game whose screen has a backdrop filling it sets `backdrop`: a host that shrinks the game
 //     (behind a popup, a menu or a lock) keeps the backdrop over the whole screen and shrinks the rest.
 #include "core/contract/move_hint.h"
@@ -73,6 +75,17 @@ public:
     virtual bool CanContinue() const { return false; }
     // Carries out a continue after game over; false (nothing changed) when the game refuses it.
     virtual bool Continue() { return false; }
+
+    // One step back to the moment before the last move. OffersUndo: the game has a step back at all
+    // (the host shows its button). CanUndo: one can be taken now (a move came to rest since the game
+    // began or since the last step back, the game is not over and takes input, nothing is resolving).
+    // FreeUndos: the steps back left in this game without an advert.
+    virtual bool OffersUndo() const { return false; }
+    virtual bool CanUndo() const { return false; }
+    virtual int FreeUndos() const { return 0; }
+    // Takes the step back. With `advertWatched` false it uses a free undo and is refused when none is
+    // left; the host shows a rewarded advert first and passes true. False (nothing changed) when refused.
+    virtual bool Undo(bool /*advertWatched*/) { return false; }
 
     virtual int Score() const = 0;
     virtual int Stars() const { return 0; }

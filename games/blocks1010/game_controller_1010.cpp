@@ -35,14 +35,18 @@ void GameController1010::Start() {
     for (const auto& slot : figureControllers)
         if (slot) slotDrops.push_back(slot->PointerUp.Subscribe(this, [this](FigureController& s) { FigureOnPointerUp(s); }));
 
-    if (!LoadGame()) {
+    if (LoadGame()) {
+        UndoRestored();
+    } else {
         gameState->SetScore(0);
         gameState->SetIsGameOver(false);
         ResetGameOver();
         SpawnNewFigures();
         SpawnStartingBricks();
         SaveGame();
+        UndoNewGame();
     }
+    UndoAtRest();
     // A stored game in which nothing fits any more ends at once, once the scene is listening.
     const Ref<GameController1010> self(this);
     MoveHelper::DelayedCall(*this, 0, [self] {
@@ -182,6 +186,7 @@ bool GameController1010::TryPlace(int slotIndex, Vector2Int anchor) {
     const auto offsets = Figures1010::Offsets(FigureAt(slotIndex), QuarterTurnsAt(slotIndex));
     if (!slot || offsets.empty() || offsets.size() != slot->bricks.size()) return false;
     if (!BlocksRules::Fits(bricksCount, anchor, offsets, [this](Vector2Int c) { return IsOccupied(c); })) return false;
+    UndoMoveBegins();
 
     const Vector2 slotPosition = slot->transform().position();
     for (std::size_t k = 0; k < offsets.size(); ++k) {
@@ -210,6 +215,7 @@ bool GameController1010::TryPlace(int slotIndex, Vector2Int anchor) {
     if (allUsed) SpawnNewFigures();
     SaveGame();
     CheckGameOver();
+    UndoAtRest();
     return true;
 }
 

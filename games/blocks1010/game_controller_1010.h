@@ -58,6 +58,8 @@ public:
 
 protected:
     void Start() override;
+    bool IsAtRest() const override { return gameState && !HoldsPiece(); }
+    bool RestoreStep(std::string_view stateText, const std::vector<int>& pieces) override;
 
 private:
     NumberedBrick* Spawn(Vector2Int coords, int color);

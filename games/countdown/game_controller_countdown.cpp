@@ -75,6 +75,7 @@ void GameController_CountDown::ContinueGame() {
     BringBrickAfterContinue();
     if (auto* manager = GameManager::Instance()) ++manager->continue_no;
     SaveGame();
+    UndoAtRest();
     RaiseGameContinue();
 }
 

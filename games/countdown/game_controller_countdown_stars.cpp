@@ -81,7 +81,10 @@ Sequence GameController_CountDown::StarAward(int getStars) {
 void GameController_CountDown::AddStars(int getStars) {
     auto& progress = UserProgress::Current();
     progress.AddStars(getStars);
-    if (progress.Stars() > 5) CountDownRules::RecordsStars(progress.Stars());
+    if (progress.Stars() <= 5) return;
+    CountDownRules::RecordsStars(progress.Stars());
+    // A star total on the record stays reached: the move that reached it is kept.
+    if (CountDownRules::StarRecordKey(progress.Stars())) UndoKeepMove();
 }
 
 void GameController_CountDown::FlushStarAwards() {

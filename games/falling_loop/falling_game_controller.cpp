@@ -60,6 +60,9 @@ void FallingGameController::Start() {
     if (LoadGame()) {
         resolutionScore = gameState->Score();
         OnScoreShown(resolutionScore);
+        // A game left during a landing lands again at once and plays its resolution to its rest.
+        UndoRestored();
+        if (!UndoMoveUnderWay()) UndoAtRest();
         return;
     }
     StartNewGame();
@@ -80,6 +83,8 @@ void FallingGameController::StartNewGame(int stars, int score) {
         ShowColumnButton(column, false);
     }
     SaveGame();
+    UndoNewGame();
+    UndoAtRest();
 }
 
 void FallingGameController::SpawnStartingBricks() {
@@ -184,6 +189,7 @@ void FallingGameController::Land(NumberedBrick& brick) {
     // The moment a restore goes back to: the brick in the cell it landed in, score and coins as they
     // were. It lands again at once and the resolution is played in full.
     SaveGame();
+    UndoMoveBegins();
     resolving = true;
     resolutionCoins = 0;
     SetIsAnimating(true);
@@ -224,6 +230,7 @@ void FallingGameController::CommitResolution() {
         resolutionCoins = 0;
     }
     SaveGame();
+    UndoAtRest();
 }
 
 void FallingGameController::EndGame() {

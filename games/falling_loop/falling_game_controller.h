@@ -91,8 +91,6 @@ public:
     bool IsUpLine(int column) const { return column >= 0 && column < Columns && isUpLine[static_cast<std::size_t>(column)]; }
     // The game's saved state (null before Start).
     const std::shared_ptr<GameState2048Bricks>& State() const { return gameState; }
-    // Stars of resolutions whose delayed award has not yet been added (count-down only).
-    virtual int PendingStars() const { return 0; }
 
     // Paths of the bricks that slide into a merge target: the cells still to pass, ending there.
     struct BrickPath {
@@ -125,6 +123,12 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // --- the step back ---
+    // A brick steered at the top is at rest; a dropped one, a landing and its passes, the bricks still
+    // settling after them and a star award still to come are not.
+    bool IsAtRest() const override;
+    bool RestoreStep(std::string_view stateText, const std::vector<int>& pieces) override;
 
     NumberedBrick* Spawn(Vector2Int coords, int number);
     void SpawnNextBrick();

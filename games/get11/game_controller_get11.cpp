@@ -34,19 +34,28 @@ void GameController_Get11::Start() {
         progress.SetGameState(GameId(), gameState);
     }
     BecomeCurrentGame();
-    if (!LoadGame()) {
+    if (LoadGame()) {
+        UndoRestored();
+    } else {
         gameState->SetScore(0);
         gameState->SetIsGameOver(false);
         ResetGameOver();
         FillField();
         SaveGame();
+        UndoNewGame();
     }
     // A field that is already stuck ends at once, once the scene is up and listening (a frame on).
     const Ref<GameController_Get11> self(this);
     isAnimating = true;
     MoveHelper::DelayedCall(*this, 0, [self] {
-        if (self && !self->CheckGameOver()) self->isAnimating = false;
+        if (self) self->EndTap();
     });
+}
+
+void GameController_Get11::EndTap() {
+    if (CheckGameOver()) return;
+    isAnimating = false;
+    UndoAtRest();
 }
 
 bool GameController_Get11::IsGameOver() const { return gameState && gameState->IsGameOver(); }
@@ -105,12 +114,13 @@ void GameController_Get11::OnClick(NumberedBrick& brick) {
             BrickMergePass::GroupAt(*this, {x, y}, group);
             // A brick without an equal neighbour: nothing happens at all.
             if (static_cast<int>(group.size()) < Get11Rules::GroupSize) return;
+            UndoMoveBegins();
             isAnimating = true;
             const Ref<GameController_Get11> self(this);
             BrickMergePass::Run(*this, {{x, y}}, mergeDef, [self] {
                 if (!self) return;
                 self->SpawnNewBricks([self] {
-                    if (self && !self->CheckGameOver()) self->isAnimating = false;
+                    if (self) self->EndTap();
                 });
             });
             return;

@@ -46,6 +46,8 @@ public:
 
 protected:
     void Start() override;
+    bool IsAtRest() const override { return gameState && !isAnimating; }
+    bool RestoreStep(std::string_view stateText, const std::vector<int>& pieces) override;
 
 private:
     NumberedBrick* Spawn(Vector2Int coords, int number);
@@ -57,6 +59,8 @@ private:
     void SpawnNewBricks(std::function<void()> onComplete);
     // True (and the game over) when no two equal bricks touch.
     bool CheckGameOver();
+    // The end of a tap (or of the start): the game over, or the field at rest for the next tap.
+    void EndTap();
     static void Play(const Ref<PlaySfx>& sfx);
     int Cells() const { return bricksCount.x * bricksCount.y; }
 

@@ -39,7 +39,12 @@ void GameController::Start() {
         progress.SetGameState(GameId(), gameState);
     }
     BecomeCurrentGame();
-    if (!LoadGame()) StartNewGame();
+    if (!LoadGame()) {
+        StartNewGame();
+        return;
+    }
+    UndoRestored();
+    UndoAtRest();
 }
 
 void GameController::StartNewGame() {
@@ -48,6 +53,8 @@ void GameController::StartNewGame() {
     ResetGameOver();
     SpawnStartingBricks();
     SaveGame();
+    UndoNewGame();
+    UndoAtRest();
 }
 
 bool GameController::IsGameOver() const { return gameState && gameState->IsGameOver(); }
@@ -174,6 +181,7 @@ void GameController::OnEmptyBrickClick(Vector2Int cell) {
         return;
     }
     // Busy from here until the drop or the merge chain has settled.
+    UndoMoveBegins();
     isAnimating = true;
     field[currentBrickCoords].Reset();
     field[cell] = brick;
@@ -209,7 +217,9 @@ void GameController::Arrived(Vector2Int cell, int number) {
 }
 
 void GameController::EndMove() {
-    if (!IsGameOver()) isAnimating = false;
+    if (IsGameOver()) return;
+    isAnimating = false;
+    UndoAtRest();
 }
 
 void GameController::SpawnNewBricks(std::function<void()> onComplete) {

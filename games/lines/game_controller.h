@@ -64,6 +64,10 @@ public:
 
 protected:
     void Start() override;
+    bool IsAtRest() const override { return gameState && !isAnimating; }
+    // The announced bricks are drawn anew on every start: the step back keeps them itself.
+    std::vector<int> UnstoredPieces() const override { return NextNumbers(); }
+    bool RestoreStep(std::string_view stateText, const std::vector<int>& pieces) override;
 
 private:
     NumberedBrick* Spawn(Vector2Int coords, int number);

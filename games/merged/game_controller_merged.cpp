@@ -58,7 +58,13 @@ void GameController_Merged::Start() {
         progress.SetGameState(GameId(), gameState);
     }
     BecomeCurrentGame();
-    if (!LoadGame()) StartNewGame(0);
+    if (LoadGame()) {
+        UndoRestored();
+    } else {
+        StartNewGame(0);
+        UndoNewGame();
+    }
+    UndoAtRest();
 }
 
 void GameController_Merged::StartNewGame(int score) {
@@ -129,6 +135,7 @@ bool GameController_Merged::Drop(Vector2Int first) {
         const Vector2Int cell = PieceCell(first, i);
         if (!IsInside(cell) || field.Get(cell)) return false;
     }
+    UndoMoveBegins();
     Play(landingSfx);
     std::vector<Ref<MergedBrick>> placed;
     std::vector<Vector2Int> cells;

@@ -69,6 +69,8 @@ public:
     Vector2Int PieceCell(Vector2Int first, int index) const;
 
 protected:
+    bool IsAtRest() const override { return gameState && !resolving && !isAnimating && !HoldsPiece(); }
+    bool RestoreStep(std::string_view stateText, const std::vector<int>& pieces) override;
     void Awake() override;
     void Start() override;
     void Update() override;

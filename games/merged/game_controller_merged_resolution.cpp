@@ -56,6 +56,7 @@ Sequence GameController_Merged::MergeBricks(std::vector<Ref<MergedBrick>> bricks
     SpawnNextBricks(nullptr);
     SaveGame();
     CheckGameOver();
+    UndoAtRest();
 }
 
 void GameController_Merged::FinishGroup(MergedBrick& target, Vector2Int cell,

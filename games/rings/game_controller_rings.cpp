@@ -71,7 +71,13 @@ void GameController_Rings::Start() {
         progress.SetGameState(GameId(), gameState);
     }
     BecomeCurrentGame();
-    if (!LoadGame()) StartNewGame(0);
+    if (LoadGame()) {
+        UndoRestored();
+    } else {
+        StartNewGame(0);
+        UndoNewGame();
+    }
+    UndoAtRest();
 }
 
 void GameController_Rings::StartNewGame(int score) {
@@ -152,6 +158,7 @@ bool GameController_Rings::Drop(Vector2Int coords) {
     if (!piece || !cell) return false;
     const RingsRules::Slots slots = piece->State();
     if (!cell->CanMerge(slots)) return false;
+    UndoMoveBegins();
     HighlightField(false);
     currentRing = cell;
     cell->Merge(slots);
@@ -270,6 +277,7 @@ void GameController_Rings::CheckLines() {
         const RingsRules::Slots piece = nextRing ? nextRing->State() : RingsRules::EmptySlots;
         SaveGame(piece);
         CheckGameOver(piece);
+        UndoAtRest();
         return;
     }
     CountScore();
@@ -306,6 +314,7 @@ Sequence GameController_Rings::DrawLines(RingsRules::Slots next) {
     SpawnNextRing(next);
     SaveGame(next);
     CheckGameOver(next);
+    UndoAtRest();
 }
 
 void GameController_Rings::CreateLine(const RingsLine& line) {

@@ -80,6 +80,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    bool IsAtRest() const override { return gameState && !clearing && !HoldsPiece(); }
+    bool RestoreStep(std::string_view stateText, const std::vector<int>& pieces) override;
 
 private:
     // Input.

@@ -51,6 +51,13 @@ void RingsController::Merge(int index, int value) {
 
 void RingsController::Clear(int color) { StartSequence(ClearColors(color)); }
 
+void RingsController::Empty() {
+    StopAllSequences();
+    ringStates = RingsRules::EmptySlots;
+    Highlight(false);
+    Recolor();
+}
+
 void RingsController::Highlight(bool value) { SetShown(outline, value); }
 
 void RingsController::Recolor() {

@@ -45,6 +45,8 @@ public:
     void Merge(int index, int value);
     // Empties the slots of `color` at once; their rings fade a moment later.
     void Clear(int color);
+    // Every slot empty at once, with no fade still to come (the cell takes other rings right away).
+    void Empty();
     void Highlight(bool value);
 
     // Every ring takes its slot's entry of the theme's sprite colours. Throws when the theme has too
