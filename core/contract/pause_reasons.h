@@ -1,6 +1,6 @@
 #pragma once
 // Counted reasons for pausing the game clock. Each holder of a pause (the game selector while its game
-// is locked or minimised, the pause popup, the theme picker, a scene load) holds its own reason through
+// is locked or minimised, the pause popup, the theme picker, a scene load, an advert watched in play) holds its own reason through
 // a PauseHold; the time scale is 0 while any hold is held and 1 once none is. A hosted game takes no
 // input while any is held (HostedGame::AcceptsInput). Closing one popup therefore never starts the
 // clock under another holder: a locked game stays frozen when the theme picker closes over it.
@@ -22,8 +22,9 @@ enum class PauseReason {
     PausePopup,
     ThemePicker,
     SceneLoad,
+    RewardedAdvert,  // an advert the player watches for something in play (a step back)
 };
-inline constexpr std::size_t PauseReasonCount = 5;
+inline constexpr std::size_t PauseReasonCount = 6;
 
 class PauseReasons {
 public:

@@ -29,6 +29,7 @@
 #include "screens/play/popup_pause.h"
 #include "screens/play/themed_hud.h"
 #include "screens/play/top_bar_layout.h"
+#include "screens/play/undo_button.h"
 #include "screens/services/ad_card_view.h"
 #include "shell/ads/placement_id.h"
 #include "shell/flow/play_manager.h"
@@ -95,6 +96,8 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui, const std::optional<HudCo
     rank->bold = true;
     themed::Ink(*rank, 1, own);
     ui.textRank = rank;
+
+    BuildUndoButton(bar, top_bar::UndoAt, own);
     return bar;
 }
 

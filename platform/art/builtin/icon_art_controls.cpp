@@ -39,6 +39,15 @@ void Replay(cairo_t* cr) {
     ArcArrowHead(cr, 50, 53, 29, End, 19, true);
 }
 
+// A hooked arrow back to the left: the step back of the play controls.
+void Undo(cairo_t* cr) {
+    StrokeLine(cr, {30, 36}, {58, 36}, IconStroke, IconWhite);
+    StrokeArc(cr, 58, 57, 21, -Pi / 2, Pi / 2, IconStroke, IconWhite);
+    StrokeLine(cr, {58, 78}, {34, 78}, IconStroke, IconWhite);
+    const std::array<ArtPoint, 3> head{{{40, 20}, {22, 36}, {40, 52}}};
+    StrokePolyline(cr, head, IconStroke, IconWhite);
+}
+
 void Close(cairo_t* cr) {
     StrokeLine(cr, {27, 27}, {73, 73}, 14, IconWhite);
     StrokeLine(cr, {73, 27}, {27, 73}, 14, IconWhite);
@@ -185,6 +194,7 @@ void RegisterControlIcons(ArtLibrary& library) {
     RegisterIcon(library, "icon_play", Play);
     RegisterIcon(library, "icon_home", Home);
     RegisterIcon(library, "icon_replay", Replay);
+    RegisterIcon(library, "icon_undo", Undo);
     RegisterIcon(library, "icon_close", Close);
     RegisterIcon(library, "icon_check", Check);
     RegisterIcon(library, "icon_back", Back);
