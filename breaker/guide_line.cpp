@@ -5,6 +5,7 @@
 #include "platform/physics/physics_scene.h"
 #include "platform/world2d/world_line.h"
 #include "platform/world2d/world_space.h"
+#include "profile/game_data.h"
 
 #include <cmath>
 
@@ -46,8 +47,15 @@ void GuideLine::Start() {
 bool GuideLine::isShown() const { return gameObject().childCount() > 0 && gameObject().GetChild(0)->activeSelf(); }
 
 void GuideLine::GuidelineOn() {
+    beyondBounce = !GameData::ShortAimGuide();
     if (gameObject().childCount() > 0) gameObject().GetChild(0)->SetActive(true);
     UpdatePath();
+}
+
+void GuideLine::ShowSecondLeg() {
+    const bool shown = _modecount == 1 && beyondBounce;
+    if (WorldLine* second = lr2.Get(); second && second->gameObject().activeSelf() != shown)
+        second->gameObject().SetActive(shown);
 }
 
 void GuideLine::GuidelineOff() {
@@ -57,7 +65,6 @@ void GuideLine::GuidelineOff() {
 void GuideLine::SetMode(int mode) {
     if (mode == _modecount) return;
     _modecount = mode;
-    if (WorldLine* second = lr2.Get()) second->gameObject().SetActive(mode == 1);
     if (GameObject* marker = dot.Get()) marker->SetActive(mode == 1);
     if (isLine) return;
     if (WorldLine* first = lr1.Get()) {
@@ -81,6 +88,7 @@ void GuideLine::UpdatePath() {
     const auto first = physics.RayCast(o, o + d * distance, _mask0);
     if (!first) {
         SetMode(0);
+        ShowSecondLeg();
         points = {o, o + d * distance, o + d * distance};
         const std::array<Vector2, 2> leg{o, points[1]};
         if (WorldLine* line = lr1.Get()) line->SetPoints(leg);
@@ -100,6 +108,7 @@ void GuideLine::UpdatePath() {
     const Vector2 end = second ? second->point : p + out * remaining;
 
     SetMode(1);
+    ShowSecondLeg();
     points = {o, p, end};
     const std::array<Vector2, 2> legOne{o, p}, legTwo{p, end};
     if (WorldLine* line = lr1.Get()) line->SetPoints(legOne);

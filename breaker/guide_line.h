@@ -2,6 +2,8 @@
 // The aim line: from the launch point along the aim, a ray against the wall triggers only (blocks do
 // not stop it), and after a bounce a second ray that leaves out the wall just hit. Recast after every
 // physics step while shown. Mode 0: straight; mode 1: one bounce, with a dot at the bounce point.
+// With the player's short aim guide (a profile switch, read each time the line is shown) the second
+// leg is left out: the line ends at its first bounce.
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
@@ -23,6 +25,7 @@ public:
     float distance = 10;
     bool isLine = false;  // legs keep their own opacities
     bool isOff = false;
+    bool beyondBounce = true;  // the second leg is drawn
     float angle = 0;      // degrees, 0 straight up, positive to the left
 
     void GuidelineOn();
@@ -41,6 +44,7 @@ protected:
 
 private:
     void SetMode(int mode);
+    void ShowSecondLeg();
 
     LayerMask _mask0 = 0, _mask1 = 0, _mask2 = 0, _mask3 = 0;
     int _modecount = -1;

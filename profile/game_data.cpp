@@ -78,6 +78,8 @@ void GameData::SetNickName(std::string_view value) { PlayerPrefs::SetString(Key:
 bool GameData::HapticOff() { return PlayerPrefs::GetBool(Key::HapticOff); }
 void GameData::SetHapticOff(bool value) { PlayerPrefs::SetBool(Key::HapticOff, value); }
 bool GameData::ReduceMotion() { return PlayerPrefs::GetBool(Key::ReduceMotion); }
+bool GameData::ShortAimGuide() { return PlayerPrefs::GetBool(Key::ShortAimGuide); }
+void GameData::SetShortAimGuide(bool value) { PlayerPrefs::SetBool(Key::ShortAimGuide, value); }
 bool GameData::HintSeen(std::string_view gameId) {
     return PlayerPrefs::GetBool(std::string(Key::HintSeen) + std::string(gameId));
 }

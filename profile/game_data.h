@@ -44,6 +44,7 @@ public:
         static constexpr std::string_view NickName = "NickName";
         static constexpr std::string_view HapticOff = "HapticOff";
         static constexpr std::string_view ReduceMotion = "ReduceMotion";
+        static constexpr std::string_view ShortAimGuide = "ShortAimGuide";
         // Followed by a game identifier: the player has seen that game's how-to-play hint.
         static constexpr std::string_view HintSeen = "HintSeen_";
         static constexpr std::string_view Coin = "Coin";
@@ -118,6 +119,9 @@ public:
     // The settings sheet's "reduce motion" switch; setting it also applies it (ReducedMotion).
     static bool ReduceMotion();
     static void SetReduceMotion(bool value);
+    // The settings sheet's "short aim guide" switch: the ball shooter's aim line ends at its first bounce.
+    static bool ShortAimGuide();
+    static void SetShortAimGuide(bool value);
     static bool HintSeen(std::string_view gameId);
     static void SetHintSeen(std::string_view gameId, bool value);
 

@@ -24,7 +24,7 @@ class Text;
 
 class CtrHome final : public CtrBase, public HomePort {
 public:
-    static constexpr float posOpenY = -180;   // anchored y of the open settings sheet
+    static constexpr float posOpenY = -80;   // anchored y of the open settings sheet
     static constexpr float posCloseY = -930;  // anchored y of the closed settings sheet
     static constexpr float SheetSeconds = 0.2f;
 

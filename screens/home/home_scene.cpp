@@ -161,7 +161,7 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -245);
 
     // Vibration comes last of the switches: where the device has none, its row is left out.
-    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -440}, {900, 100});
+    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -540}, {900, 100});
     Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
     Label(haptic, "Caption", "VIBRATION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
@@ -179,7 +179,17 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     reduce->setOn = [](bool on) { GameData::SetReduceMotion(on); };
     reduce->spriteIcon = {"icon_motion", "icon_motion"};
 
-    constexpr float LinkRow = -570, LinkSide = 120;
+    // The ball shooter's aim line to its first bounce only, for players who like to judge the rest.
+    GameObject* aim = Box(sheet, "AimGuideRow", Top, {0, -440}, {900, 100});
+    Picture(aim, "Icon", "icon_ball", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
+    Label(aim, "Caption", "SHORT AIM LINE", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+          TextAnchor::MiddleLeft);
+    Switch* shortAim = screen::SwitchTrack(aim, {1, 0.5f}, {-130, 0});
+    shortAim->isOn = [] { return GameData::ShortAimGuide(); };
+    shortAim->setOn = [](bool on) { GameData::SetShortAimGuide(on); };
+    shortAim->spriteIcon = {"icon_ball", "icon_ball"};
+
+    constexpr float LinkRow = -670, LinkSide = 120;
     const struct {
         const char* name;
         const char* caption;

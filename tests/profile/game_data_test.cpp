@@ -27,6 +27,7 @@ TEST_F(GameDataTest, FreshInstallReadsTheDefaults) {
     EXPECT_EQ(Data::VolumeEffect(), 1.0f);
     EXPECT_EQ(Data::VolumeMusic(), 1.0f);
     EXPECT_FALSE(GameData::HapticOff());
+    EXPECT_FALSE(GameData::ShortAimGuide());
     for (int value : {GameData::BestScore(), GameData::BestStars(), GameData::Save_Score(), GameData::Save_Stars(),
                       GameData::Select_Icon(), GameData::CountPlay(), GameData::CountBreakBricks(),
                       GameData::CountAllClear(), GameData::CountAllStars(), GameData::CountLuckyBonus(),
@@ -58,7 +59,8 @@ TEST_F(GameDataTest, BooleansAreTrueOnlyForAStoredOne) {
     const Case cases[] = {{"HapticOff", GameData::HapticOff},
                           {"ReviewSuccess", GameData::ReviewSuccess},
                           {"RandomADs", GameData::RandomADs},
-                          {"AutoLogin", GameData::AutoLogin}};
+                          {"AutoLogin", GameData::AutoLogin},
+                          {"ShortAimGuide", GameData::ShortAimGuide}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         for (int stored : {2, -1, 0}) {

@@ -409,6 +409,34 @@ TEST_F(HomeTest, TheSettingsSheetShowsTheVibrationSwitchAndATapTurnsHapticsOff) 
     EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, Switch::KnobOffX);
 }
 
+TEST_F(HomeTest, TheShortAimLineSwitchIsStoredAndEveryRowOfTheOpenSheetIsOnScreen) {
+    Open();
+    home->Click_Settings();
+    StepFor(0.3f);
+    GameObject* sheet = home->panelSetting.Get();
+    GameObject* track = sheet->Find("AimGuideRow/Switch");
+    ASSERT_TRUE(track && track->activeInHierarchy());
+    GameObject* knob = track->Find("Knob");
+    EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, Switch::KnobOffX);
+    const Vector2 at = track->transform().WorldMatrix().Apply(track->transform().rect().Center());
+    for (bool expected : {true, false}) {
+        Pointer(InputEvent::Type::Down, at);
+        Pointer(InputEvent::Type::Up, at);
+        EXPECT_EQ(GameData::ShortAimGuide(), expected);
+        StepFor(0.3f);
+        EXPECT_FLOAT_EQ(knob->transform().anchoredPosition.x, expected ? Switch::KnobOnX : Switch::KnobOffX);
+    }
+
+    // The open sheet hangs below the screen by -posOpenY: whatever sits lower is off screen.
+    const float screenBottom = sheet->transform().GetWorldCorners()[0].y - CtrHome::posOpenY;
+    for (const char* name : {"MusicRow", "SoundRow", "MotionRow", "AimGuideRow", "VibrationRow", "ReviewButton",
+                             "RestoreCaption"}) {
+        GameObject* part = sheet->Find(name);
+        ASSERT_TRUE(part) << name;
+        EXPECT_GT(part->transform().GetWorldCorners()[0].y, screenBottom) << name;
+    }
+}
+
 // Mended: after "no_ads" was bought the banner still came back on every visit and Play still showed
 // interstitials.
 TEST_F(HomeTest, AfterRemoveAdsNoBannerAndNoInterstitial) {
