@@ -62,7 +62,7 @@ void BlockBase::Destory() {
     isDestory = true;
     if (!isBall) {
         BreakerEffects::PlayBurst(WorldSpace::Position(gameObject()));
-        if (auto* manager = PlayManager::Instance()) ++manager->countBreakeBrick;
+        if (auto* manager = PlayManager::Instance()) ++manager->counters.countBreakeBrick;
     }
     BackToPool();
 }

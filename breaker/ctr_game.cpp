@@ -212,7 +212,7 @@ Sequence CtrGame::ContinueRoutine() {
 void CtrGame::AddCombo() {
     if (comboCount < MaxCombo) ++comboCount;
     if (auto* manager = PlayManager::Instance())
-        manager->countHighestCombo = std::max(manager->countHighestCombo, comboCount);
+        manager->counters.countHighestCombo = std::max(manager->counters.countHighestCombo, comboCount);
 }
 
 void CtrGame::ShotSound() {

@@ -65,7 +65,7 @@ void BM_BreakerBreakingVolley(benchmark::State& state) {
         renderer->Render(world);
     }
     const double baseline = SoftwareBaseline().Median(301);
-    const int bricksBefore = PlayManager::Instance()->countBreakeBrick;
+    const int bricksBefore = PlayManager::Instance()->counters.countBreakeBrick;
 
     std::vector<double> frames, steps;
     std::vector<std::size_t> stepAllocations, frameAllocations;
@@ -89,7 +89,7 @@ void BM_BreakerBreakingVolley(benchmark::State& state) {
             frameAllocations.push_back(frameScope.Count());
         }
     }
-    const int broken = PlayManager::Instance()->countBreakeBrick - bricksBefore;
+    const int broken = PlayManager::Instance()->counters.countBreakeBrick - bricksBefore;
 
     // The physics step alone (with its contacts applied: hits and bursts), the game clock stopped.
     Time::SetTimeScale(0);

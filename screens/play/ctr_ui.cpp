@@ -19,6 +19,7 @@
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_hint.h"
 #include "screens/play/popup_pause.h"
+#include "shell/flow/finished_game.h"
 #include "shell/flow/play_manager.h"
 #include "shell/services/game_manager.h"
 #include "shell/sound/sound_list.h"
@@ -192,6 +193,8 @@ void CtrUI::BindGame(HostedGame* hosted) {
     if (!hosted) return;
     gameOver = hosted->GameOver.Subscribe(this, [this] { OnGameOver(); });
     gameContinue = hosted->GameContinue.Subscribe(this, [this] { OnGameContinue(); });
+    // A locked game is only looked at: the game the session counts stays the one played.
+    if (auto* manager = PlayManager::Instance(); manager && !hosted->IsFrozen()) manager->playedGameId = hosted->GameId();
     // The theme list is the game's played last, which a locked game never is: no picker over it.
     SetShown(themePalette, !hosted->IsFrozen());
     SetShown(tokens, hosted->Mode() == GameMode::Puzzle);
@@ -210,8 +213,13 @@ void CtrUI::BindGame(HostedGame* hosted) {
 void CtrUI::OnGameOver() {
     if (PopupPause* pause = _PopupPause.Get(); pause && pause->isOn) pause->Close();
     HostedGame* hosted = game.Get();
-    // A game that ends on its host's panel never reaches the continue popup or the result screen.
-    if (!hosted || !hosted->EndsOnResult()) return;
+    if (!hosted) return;
+    // A game that ends on its host's panel never reaches the continue popup or the result screen: it
+    // is counted here, once (it raises its game over once per game).
+    if (!hosted->EndsOnResult()) {
+        CountPanelGame(hosted->GameId(), hosted->Score());
+        return;
+    }
     if (PopupContinue* popup = _PopupContinue.Get()) {
         popup->game = hosted;
         popup->Open();
@@ -245,13 +253,13 @@ void CtrUI::SetReturnBallButton(bool value) {
 }
 
 void CtrUI::AllClear() {
-    if (auto* manager = PlayManager::Instance()) ++manager->countAllClear;
+    if (auto* manager = PlayManager::Instance()) ++manager->counters.countAllClear;
 }
 
 void CtrUI::LuckyBonus() {
     if (lucky) return;
     lucky = true;
-    if (auto* manager = PlayManager::Instance()) ++manager->countLuckyBonus;
+    if (auto* manager = PlayManager::Instance()) ++manager->counters.countLuckyBonus;
 }
 
 void CtrUI::NextTurnReady() { lucky = false; }

@@ -303,6 +303,7 @@ void BuildPlayScene() {
     if (manager) {
         manager->ResetSessionCounters();
         manager->playedMode = SavedMode::Puzzle;
+        manager->playedGameId.clear();
         manager->starsCaption = "Stars";
     }
     const PlayGameBuilder* registered = manager ? FindPlayGame(manager->playGame) : nullptr;

@@ -4,7 +4,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
-#include "platform/prefs/prefs_store.h"
 #include "platform/services/ads_facade.h"
 #include "platform/services/game_services.h"
 #include "platform/ui/slider.h"
@@ -15,6 +14,7 @@
 #include "screens/common/interstitial_give_up.h"
 #include "screens/overlay/currency_display.h"
 #include "screens/result/result_awards.h"
+#include "shell/flow/finished_game.h"
 #include "shell/flow/play_manager.h"
 #include "shell/services/game_manager.h"
 #include "shell/services/platform_links.h"
@@ -51,16 +51,7 @@ float ExpShare() {
 
 void CtrResult::Awake() {
     auto* manager = PlayManager::Instance();
-    if (manager) {
-        ++manager->countPlay;
-        if (manager->stars > 0) {
-            manager->countAllStars += manager->stars;
-            PlayerPrefs::SetInt(GameData::Key::total_stars,
-                                PlayerPrefs::GetInt(GameData::Key::total_stars, 0) + manager->stars);
-            PlayerPrefs::Save();
-        }
-    }
-    GameData::SaveData();
+    if (manager) CountResultGame(*manager);
 
     SetScale(objRibon, 0);
     SetScale(buttonHome, 0);
@@ -129,7 +120,7 @@ void CtrResult::Start() {
     games->playtime_end = static_cast<int>(Time::time());
     games->playtime += games->playtime_end - games->playtime_begin;
     auto* manager = PlayManager::Instance();
-    games->Record_level_play(0, manager ? manager->countPlay : 0, games->playtime, "gameover", stars, score,
+    games->Record_level_play(0, manager ? manager->counters.countPlay : 0, games->playtime, "gameover", stars, score,
                              games->continue_no, 0);
 }
 
@@ -170,7 +161,7 @@ Sequence CtrResult::ResultRoutine() {
 
     auto* manager = PlayManager::Instance();
     if (manager && brickBreaker) {
-        const ResultAwards awards = AwardsFor(score, stars, manager->countLuckyBonus, manager->countAllClear);
+        const ResultAwards awards = AwardsFor(score, stars, manager->counters.countLuckyBonus, manager->counters.countAllClear);
         isExpAnimation = true;
         GetExp(awards.experience);
         GetCoin(awards.coins);

@@ -11,6 +11,7 @@
 #include "profile/data.h"
 #include "profile/game_data.h"
 #include "shell/services/platform_links.h"
+#include "shell/stats/game_stats_migration.h"
 #include "shell/sound/sound_list.h"
 #include "shell/sound/sound_manager.h"
 
@@ -36,6 +37,8 @@ void PlayManager::Awake() {
     GameData::SetSessionGainSource([self = Ref<PlayManager>(this)] {
         return self ? self->TakeSessionGains() : SessionCounters{};
     });
+    // Before any game is counted, so an older profile's figures are taken over first.
+    MigrateGameStats();
     // The sound service plays each scene's music from the first scene on.
     SoundManager::Instance();
 }
@@ -153,18 +156,17 @@ void PlayManager::ShowLeaderboardUI() {
 
 void PlayManager::ResetSessionCounters() {
     // countPlay counts the games of the whole run (the analytics' level number): it goes on.
-    countBreakeBrick = countAllClear = countAllStars = countLuckyBonus = countHighestCombo = 0;
+    counters = {.countPlay = counters.countPlay};
     rolledUp = {.countPlay = rolledUp.countPlay};
 }
 
-SessionCounters PlayManager::Counters() const {
-    return {countPlay, countBreakeBrick, countAllClear, countAllStars, countLuckyBonus, countHighestCombo};
-}
-
 SessionCounters PlayManager::TakeSessionGains() {
-    return {Gain(countPlay, rolledUp.countPlay),           Gain(countBreakeBrick, rolledUp.countBreakeBrick),
-            Gain(countAllClear, rolledUp.countAllClear),   Gain(countAllStars, rolledUp.countAllStars),
-            Gain(countLuckyBonus, rolledUp.countLuckyBonus), countHighestCombo};
+    return {Gain(counters.countPlay, rolledUp.countPlay),
+            Gain(counters.countBreakeBrick, rolledUp.countBreakeBrick),
+            Gain(counters.countAllClear, rolledUp.countAllClear),
+            Gain(counters.countAllStars, rolledUp.countAllStars),
+            Gain(counters.countLuckyBonus, rolledUp.countLuckyBonus),
+            counters.countHighestCombo};
 }
 
 }  // namespace quillet

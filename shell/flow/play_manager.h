@@ -31,13 +31,12 @@ public:
     std::string starsCaption{"Stars"};
     bool isFade = false;
 
+    // The hosted game the play scene shows (HostedGame::GameId), whose statistics a finished game
+    // counts into; empty until a game is shown.
+    std::string playedGameId;
+
     // Session counters, rolled into the lifetime statistics by GameData::SaveData.
-    int countPlay = 0;
-    int countBreakeBrick = 0;
-    int countAllClear = 0;
-    int countAllStars = 0;
-    int countLuckyBonus = 0;
-    int countHighestCombo = 0;
+    SessionCounters counters;
 
     bool isPopupOn = false;
     // The full-screen panel open on the home screen (a PanelBase), or none.
@@ -70,7 +69,6 @@ public:
     // Sets the counters of the game in progress to 0 (a new game); their roll-up starts afresh.
     // countPlay, the games played in this run, goes on counting.
     void ResetSessionCounters();
-    SessionCounters Counters() const;
     // What the counters gained since the previous call (the statistics roll-up's share).
     SessionCounters TakeSessionGains();
 

@@ -73,7 +73,7 @@ TEST_F(BlocksTest, AHitTakesTheDamageOffAndABurstCountsOnce) {
     EXPECT_EQ(game->comboCount, 0);
     block->InDamage(2);
     EXPECT_TRUE(block->isDestory);
-    EXPECT_EQ(Session().countBreakeBrick, 1);
+    EXPECT_EQ(Session().counters.countBreakeBrick, 1);
     EXPECT_EQ(game->comboCount, 1);
     EXPECT_EQ(game->turnScore, 10);
 }
@@ -90,8 +90,8 @@ TEST_F(BlocksTest, TheComboStopsAtTenAndTheLuckyBonusIsPaidOncePerTurn) {
     EXPECT_EQ(game->turnScore, 550 + 2 * 100);
     Frames(2);
     EXPECT_EQ(game->turnScore, 550 + 2 * 100 + ComboEffectText::LuckyBonus);
-    EXPECT_EQ(Session().countHighestCombo, 10);
-    EXPECT_EQ(Session().countBreakeBrick, 12);
+    EXPECT_EQ(Session().counters.countHighestCombo, 10);
+    EXPECT_EQ(Session().counters.countBreakeBrick, 12);
 }
 
 TEST_F(BlocksTest, AllClearPaysOneHundredThenTwoHundredWhileEveryTurnEndsClear) {
@@ -151,9 +151,9 @@ TEST_F(BlocksTest, RowsRemovedByAContinueOrAtGameOverAreNotCountedAsBroken) {
     Build();
     for (int slot = 1; slot <= 5; ++slot) CtrBlock::instance()->SpwanBlock(slot, 4);
     EXPECT_EQ(CtrBlock::instance()->DestroyContinueBlock(), 4);
-    EXPECT_EQ(Session().countBreakeBrick, 0);
+    EXPECT_EQ(Session().counters.countBreakeBrick, 0);
     CtrBlock::instance()->blockGroups.back()->Destory(false);
-    EXPECT_EQ(Session().countBreakeBrick, 0);
+    EXPECT_EQ(Session().counters.countBreakeBrick, 0);
     EXPECT_TRUE(game->isGameOver);
 }
 
@@ -205,7 +205,7 @@ TEST_F(BlocksTest, TheRocketBurstsItsColumnWithoutPointsComboOrAllClear) {
     rocket.Click_Rocket_Area(column);
     Frames(60);
     EXPECT_TRUE(target->isDestory);
-    EXPECT_EQ(Session().countBreakeBrick, inColumn);
+    EXPECT_EQ(Session().counters.countBreakeBrick, inColumn);
     EXPECT_EQ(game->turnScore, 0);
     EXPECT_EQ(game->comboCount, 0);
     EXPECT_EQ(uiPort->allClears, 0);

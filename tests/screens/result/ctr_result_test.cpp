@@ -82,8 +82,8 @@ TEST_F(ResultTest, ANewBestCountsUpUnderTheRibbonAndIsReported) {
 
 TEST_F(ResultTest, TheGameIsCountedAndStoredForAReplay) {
     Open(3001, 120);
-    EXPECT_EQ(Session().countPlay, 1);
-    EXPECT_EQ(Session().countAllStars, 120);
+    EXPECT_EQ(Session().counters.countPlay, 1);
+    EXPECT_EQ(Session().counters.countAllStars, 120);
     EXPECT_EQ(PlayerPrefs::GetInt(GameData::Key::total_stars), 120);
     EXPECT_EQ(GameData::CountPlay(), 1);
     EXPECT_EQ(GameData::CountAllStars(), 120);
@@ -95,7 +95,7 @@ TEST_F(ResultTest, TheGameIsCountedAndStoredForAReplay) {
 TEST_F(ResultTest, AGameWithoutStarsLeavesTheStarTotalAbsent) {
     Open(200, 0);
     EXPECT_FALSE(PlayerPrefs::HasKey(GameData::Key::total_stars));
-    EXPECT_EQ(Session().countAllStars, 0);
+    EXPECT_EQ(Session().counters.countAllStars, 0);
 }
 
 TEST_F(ResultTest, APuzzleGameAwardsNothingAndTheButtonsStillAppear) {
@@ -137,9 +137,9 @@ TEST_F(ResultTest, ANewBallShooterBestIsReportedToItsOwnBoard) {
 TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelOne) {
     Session().playedMode = SavedMode::BrickBreaker;
     Session().starsCaption = "Turn";
-    Session().countBreakeBrick = 30;
-    Session().countLuckyBonus = 1;
-    Session().countAllClear = 0;
+    Session().counters.countBreakeBrick = 30;
+    Session().counters.countLuckyBonus = 1;
+    Session().counters.countAllClear = 0;
     Open(2500, 10);
     Finish();
     EXPECT_TRUE(result->buttonReplay->activeSelf());  // the brick-breaker's replay from stored values
@@ -166,8 +166,8 @@ TEST_F(ResultTest, ABrickBreakerGameEarnsExperienceAndCoinsAndLevelsUpFromLevelO
 
 TEST_F(ResultTest, APuzzleResultAfterABrickBreakerGameAwardsNothing) {
     // Counters a brick-breaker game left behind do not make the next puzzle game's result pay.
-    Session().countBreakeBrick = 30;
-    Session().countLuckyBonus = 1;
+    Session().counters.countBreakeBrick = 30;
+    Session().counters.countLuckyBonus = 1;
     Session().playedMode = SavedMode::Puzzle;
     Open(2500, 10);
     Finish();

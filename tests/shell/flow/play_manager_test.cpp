@@ -109,20 +109,20 @@ TEST_F(PlayManagerTest, AnUnknownSceneDoesNotBlockLaterLoads) {
 TEST_F(PlayManagerTest, ThreeGamesInOneRunAddThreeGamesToTheStatistics) {
     PlayManager& manager = Manager();
     for (int game = 1; game <= 3; ++game) {
-        manager.countPlay += 1;
-        manager.countAllStars += 2;
+        manager.counters.countPlay += 1;
+        manager.counters.countAllStars += 2;
         GameData::SaveData();
     }
     EXPECT_EQ(GameData::CountPlay(), 3);
     EXPECT_EQ(GameData::CountAllStars(), 6);
     // The session counters keep their meaning.
-    EXPECT_EQ(manager.countPlay, 3);
+    EXPECT_EQ(manager.counters.countPlay, 3);
 
     // A new brick-breaker game counts from 0 again.
-    manager.countBreakeBrick = 40;
+    manager.counters.countBreakeBrick = 40;
     GameData::SaveData();
     manager.ResetSessionCounters();
-    manager.countBreakeBrick = 55;
+    manager.counters.countBreakeBrick = 55;
     GameData::SaveData();
     EXPECT_EQ(GameData::CountBreakBricks(), 95);
 }
