@@ -11,6 +11,8 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
+#include "screens/mypage/game_stats_resources.h"
+#include "screens/mypage/game_stats_sheet.h"
 #include "screens/mypage/panel_my_page.h"
 #include "screens/mypage/panel_my_page_scroll.h"
 #include "screens/mypage/panel_my_page_scroll_content.h"
@@ -148,6 +150,8 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     page.textCountAllClear = StatRow(info, "CountAllClear", "All clears", -1450);
     page.textCountLuckyBonus = StatRow(info, "CountLuckyBonus", "Lucky bonuses", -1545);
     page.textCountHighestCombo = StatRow(info, "CountHighestCombo", "Combos", -1640);
+    page.btnStats = screen::TextButton(info, "GameStatsButton", "STATISTICS BY GAME", style::Violet, Top, {0, -1770},
+                                       {640, 110});
 }
 
 GameObject* BuildPanelMyPage(GameObject* parent) {
@@ -159,6 +163,7 @@ GameObject* BuildPanelMyPage(GameObject* parent) {
     page->panelMyPageScroll = BuildCarousel(frame.root, *page);
     page->btnChange = screen::TextButton(frame.root, "ChangeIcon", "CHANGE ICON", style::Blue, Top, {0, ButtonsY},
                                          {420, 110});
+    page->statsSheet = BuildGameStatsSheet(frame.root);
     return frame.root;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "profile/game_data.h"
 #include "screens/common/home_port.h"
+#include "screens/mypage/game_stats_sheet.h"
 #include "screens/mypage/panel_my_page_scroll.h"
 #include "screens/mypage/panel_nick_name.h"
 #include "screens/overlay/currency_display.h"
@@ -37,6 +38,7 @@ void PanelMyPage::Awake() {
     PanelBase::Awake();
     if (Button* change = btnChange.Get()) changeClicked = change->onClick.Subscribe(this, [this] { Click_ChangeIcon(); });
     if (Button* edit = btnEditName.Get()) editClicked = edit->onClick.Subscribe(this, [this] { Click_EditName(); });
+    if (Button* stats = btnStats.Get()) statsClicked = stats->onClick.Subscribe(this, [this] { Click_Stats(); });
 }
 
 void PanelMyPage::SetMyPage() {
@@ -65,6 +67,10 @@ void PanelMyPage::Open() {
 
 void PanelMyPage::Close() {
     if (PopupBuy::CancelOpen()) return;
+    if (GameStatsSheet* sheet = statsSheet.Get(); sheet && sheet->isOpen()) {
+        sheet->Close();
+        return;
+    }
     if (PanelMyPageScroll* scroll = panelMyPageScroll.Get(); scroll && scroll->isOn) {
         scroll->OffScroll();
         PlaySound(SoundList::sound_common_btn_close);
@@ -89,6 +95,10 @@ void PanelMyPage::Click_EditName() {
     if (auto* popup = panel->GetComponent<PanelNickName>()) popup->Open();
 }
 
+void PanelMyPage::Click_Stats() {
+    if (GameStatsSheet* sheet = statsSheet.Get()) sheet->Open();
+}
+
 void PanelMyPage::SetInfoGroup(bool value) {
     CanvasGroup* info = myInfoGroup.Get();
     GameObject* buttons = iconButtons.Get();
@@ -105,6 +115,7 @@ void PanelMyPage::SetInfoGroup(bool value) {
     }
     if (Button* change = btnChange.Get()) change->gameObject().SetActive(value);
     if (Button* edit = btnEditName.Get()) edit->gameObject().SetActive(value);
+    if (Button* stats = btnStats.Get()) stats->gameObject().SetActive(value);
 }
 
 }  // namespace quillet

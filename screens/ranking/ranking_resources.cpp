@@ -13,7 +13,7 @@
 #include "screens/common/panel_frame.h"
 #include "screens/ranking/panel_ranking.h"
 #include "screens/ranking/ranking_list.h"
-#include "screens/ranking/ranking_scroll.h"
+#include "screens/common/drag_scroll.h"
 
 namespace quillet {
 namespace {
@@ -95,10 +95,9 @@ GameObject* BuildPanelRanking(GameObject* parent) {
     catcher->color = Color{0, 0, 0, 0};
     GameObject* content = Box(viewport, "Content", Top, {0, 0}, {RowWidth, 0});
     content->transform().pivot = {0.5f, 1};
-    auto* scroll = viewport->AddComponent<RankingScroll>();
+    auto* scroll = viewport->AddComponent<DragScroll>();
     scroll->content = content;
     scroll->rowHeight = RowHeight;
-    scroll->viewportHeight = 1920 - ViewportTop - ViewportBottom;
     ranking->content = content;
 
     Image* cover = Picture(root, "Cover", "", Hex(style::Backdrop), Top, {0, -ViewportTop / 2}, {1080, ViewportTop}, true);

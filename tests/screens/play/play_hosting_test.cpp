@@ -21,6 +21,7 @@
 #include "profile/game_data.h"
 #include "tests/screens/common/screen_rects.h"
 #include "tests/screens/common/screens_fixture.h"
+#include "tests/screens/play/falling_game_about_to_end.h"
 
 #include <fmt/format.h>
 
@@ -28,8 +29,6 @@
 
 namespace quillet::testing {
 namespace {
-
-constexpr int Rows = 8;
 
 class PlayHostingTest : public ScreensFixture {
 protected:
@@ -40,23 +39,6 @@ protected:
         ASSERT_TRUE(ui);
         selector = dynamic_cast<GameSelector*>(ui->host.Get());
         ASSERT_TRUE(selector);
-    }
-
-    // A stored falling game of `id` with `score`: the middle column full of bricks that touch no equal
-    // neighbour, the falling brick in its top cell, so the next landing ends the game.
-    static void StoreGameAboutToEnd(std::string_view id, int score) {
-        auto state = std::make_shared<GameState2048Bricks>();
-        std::vector<int> field(static_cast<std::size_t>(5 * Rows), 0);
-        // The count-down game's numbers count down from 9; the others' are powers of two.
-        const bool countDown = id == GameIds::CountDown;
-        for (int y = 0; y < Rows - 1; ++y)
-            field[static_cast<std::size_t>(2 * Rows + y)] = countDown ? 5 + y % 2 : (y % 2 == 0 ? 2 : 4);
-        field[static_cast<std::size_t>(2 * Rows + Rows - 1)] = countDown ? 9 : 16;
-        state->SetField(field);
-        state->SetCurrentBrick({2, Rows - 1});
-        state->SetNextBrick(countDown ? 3 : 8);
-        state->SetScore(score);
-        UserProgress::Current().SetGameState(std::string(id), state);
     }
 
     HostedGame* Game() { return selector->CurrentGame(); }
@@ -94,7 +76,7 @@ protected:
     // The count-down game played to its end, the continue popup up with "no thanks" shown, and every
     // way of switching tried over it.
     void SwitchUnderTheContinuePopup() {
-        StoreGameAboutToEnd(GameIds::CountDown, 700);
+        StoreFallingGameAboutToEnd(GameIds::CountDown, 700);
         Open(GameIds::CountDown);
         ASSERT_TRUE(StepUntil([&] { return Game()->IsGameOver(); }, 400));
         StepFor(2.0f);
@@ -240,7 +222,7 @@ TEST_F(PlayHostingTest, TheTokenBalanceShowsInTheTopBarOverEveryGameClearOfTheOt
 TEST_F(PlayHostingTest, AFamilyGameOverEndsOnTheSelectorsPanelNeverOnTheContinuePopupOrTheResult) {
     GameData::SetBestScore(50);
     UserProgress::Current().SetStars(3);
-    StoreGameAboutToEnd(GameIds::Bricks2048, 4096);
+    StoreFallingGameAboutToEnd(GameIds::Bricks2048, 4096);
     Open(GameIds::Bricks2048);
     Session().score = 0;
     ASSERT_TRUE(StepUntil([&] { return Game()->IsGameOver(); }, 400));
@@ -272,7 +254,7 @@ TEST_F(PlayHostingTest, AFamilyGameOverEndsOnTheSelectorsPanelNeverOnTheContinue
 TEST_F(PlayHostingTest, AContinueRefusedByTheGameTakesNoCoins) {
     UserProgress::Current().SetCoins(500);
     AdsReady();
-    StoreGameAboutToEnd(GameIds::Bricks2048, 10);
+    StoreFallingGameAboutToEnd(GameIds::Bricks2048, 10);
     Open(GameIds::Bricks2048);
     ASSERT_TRUE(StepUntil([&] { return Game()->IsGameOver(); }, 400));
     ASSERT_FALSE(Game()->CanContinue());
@@ -290,7 +272,7 @@ TEST_F(PlayHostingTest, AContinueRefusedByTheGameTakesNoCoins) {
 }
 
 TEST_F(PlayHostingTest, ASwitchRebindsTheGameItsScoreAndItsGameOver) {
-    StoreGameAboutToEnd(GameIds::Bricks2048, 512);
+    StoreFallingGameAboutToEnd(GameIds::Bricks2048, 512);
     Open(GameIds::CountDown);
     HostedGame* countDown = Game();
     ASSERT_TRUE(countDown);
@@ -312,7 +294,7 @@ TEST_F(PlayHostingTest, ASwitchRebindsTheGameItsScoreAndItsGameOver) {
 }
 
 TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterThePausePopup) {
-    StoreGameAboutToEnd(GameIds::Move2048, 64);
+    StoreFallingGameAboutToEnd(GameIds::Move2048, 64);
     Open(GameIds::Bricks2048);
     selector->NextGame();  // 2048Move: 150 coins, not bought
     StepFor(0.5f);
@@ -352,7 +334,7 @@ TEST_F(PlayHostingTest, ALockedGameStaysFrozenAndDeafUnderAndAfterThePausePopup)
 // NEW GAME over a locked game starts nothing of its own and must not end the stored game of the game
 // played last (a locked game is never played last, so that game is still the one Play resumes).
 TEST_F(PlayHostingTest, NewGameOverALockedGameKeepsTheStoredGameOfTheGamePlayedLast) {
-    StoreGameAboutToEnd(GameIds::Bricks2048, 512);
+    StoreFallingGameAboutToEnd(GameIds::Bricks2048, 512);
     Open(GameIds::Bricks2048);
     selector->NextGame();  // 2048Move: locked
     StepFor(0.5f);
@@ -368,7 +350,7 @@ TEST_F(PlayHostingTest, NewGameOverALockedGameKeepsTheStoredGameOfTheGamePlayedL
 
 // NEW GAME over a playable game ends that game's own stored game.
 TEST_F(PlayHostingTest, NewGameOverAPlayableGameEndsItsOwnStoredGame) {
-    StoreGameAboutToEnd(GameIds::Bricks2048, 512);
+    StoreFallingGameAboutToEnd(GameIds::Bricks2048, 512);
     Open(GameIds::Bricks2048);
     StepFor(0.5f);
     ASSERT_TRUE(Click("PauseButton"));

@@ -8,7 +8,7 @@
 #include "screens/ranking/panel_ranking.h"
 #include "screens/ranking/ranking_data.h"
 #include "screens/ranking/ranking_list.h"
-#include "screens/ranking/ranking_scroll.h"
+#include "screens/common/drag_scroll.h"
 #include "profile/game_data.h"
 #include "shell/services/game_manager.h"
 #include "tests/screens/currency/panels_fixture.h"
@@ -164,11 +164,11 @@ TEST_F(PanelRankingTest, AMissingOrBrokenFileLogsItStopsTheSpinnerAndLeavesAnEmp
 }
 
 TEST_F(PanelRankingTest, TheTableScrollsWithinItsShownRows) {
-    auto* scroll = ranking->gameObject().GetComponentInChildren<RankingScroll>(true);
+    auto* scroll = ranking->gameObject().GetComponentInChildren<DragScroll>(true);
     ASSERT_NE(scroll, nullptr);
     WriteFile(100);
     Show();
-    const float longest = 100 * scroll->rowHeight - scroll->viewportHeight;
+    const float longest = 100 * scroll->rowHeight - scroll->ViewportHeight();
     EXPECT_FLOAT_EQ(scroll->MaxOffset(), longest);
     scroll->SetOffset(1e6f);
     EXPECT_FLOAT_EQ(scroll->Offset(), longest);

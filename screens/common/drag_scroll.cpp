@@ -1,4 +1,4 @@
-#include "screens/ranking/ranking_scroll.h"
+#include "screens/common/drag_scroll.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -8,39 +8,43 @@
 
 namespace quillet {
 
-float RankingScroll::MaxOffset() const {
+float DragScroll::MaxOffset() const {
     GameObject* strip = content.Get();
     if (!strip) return 0;
-    int rows = 0;
-    for (std::size_t i = 0; i < strip->childCount(); ++i) rows += strip->GetChild(i)->activeSelf() ? 1 : 0;
-    return std::max(0.0f, rows * rowHeight - viewportHeight);
+    int shown = 0;
+    for (std::size_t i = 0; i < strip->childCount(); ++i) shown += strip->GetChild(i)->activeSelf() ? 1 : 0;
+    const int perRow = std::max(columns, 1);
+    const int rows = (shown + perRow - 1) / perRow;
+    return std::max(0.0f, rows * rowHeight - ViewportHeight());
 }
 
-float RankingScroll::Offset() const { return content ? content->transform().anchoredPosition.y : 0; }
+float DragScroll::ViewportHeight() const { return transform().rect().height; }
 
-void RankingScroll::SetOffset(float offset) {
+float DragScroll::Offset() const { return content ? content->transform().anchoredPosition.y : 0; }
+
+void DragScroll::SetOffset(float offset) {
     if (GameObject* strip = content.Get()) strip->transform().anchoredPosition.y = std::clamp(offset, 0.0f, MaxOffset());
 }
 
-void RankingScroll::OnEnable() {
+void DragScroll::OnEnable() {
     velocity = 0;
     SetOffset(0);
 }
 
-void RankingScroll::OnBeginDrag(PointerEventData&) {
+void DragScroll::OnBeginDrag(PointerEventData&) {
     dragging = true;
     velocity = 0;
 }
 
-void RankingScroll::OnDrag(PointerEventData& eventData) {
+void DragScroll::OnDrag(PointerEventData& eventData) {
     SetOffset(Offset() + eventData.delta.y);
     const float dt = std::max(Time::unscaledDeltaTime(), 1e-3f);
     velocity = eventData.delta.y / dt;
 }
 
-void RankingScroll::OnEndDrag(PointerEventData&) { dragging = false; }
+void DragScroll::OnEndDrag(PointerEventData&) { dragging = false; }
 
-void RankingScroll::Update() {
+void DragScroll::Update() {
     if (dragging || velocity == 0) return;
     const float dt = Time::unscaledDeltaTime();
     SetOffset(Offset() + velocity * dt);
