@@ -1,6 +1,7 @@
 #include "screens/mypage/game_stats_resources.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -45,7 +46,7 @@ Text* Figure(GameObject* card, std::string name, std::string caption, float x, s
 }
 
 void Chart(GameObject* card, GameStatsRow& row) {
-    Label(card, "ChartCaption", "LAST 10 GAMES", style::CaptionSize - 6, Hex(style::TextMuted), TopLeft,
+    Label(card, "ChartCaption", tr("LAST 10 GAMES"), style::CaptionSize - 6, Hex(style::TextMuted), TopLeft,
           {ChartLeft + ChartWidth / 2, -48}, {ChartWidth, 44});
     GameObject* chart = Box(card, "Chart", TopLeft, {ChartLeft + ChartWidth / 2, ChartBottom + GameStatsRow::ChartHeight / 2},
                             {ChartWidth, GameStatsRow::ChartHeight});
@@ -58,7 +59,7 @@ void Chart(GameObject* card, GameStatsRow& row) {
         bar->transform().pivot = {0.5f, 0};
         row.bars.emplace_back(bar);
     }
-    Text* none = Label(card, "NoGames", "No games yet", style::CaptionSize, Hex(style::TextMuted), TopLeft,
+    Text* none = Label(card, "NoGames", tr("No games yet"), style::CaptionSize, Hex(style::TextMuted), TopLeft,
                        {ChartLeft + ChartWidth / 2, ChartBottom + GameStatsRow::ChartHeight / 2}, {ChartWidth, 56});
     row.textNoGames = none;
 }
@@ -69,13 +70,13 @@ GameStatsRow* BuildRow(GameObject* content, const StatGame& game) {
     line->transform().pivot = {0.5f, 1};
     GameObject* card = panel::Card(line, "Card", Top, {0, -CardHeight / 2}, {RowWidth, CardHeight});
     auto* row = line->AddComponent<GameStatsRow>();
-    Text* title = Label(card, "Title", std::string(game.title), style::BodySize, Hex(style::TextLight), TopLeft,
+    Text* title = Label(card, "Title", tr(game.title), style::BodySize, Hex(style::TextLight), TopLeft,
                         {300, -56}, {520, 64}, TextAnchor::MiddleLeft);
     title->bold = true;
     row->textTitle = title;
-    row->textPlayed = Figure(card, "Played", "PLAYED", 130, style::TextLight);
-    row->textBest = Figure(card, "Best", "BEST", 310, style::Gold);
-    row->textAverage = Figure(card, "Average", "AVERAGE", 490, style::Teal);
+    row->textPlayed = Figure(card, "Played", tr("PLAYED"), 130, style::TextLight);
+    row->textBest = Figure(card, "Best", tr("BEST"), 310, style::Gold);
+    row->textAverage = Figure(card, "Average", tr("AVERAGE"), 490, style::Teal);
     Chart(card, *row);
     return row;
 }
@@ -83,7 +84,7 @@ GameStatsRow* BuildRow(GameObject* content, const StatGame& game) {
 }  // namespace
 
 GameStatsSheet* BuildGameStatsSheet(GameObject* page) {
-    panel::Frame frame = panel::MakeFrame(page, "GameStats", "STATISTICS");
+    panel::Frame frame = panel::MakeFrame(page, "GameStats", tr("STATISTICS"));
     GameObject* root = frame.root;
     auto* sheet = root->AddComponent<GameStatsSheet>();
     sheet->group = frame.group;

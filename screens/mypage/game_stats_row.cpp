@@ -2,6 +2,7 @@
 
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/common/screen_style.h"
@@ -47,7 +48,7 @@ void GameStatsRow::Show(const GameStats& stats) {
     if (Text* none = textNoGames.Get()) {
         none->gameObject().SetActive(stats.recent.empty());
         // Games carried over from before single scores were kept have a count but no bars.
-        none->text = stats.played > 0 ? "Scores show from the next game" : "No games yet";
+        none->text = stats.played > 0 ? tr("Scores show from the next game") : tr("No games yet");
     }
 
     const std::vector<float> heights = BarHeights(stats.recent, bars.size());

@@ -2,6 +2,7 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -150,7 +151,7 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     page.textCountAllClear = StatRow(info, "CountAllClear", "All clears", -1450);
     page.textCountLuckyBonus = StatRow(info, "CountLuckyBonus", "Lucky bonuses", -1545);
     page.textCountHighestCombo = StatRow(info, "CountHighestCombo", "Combos", -1640);
-    page.btnStats = screen::TextButton(info, "GameStatsButton", "STATISTICS BY GAME", style::Violet, Top, {0, -1770},
+    page.btnStats = screen::TextButton(info, "GameStatsButton", tr("STATISTICS BY GAME"), style::Violet, Top, {0, -1770},
                                        {640, 110});
 }
 

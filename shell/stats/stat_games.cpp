@@ -1,18 +1,19 @@
 #include "shell/stats/stat_games.h"
 
 #include "core/state/game_ids.h"
+#include "platform/i18n/translate.h"
 #include "profile/game_data.h"
 
 namespace quillet {
 namespace {
 
 constexpr StatGame Games[] = {
-    {GameIds::CountDown, "Count Down"},    {GameIds::Bricks2048, "2048 Drop"},
-    {GameIds::Move2048, "2048 Move"},      {GameIds::Up2048, "2048 Up"},
-    {GameIds::Lines, "Lines"},             {GameIds::LinesHexagonal, "Hex Lines"},
-    {GameIds::Get11, "Get 11"},            {GameIds::Merged, "Merged"},
-    {GameIds::Rings, "Rings"},             {GameIds::Blocks1010, "Blocks 10x10"},
-    {SavedMode::BrickBreaker, "Ball Shooter"},
+    {GameIds::CountDown, N_("Count Down")},    {GameIds::Bricks2048, N_("2048 Drop")},
+    {GameIds::Move2048, N_("2048 Move")},      {GameIds::Up2048, N_("2048 Up")},
+    {GameIds::Lines, N_("Lines")},             {GameIds::LinesHexagonal, N_("Hex Lines")},
+    {GameIds::Get11, N_("Get 11")},            {GameIds::Merged, N_("Merged")},
+    {GameIds::Rings, N_("Rings")},             {GameIds::Blocks1010, N_("Blocks 10x10")},
+    {SavedMode::BrickBreaker, N_("Ball Shooter")},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace quillet {
 
 struct StatGame {
     std::string_view id;  // the hosted game's identifier (HostedGame::GameId)
-    std::string_view title;
+    std::string_view title;  // English, marked for the catalogue: shown through tr
 };
 
 std::span<const StatGame> StatGames();
