@@ -67,8 +67,7 @@ constexpr Color FieldColor{0.09f, 0.08f, 0.16f, 1};
 constexpr Color Ink{0.93f, 0.92f, 0.98f, 1};
 constexpr Color Muted{0.62f, 0.6f, 0.74f, 1};
 constexpr Color HudPlate{0.15f, 0.14f, 0.27f, 1};
-
-// The block colour ramp, weakest first: cool to warm.
+constexpr Color PointsInk{0.08f, 0.06f, 0.16f, 1};  // a block's points, on every step of the ramp
 
 GameObject* Node(const char* name, GameObject* parent, Vector2 at = {}, Vector2 size = {0, 0}) {
     GameObject* object = CreateObject(name, parent);
@@ -152,7 +151,7 @@ void RegisterTemplates(const std::vector<std::string>& skins) {
         block->shadow = Picture("Shadow", object, "breaker_block_shadow", {0.04f, -0.05f}, BlockSize, Color::White());
         Image* picture = Picture("Picture", object, "breaker_block", {}, BlockSize, Color::White());
         block->mySprite = picture;
-        block->textHealht = Label("Points", &picture->gameObject(), "1", {}, BlockSize, 46, {0.08f, 0.06f, 0.16f}, true);
+        block->textHealht = Label("Points", &picture->gameObject(), "1", {}, BlockSize, 46, PointsInk, true);
         Rigidbody2D* body = Collider(object, Named("Block", "Block"), BoxOn("Block", BlockSize, BallOnly()));
         body->contactHandler = block;
         return object;
@@ -354,13 +353,17 @@ GuideLine* BuildLauncher(GameObject* root, Player& player) {
 }  // namespace
 
 const std::vector<Color>& BlockRamp() {
+    // Weakest first, cool to warm; each step also lighter than the one before, so steps stay apart
+    // for players who cannot tell the hues apart, and all light enough for the dark points.
     static const std::vector<Color> ramp = {
-        {0.33f, 0.78f, 0.96f}, {0.30f, 0.62f, 0.98f}, {0.42f, 0.50f, 0.98f}, {0.58f, 0.44f, 0.96f},
-        {0.74f, 0.40f, 0.93f}, {0.90f, 0.38f, 0.82f}, {0.98f, 0.38f, 0.62f}, {0.99f, 0.43f, 0.45f},
-        {0.99f, 0.53f, 0.32f}, {0.99f, 0.65f, 0.25f}, {0.98f, 0.78f, 0.24f}, {0.96f, 0.88f, 0.30f},
+        {0.161f, 0.600f, 0.729f}, {0.325f, 0.600f, 0.890f}, {0.541f, 0.580f, 1.000f}, {0.694f, 0.600f, 0.898f},
+        {0.882f, 0.549f, 1.000f}, {1.000f, 0.565f, 0.863f}, {0.996f, 0.647f, 0.757f}, {1.000f, 0.718f, 0.616f},
+        {1.000f, 0.780f, 0.529f}, {1.000f, 0.835f, 0.400f}, {0.902f, 0.910f, 0.525f}, {1.000f, 0.937f, 0.122f},
     };
     return ramp;
 }
+
+Color BlockPointsColor() { return PointsInk; }
 
 HudColors BreakerHudColors() { return {HudPlate, Ink}; }
 

@@ -31,6 +31,8 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def);
 HudColors BreakerHudColors();
 // The blocks' colours, from the fewest hits left to the most.
 const std::vector<Color>& BlockRamp();
+// The colour of the points written on a block.
+Color BlockPointsColor();
 // The mode's how-to-play picture: an aimed volley rising to a row of blocks.
 void BreakerHintPicture(GameObject& stage);
 

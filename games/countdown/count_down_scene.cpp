@@ -64,6 +64,10 @@ GameObject* BuildColumn(GameObject* parent) {
     // Pressed and dragged over by the tap controller: it must take pointer hits.
     Image* image = BoardImage(root, "column_bg", Color::White(), true);
     root->AddComponent<Brick>()->sprite = image;
+    // Tinted as an empty cell; the game sets each column's strength through its alpha.
+    auto* tint = root->AddComponent<SetThemeColor>();
+    tint->colorType = ColorType::Empty;
+    tint->setAlpha = false;
     return root;
 }
 

@@ -37,6 +37,9 @@ public:
     // A brick blocked right where it appeared may still be steered aside for this share of a row time.
     static constexpr float TopRowGrace = 0.3f;
     static constexpr float EffectLifetime = 1.5f;
+    // Column backgrounds alternate between these two strengths of the theme's empty-cell colour
+    // over the field, so neighbouring columns read apart and bricks stand on an empty-cell ground.
+    static constexpr float LaneAlphas[2] = {0.2f, 0.55f};
 
     // The falling game of the loaded scene, whichever it is; null when none is loaded. Cached as a
     // weak handle, looked up again once the cached one is gone.

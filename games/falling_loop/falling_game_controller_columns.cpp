@@ -22,7 +22,7 @@ void FallingGameController::SpawnColumns() {
         rect.anchoredPosition = {GetBrickPosition({static_cast<float>(i), 0}).x, 0.5f * fieldSize.y};
         rect.sizeDelta = {fieldSize.x / static_cast<float>(bricksCount.x), fieldSize.y};
         if (auto* brick = column->GetComponent<Brick>(); brick && brick->sprite)
-            brick->sprite->color.a = i % 2 == 0 ? 0.2f : 0.55f;
+            brick->sprite->color.a = LaneAlphas[i % 2];
     }
 }
 
