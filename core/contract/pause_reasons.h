@@ -22,7 +22,7 @@ enum class PauseReason {
     PausePopup,
     ThemePicker,
     SceneLoad,
-    RewardedAdvert,  // an advert the player watches for something in play (a step back)
+    RewardedAdvert,  // an advert the player watches for something in play (a step back, a move hint)
 };
 inline constexpr std::size_t PauseReasonCount = 6;
 

@@ -24,6 +24,7 @@
 #include "screens/play/play_games.h"
 #include "screens/play/game_camera.h"
 #include "screens/play/game_selector_view.h"
+#include "screens/play/move_hint_button.h"
 #include "screens/play/popup_continue.h"
 #include "screens/play/popup_hint.h"
 #include "screens/play/popup_pause.h"
@@ -98,6 +99,7 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui, const std::optional<HudCo
     ui.textRank = rank;
 
     BuildUndoButton(bar, top_bar::UndoAt, own);
+    BuildMoveHintButton(bar, canvas, top_bar::MoveHintAt, own);
     return bar;
 }
 

@@ -80,7 +80,7 @@ GameObject* BuildUndoButton(GameObject* bar, Vector2 position, const std::option
     using namespace style::anchor;
     constexpr float Side = 120;
     constexpr float BadgeSide = 50;
-    GameObject* holder = screen::Box(bar, "UndoSlot", TopRight, position, {Side, Side});
+    GameObject* holder = screen::Box(bar, "UndoSlot", TopLeft, position, {Side, Side});
     auto* undo = holder->AddComponent<UndoButton>();
 
     Button* button = screen::IconButton(holder, "UndoButton", "icon_undo", style::Blue, Centre, {0, 0}, Side);

@@ -56,7 +56,7 @@ private:
     PauseHold advertHold{PauseReason::RewardedAdvert};
 };
 
-// Builds the button under `bar`, centred `position` away from the bar's top-right corner, in the theme's colours
+// Builds the button under `bar`, centred `position` away from the bar's top-left corner, in the theme's colours
 // (or a game's own), and returns its holder.
 GameObject* BuildUndoButton(GameObject* bar, Vector2 position, const std::optional<HudColors>& own);
 

@@ -75,6 +75,14 @@ TEST_F(BreakerPlayTest, NewGameEndsTheModesStoredGameAndNoOther) {
     EXPECT_FALSE(puzzle->IsGameOver());
 }
 
+TEST_F(BreakerPlayTest, TheModeOffersNoMoveHintSoThePlayScreenShowsNoHintButton) {
+    Open();
+    Step();
+    EXPECT_FALSE(game->OffersMoveHints());
+    GameObject* button = world.Find("MoveHintButton");
+    EXPECT_TRUE(button == nullptr || !button->activeInHierarchy());
+}
+
 // Mended: the leaderboard button over the mode reported the count-down game's best to the puzzles'
 // board and showed the puzzles' rank.
 TEST_F(BreakerPlayTest, TheLeaderboardButtonReportsTheModesOwnBestToItsOwnBoard) {

@@ -184,6 +184,24 @@ void ColumnWithArrow(cairo_t* cr, bool up) {
     StrokePolyline(cr, head, IconStroke, IconWhite);
 }
 
+// A light bulb with three short rays above it: a hint of the next move.
+void MoveHint(cairo_t* cr) {
+    CirclePath(cr, 50, 44, 24);
+    SetSource(cr, IconWhite);
+    cairo_fill(cr);
+    FillRoundedRect(cr, {38, 58, 24, 16}, 4, IconWhite);
+    FillRoundedRect(cr, {39, 77, 22, 7}, 3.5, IconWhite);
+    FillRoundedRect(cr, {43, 87, 14, 6}, 3, IconWhite);
+    // The filament's glint, cut out of the glass.
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 44, 14, -0.95 * Pi, -0.55 * Pi);
+    CutStroke(cr, 5);
+    for (const double angle : {-0.5 * Pi, -0.2 * Pi, -0.8 * Pi}) {
+        const double c = std::cos(angle), s = std::sin(angle);
+        StrokeLine(cr, {50 + 31 * c, 44 + 31 * s}, {50 + 40 * c, 44 + 40 * s}, 7, IconWhite);
+    }
+}
+
 void Raise(cairo_t* cr) { ColumnWithArrow(cr, true); }
 void Lower(cairo_t* cr) { ColumnWithArrow(cr, false); }
 
@@ -208,6 +226,7 @@ void RegisterControlIcons(ArtLibrary& library) {
     RegisterIcon(library, "icon_motion", Motion);
     RegisterIcon(library, "icon_settings", Settings);
     RegisterIcon(library, "icon_restore", Restore);
+    RegisterIcon(library, "icon_move_hint", MoveHint);
     RegisterIcon(library, "icon_raise", Raise);
     RegisterIcon(library, "icon_lower", Lower);
 }
