@@ -163,6 +163,46 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     shown = '';
   };
 
+  // What the game tells a screen reader: each announcement a new line of a live region (polite, or
+  // assertive for what must interrupt), the last few kept, so two equal ones are both read.
+  const regions = [document.getElementById('announce-polite'), document.getElementById('announce-assertive')];
+  Module.quilletAnnounce = function (text, assertive) {
+    const region = regions[assertive ? 1 : 0];
+    const line = document.createElement('div');
+    line.textContent = text;
+    region.appendChild(line);
+    while (region.children.length > 3) region.firstChild.remove();
+  };
+
+  // The canvas's controls as real buttons, placed over them, in the order the game sends them
+  // (reading order). Elements are reused, so a focused button stays focused while the list changes.
+  const mirror = document.getElementById('canvas-buttons');
+  Module.quilletMirrorButtons = function (buttons) {
+    const k = canvas.getBoundingClientRect().width / Math.max(1, canvas.width);
+    while (mirror.children.length > buttons.length) mirror.lastChild.remove();
+    buttons.forEach(function (button, index) {
+      let element = mirror.children[index];
+      if (!element) {
+        element = document.createElement('button');
+        element.type = 'button';
+        element.dataset.index = String(index);
+        element.addEventListener('click', function () { Module._quillet_press_button(index); });
+        // The game's own key handlers must not see the keys that press or leave a button.
+        ['keydown', 'keyup', 'keypress'].forEach(function (type) {
+          element.addEventListener(type, function (event) {
+            if (event.key === 'Enter' || event.key === ' ' || event.key === 'Tab') event.stopPropagation();
+          });
+        });
+        mirror.appendChild(element);
+      }
+      element.textContent = button.label;
+      element.style.left = button.left * k + 'px';
+      element.style.top = button.top * k + 'px';
+      element.style.width = button.width * k + 'px';
+      element.style.height = button.height * k + 'px';
+    });
+  };
+
   // Insets that no notch or rounded corner covers, in CSS pixels.
   const probe = document.getElementById('safe-area');
   Module.quilletSafeArea = function () {

@@ -6,8 +6,10 @@
 #include "core/state/game_state.h"
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
+#include "platform/access/announcer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -51,6 +53,12 @@ void GameSelector::Step(int delta) {
     UpdateCurrentGame();
 }
 
+// Games have no names on the screen: a screen reader hears where the shown one is in the row.
+void GameSelector::AnnounceCurrentGame(bool locked) const {
+    const std::string place = std::to_string(currentGameIndex + 1), count = std::to_string(gamePresets.size());
+    Announcer::Say(Format(locked ? tr("Game {0} of {1}, locked") : tr("Game {0} of {1}"), {place, count}));
+}
+
 void GameSelector::AfterBuild() {
     building = true;
     for (std::size_t i = 0; i < toggles.size(); ++i)
@@ -73,6 +81,7 @@ void GameSelector::AfterBuild() {
         FireTrigger(MiddleField);
     }
     building = false;
+    AnnounceCurrentGame(locked);
     if (unlockAfterBuild) {
         unlockAfterBuild = false;
         Unlock();

@@ -49,6 +49,7 @@ protected:
 
 private:
     void Step(int delta);
+    void AnnounceCurrentGame(bool locked) const;
     void OnPurchaseComplete();
     void Unlock();
     // A key is the shortcut of its arrow: it switches only when a touch on that arrow would, so no key

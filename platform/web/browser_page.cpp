@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/web/button_mirror.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -103,9 +104,10 @@ void PushKey(SDL_Keycode key) {
 
 void BrowserPage::PersistDataFolder() { EM_ASM(Module.quilletPersist()); }
 
-void BrowserPage::BeforeFrame(World&) {
+void BrowserPage::BeforeFrame(World& world) {
     SyncSafeArea();
     SyncTextInput();
+    ButtonMirror::Sync(world);
 }
 
 void BrowserPage::AfterFrame(bool presented) {

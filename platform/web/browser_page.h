@@ -12,7 +12,7 @@ namespace BrowserPage {
 void PersistDataFolder();
 
 // Before each frame: keeps the page's text input over the field being edited (or takes it away) and
-// the canvas's safe-area insets up to date.
+// the canvas's safe-area insets and the screen-reader buttons up to date.
 void BeforeFrame(World& world);
 
 // After each frame; the first drawn one takes the loading screen away.

@@ -3,10 +3,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/input/input.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/pointer_handlers.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/pressable_controls.h"
 #include "platform/ui/ui_raycast.h"
 #include "platform/ui/ui_root.h"
 #include "screens/common/screen_style.h"
@@ -33,23 +32,8 @@ MenuFocus* MenuFocus::Create(std::function<bool()> active) {
 Selectable* MenuFocus::Focused() const { return focused.Get(); }
 
 std::vector<MenuFocus::Candidate> MenuFocus::Candidates() const {
-    std::vector<GameObject*> roots;
-    Canvas::CollectRoots(World::Current(), roots);
-    std::vector<Selectable*> controls;
-    for (GameObject* root : roots) root->GetComponentsInChildren(controls);
     std::vector<Candidate> out;
-    const Rect canvas = World::Current().canvasRect;
-    for (Selectable* control : controls) {
-        GameObject& object = control->gameObject();
-        // Pressed with a click: buttons, toggles and switches (sliders and text fields take drags and typing).
-        if (!dynamic_cast<IPointerClickHandler*>(control) || !control->IsInteractable()) continue;
-        const Rect rect = CanvasRectOf(object);
-        if (rect.width <= 0 || rect.height <= 0) continue;
-        // A control over the whole screen catches a tap beside a sheet; it is no button to go to.
-        if (rect.width >= canvas.width * 0.9f && rect.height >= canvas.height * 0.9f) continue;
-        if (!TouchReaches(World::Current(), object)) continue;
-        out.push_back({control, rect.Center(), rect});
-    }
+    for (const PressableControl& c : PressableControls(World::Current())) out.push_back({c.control, c.rect.Center(), c.rect});
     return out;
 }
 
@@ -104,16 +88,8 @@ void MenuFocus::Move(Vector2 direction) {
 }
 
 void MenuFocus::Press() {
-    Selectable* control = focused.Get();
-    if (!control) return;
     // Pressed only while a touch at its centre would still reach it (a popup may have come over it).
-    const std::vector<Candidate> candidates = Candidates();
-    if (std::none_of(candidates.begin(), candidates.end(), [&](const Candidate& c) { return c.control == control; }))
-        return;
-    PointerEventData data;
-    data.position = data.pressPosition = CanvasRectOf(control->gameObject()).Center();
-    data.pointerPress = data.pointerCurrent = &control->gameObject();
-    dynamic_cast<IPointerClickHandler*>(control)->OnPointerClick(data);
+    if (Selectable* control = focused.Get()) PressControl(World::Current(), *control);
 }
 
 void MenuFocus::ShowFrame() {

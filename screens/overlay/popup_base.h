@@ -5,6 +5,8 @@
 // answered). Popups that fade out and stay in their scene call StartOpening and StartClosing from
 // their own Open and Close.
 //
+// Every popup is told to a screen reader once it has come in: its texts, then its buttons.
+//
 // The small popups (exit, nickname) use Open and Close as they are: opening fades the popup in and
 // scales its box up, on unscaled time; closing destroys it. While one is open the session manager's
 // isPopupOn is set.
@@ -16,6 +18,9 @@ class CanvasGroup;
 
 class PopupBase : public Component {
 public:
+    // A screen reader hears a popup this long after it began to open: its texts and its buttons.
+    static constexpr float AnnounceAfterSeconds = 0.2f;
+
     Ref<CanvasGroup> canvasGroup;
     // The box that scales in.
     Ref<GameObject> popup;
@@ -34,6 +39,7 @@ protected:
 
 private:
     void TakeInput(bool value);
+    void AnnounceOpened() const;
 
     bool closing = false;
 };

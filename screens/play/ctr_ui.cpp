@@ -1,6 +1,7 @@
 #include "screens/play/ctr_ui.h"
 
 #include "core/contract/hosted_game.h"
+#include "core/hosting/game_announcer.h"
 #include "core/hosting/game_host.h"
 #include "core/state/counter_limits.h"
 #include "core/util/utility.h"
@@ -188,6 +189,7 @@ void CtrUI::RequestPause() {
 
 void CtrUI::BindGame(HostedGame* hosted) {
     game = hosted;
+    if (GameAnnouncer* announcer = GetComponent<GameAnnouncer>()) announcer->Follow(hosted);
     gameOver.Disconnect();
     gameContinue.Disconnect();
     if (!hosted) return;

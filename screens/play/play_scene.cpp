@@ -1,5 +1,6 @@
 #include "screens/play/play_scene.h"
 
+#include "core/hosting/game_announcer.h"
 #include "core/hosting/game_host.h"
 #include "core/hosting/game_selector.h"
 #include "core/contract/hosted_game.h"
@@ -318,6 +319,7 @@ void BuildPlayScene() {
     GameObject* controller = CreateObject("CtrUI", canvas);
     auto* ui = controller->AddComponent<CtrUI>();
     ui->mainCamera = camera;
+    controller->AddComponent<GameAnnouncer>();  // the game's score and end, for a screen reader
 
     // The selector (or the registered game's host) builds the game behind the top bar; the bar and the
     // popups draw above it. A registered game is built first, so the bar can take its colours.

@@ -2,7 +2,9 @@
 """The browser build in headless Chromium, as a phone (360 x 640 CSS pixels at 3x, touch): first
 start, the nickname typed through the page's input, a count-down game played by touch, the ball
 shooter fired by a touch drag, saved progress after a reload, an offline start, sound after the
-first tap, no console error, and the frame and download budgets.
+first tap, what a screen reader hears and finds (the live regions after a move, a popup and a game
+over; real buttons over the canvas's controls that press them), no console error, and the frame and
+download budgets.
 
     tests/web/browser_test.py SITE_DIR [--shots DIR]
 
@@ -188,6 +190,63 @@ def stored_values(driver):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+def announced(driver, which):
+    """The lines of the page's live region `which` ('polite' or 'assertive'), latest last."""
+    return driver.execute_script(
+        'return Array.from(document.getElementById("announce-" + arguments[0]).children).map(e => e.textContent)', which)
+
+
+def mirrored_buttons(driver):
+    """The labels of the screen-reader buttons over the canvas, in their order."""
+    return driver.execute_script(
+        'return Array.from(document.querySelectorAll("#canvas-buttons button")).map(b => b.textContent)')
+
+
+def press_mirrored(driver, label):
+    return driver.execute_script("""
+        const button = Array.from(document.querySelectorAll('#canvas-buttons button')).find(b => b.textContent === arguments[0]);
+        if (button) button.click();
+        return !!button;""", label)
+
+
+def screen_reader(driver, checks, url):
+    """After a scoring move: the score said, the canvas's buttons found and pressed, a popup said."""
+    score = score_of(stored_values(driver))
+    spoken = '{:,}'.format(score)
+    checks.check('the settled score after a move is said politely',
+                 wait_for(driver, 'return Array.from(document.getElementById("announce-polite").children)'
+                                  '.some(e => e.textContent === "Score " + arguments[0])'.replace('arguments[0]', repr(spoken)), 5),
+                 announced(driver, 'polite'))
+    labels = wait_for(driver, 'const b = Array.from(document.querySelectorAll("#canvas-buttons button"));'
+                              'return b.length && b.map(e => e.textContent)', 5) or []
+    checks.check('the play screen\'s controls are real buttons, the pause among them', 'Pause' in labels, labels)
+    checks.check('pressing the pause button opens the pause popup, said with its buttons',
+                 press_mirrored(driver, 'Pause') and
+                 wait_for(driver, 'return Array.from(document.getElementById("announce-polite").children)'
+                                  '.some(e => e.textContent.includes("Buttons: ") && e.textContent.includes("RESUME"))', 5),
+                 announced(driver, 'polite'))
+    checks.check('the popup\'s buttons replace the screen\'s', wait_for(driver, """
+        const labels = Array.from(document.querySelectorAll('#canvas-buttons button')).map(b => b.textContent);
+        return labels.includes('RESUME') && !labels.includes('Pause');""", 5), mirrored_buttons(driver))
+    checks.shot(driver, '03b-pause-popup')
+    press_mirrored(driver, 'RESUME')
+    checks.check('pressing RESUME closes it', wait_for(driver, """
+        return Array.from(document.querySelectorAll('#canvas-buttons button')).some(b => b.textContent === 'Pause');""", 5),
+                 mirrored_buttons(driver))
+
+
+def game_over_said(driver, checks, url):
+    """A game its bot plays to its end: the game over is said at once (assertively) with its score."""
+    driver.get(url + '?game=GameController1010&bot&seed=7')
+    shown = wait_for(driver, 'return Array.from(document.getElementById("announce-polite").children)'
+                             '.map(e => e.textContent).find(t => /^Game \\d+ of \\d+/.test(t))', 60)
+    checks.check('the game the selector shows is said', shown, announced(driver, 'polite'))
+    over = wait_for(driver, 'const lines = Array.from(document.getElementById("announce-assertive").children)'
+                            '.map(e => e.textContent); return lines.find(t => t.startsWith("Game over. Score "))', 150)
+    checks.check('a game over is said assertively with the score', over, announced(driver, 'assertive'))
+    checks.shot(driver, '05b-game-over')
+
+
 def gzip_size(path):
     with open(path, 'rb') as f:
         return len(gzip.compress(f.read(), 9))
@@ -268,6 +327,8 @@ def play(driver, phone, url, server, checks):
             break
     checks.check('a count-down game played by touch merges and scores', scored)
     checks.shot(driver, '03-count-down')
+    if scored:
+        screen_reader(driver, checks, url)
     game_before = saved_game(stored_values(driver))
     checks.check('the count-down game is saved', game_before is not None)
 
@@ -297,6 +358,7 @@ def play(driver, phone, url, server, checks):
                  best_of(after))
     checks.check('after a reload the saved game is back', saved_game(after) is not None and saved_game(after) == saved_game(before))
     checks.shot(driver, '05-reloaded-home')
+    game_over_said(driver, checks, url)
 
     # A second tab is turned away.
     first_tab = driver.current_window_handle
