@@ -22,7 +22,7 @@ void Data::SetLanguage(std::string_view code) { PlayerPrefs::SetString(Key::Lang
 
 int Data::TextSize() {
     const int stored = PlayerPrefs::GetInt(Key::TextSize, 100);
-    return std::ranges::find(kTextSizes, stored) != std::end(kTextSizes) ? stored : 100;
+    return std::find(std::begin(kTextSizes), std::end(kTextSizes), stored) != std::end(kTextSizes) ? stored : 100;
 }
 void Data::SetTextSize(int percent) { PlayerPrefs::SetInt(Key::TextSize, percent); }
 
