@@ -35,6 +35,10 @@ inline constexpr float LauncherY = FloorY + BallRadius + 0.02f;
 // A volley with no ball back for this long is recalled (a ball that escaped the field, or a loop).
 inline constexpr float ReturnWatchdogSeconds = 10;
 
+// The smallest text of the mode, in the board's units (150 a world unit): about 14 px on a
+// 540 x 960 screen, where the board is drawn at 0.41 of its size.
+inline constexpr int SmallestFontSize = 34;
+
 // Turns that fill the rocket's meter.
 inline constexpr int RocketReloadTurns = 25;
 

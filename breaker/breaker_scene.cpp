@@ -98,14 +98,14 @@ Text* Label(const char* name, GameObject* parent, std::string text, Vector2 at, 
     return label;
 }
 
-// A HUD number: a long one (a score in the billions) shrinks, down to half the size, to stay on one
-// line inside its box.
+// A HUD number: a long one (a score in the billions) shrinks, down to the mode's smallest text, to
+// stay on one line inside its box.
 Text* HudNumber(const char* name, GameObject* parent, std::string text, Vector2 at, Vector2 size, Color color) {
     constexpr int FontSize = 60;
     Text* label = Label(name, parent, std::move(text), at, size, FontSize, color, true);
     label->resizeTextForBestFit = true;
     label->resizeTextMaxSize = FontSize;
-    label->resizeTextMinSize = FontSize / 2;
+    label->resizeTextMinSize = SmallestFontSize;
     return label;
 }
 
@@ -178,8 +178,8 @@ void RegisterTemplates(const std::vector<std::string>& skins) {
         return object;
     });
     Resources::Register(std::string(CtrPool::RoketTemplate), [](GameObject* parent) {
-        GameObject* object = Node("Roket", parent, {}, {0.6f, 0.6f});
-        Picture("Picture", object, "breaker_rocket", {}, {0.6f, 0.6f}, Color::White());
+        GameObject* object = Node("Roket", parent, {}, {Roket::Size, Roket::Size});
+        Picture("Picture", object, "breaker_rocket", {}, {Roket::Size, Roket::Size}, Color::White());
         auto* rocket = object->AddComponent<Roket>();
         ColliderDef c;
         c.radius = 0.25f;
@@ -319,7 +319,8 @@ void BuildRocket(GameObject* root) {
         Image* arrow = Picture("Arrow", target, "breaker_arrow", {0, -height / 2 + 0.9f}, {0.6f, 0.6f}, Color::White());
         arrow->color.a = RocketArea::ArrowDim;
         targets->arrow.emplace_back(arrow);
-        button->rokectShotPos.push_back({x, FloorY});
+        // The rocket starts its launch drop below this: on the floor line, inside the field.
+        button->rokectShotPos.push_back({x, FloorY + ButtonRocket::LaunchDrop});
     }
     button->rocketArea = area;
     area->SetActive(false);  // shown by the rocket button
@@ -401,7 +402,8 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
     GameObject* launcher = Node("Launcher", root);
     auto* player = launcher->AddComponent<Player>();
     for (std::size_t i = 0; i < def.ballSkinArt.size(); ++i) player->balls.push_back(fmt::format("Breaker/Ball/{}", i));
-    BuildLauncher(root, *player);
+    // The aim line lies under the rows: the blocks' points stay readable where it crosses them.
+    BuildLauncher(root, *player)->gameObject().SetSiblingIndex(rows->GetSiblingIndex());
     const std::string firstSkin = def.ballSkinArt.empty() ? "breaker_dot" : def.ballSkinArt.front();
     Image* center = Picture("Center", root, firstSkin.c_str(), {0, LauncherY}, {BallRadius * 2, BallRadius * 2}, Color::White());
     player->center = &center->gameObject();
@@ -416,11 +418,11 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
 
     // The mode's HUD above the field.
     GameObject* hud = Node("Hud", root, {0, CeilingY + 0.75f});
-    Label("TurnCaption", hud, "TURN", {-2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
+    Label("TurnCaption", hud, "TURN", {-2.4f, 0.28f}, {2, 0.3f}, SmallestFontSize, Muted);
     HudNumber("Turn", hud, "1", {-2.4f, -0.12f}, {2, 0.55f}, Ink);
-    Label("ScoreCaption", hud, "SCORE", {0, 0.28f}, {2.6f, 0.3f}, 30, Muted);
+    Label("ScoreCaption", hud, "SCORE", {0, 0.28f}, {2.6f, 0.3f}, SmallestFontSize, Muted);
     HudNumber("Value", Node("Score", hud, {0, -0.12f}), "0", {}, {2.6f, 0.55f}, Ink);
-    Label("BestCaption", hud, "BEST", {2.4f, 0.28f}, {2, 0.3f}, 30, Muted);
+    Label("BestCaption", hud, "BEST", {2.4f, 0.28f}, {2, 0.3f}, SmallestFontSize, Muted);
     HudNumber("Best", hud, Utility::ChangeThousandsSeparator(def.best), {2.4f, -0.12f}, {2, 0.55f}, {0.98f, 0.8f, 0.3f});
 
     // The return-ball button, beside the floor; the play scene's controller shows and hides it.

@@ -1,8 +1,10 @@
 #include "breaker/roket.h"
 
 #include "breaker/block_base.h"
+#include "breaker/breaker_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/world2d/world_space.h"
 #include "shell/pool/pool_manager.h"
 
 namespace quillet {
@@ -26,7 +28,11 @@ void Roket::OnTriggerEnter2D(Rigidbody2D& other) {
 void Roket::Update() {
     if (isDestory) return;
     age += Time::deltaTime();
-    if (age < LifeSeconds) return;
+    const bool outOfField = WorldSpace::Position(gameObject()).y - Size / 2 > breaker::CeilingY;
+    if (age >= LifeSeconds || outOfField) BackToPool();
+}
+
+void Roket::BackToPool() {
     isDestory = true;
     if (Rigidbody2D* body = rb.Get()) body->SetColliderEnabled(false);
     PoolManager::Despawn(&gameObject());

@@ -4,10 +4,12 @@
 #include "breaker/block_ball.h"
 #include "breaker/block_group.h"
 #include "breaker/button_rocket.h"
+#include "breaker/roket.h"
 #include "breaker/combo_effect_text.h"
 #include "breaker/ctr_block.h"
 #include "breaker/tilt_camera.h"
 #include "breaker_fixture.h"
+#include "platform/engine/time.h"
 #include "platform/world2d/world_space.h"
 #include "profile/game_data.h"
 
@@ -210,6 +212,27 @@ TEST_F(BlocksTest, TheRocketBurstsItsColumnWithoutPointsComboOrAllClear) {
     EXPECT_EQ(game->comboCount, 0);
     EXPECT_EQ(uiPort->allClears, 0);
     EXPECT_FALSE(game->IsLock());
+}
+
+// Mended: the rocket started below the field, crossed the screen's bottom edge and flew on over the
+// counters at the top for its whole 3 s.
+TEST_F(BlocksTest, TheRocketFliesOnlyInsideTheField) {
+    Build();
+    ButtonRocket& rocket = Rocket();
+    rocket.Reload();
+    rocket.Click_Rocket();
+    rocket.Click_Rocket_Area(breaker::Columns / 2);
+    Roket* flying = FindObjectOfType<Roket>();
+    ASSERT_TRUE(flying);
+    const float start = Time::time();
+    while (!flying->isDestory && Time::time() - start < Roket::LifeSeconds) {
+        const float y = WorldSpace::Position(flying->gameObject()).y;
+        EXPECT_GE(y, breaker::FloorY - 0.01f);
+        EXPECT_LE(y - Roket::Size / 2, breaker::CeilingY + 0.5f);
+        Frames(1);
+    }
+    EXPECT_TRUE(flying->isDestory);
+    EXPECT_LT(Time::time() - start, 1.0f) << "back in its pool once out of the field";
 }
 
 TEST_F(BlocksTest, ReducedMotionKeepsTheViewStill) {
