@@ -1,6 +1,7 @@
 #include "screens/home/home_scene.h"
 
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -182,7 +183,7 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     // The ball shooter's aim line to its first bounce only, for players who like to judge the rest.
     GameObject* aim = Box(sheet, "AimGuideRow", Top, {0, -440}, {900, 100});
     Picture(aim, "Icon", "icon_ball", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
-    Label(aim, "Caption", "SHORT AIM LINE", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+    Label(aim, "Caption", tr("SHORT AIM LINE"), style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
     Switch* shortAim = screen::SwitchTrack(aim, {1, 0.5f}, {-130, 0});
     shortAim->isOn = [] { return GameData::ShortAimGuide(); };
