@@ -8,6 +8,9 @@
 #include "shell/pool/pool.h"
 #include "profile/data.h"
 #include "profile/game_data.h"
+#include "profile/game_stats_store.h"
+#include "core/state/game_ids.h"
+#include "platform/prefs/prefs_store.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace quillet {
@@ -125,6 +128,18 @@ TEST_F(PlayManagerTest, ThreeGamesInOneRunAddThreeGamesToTheStatistics) {
     manager.counters.countBreakeBrick = 55;
     GameData::SaveData();
     EXPECT_EQ(GameData::CountBreakBricks(), 95);
+}
+
+// A player updating from a version without per-game statistics finds their figures before any game.
+TEST_F(PlayManagerTest, AnOlderProfileIsCarriedOverWhenTheSessionStarts) {
+    PlayerPrefs::SetInt(GameData::Key::CountPlay, 12);
+    PlayerPrefs::SetInt(GameData::Key::BestScore, 8800);
+    ASSERT_FALSE(GameStatsStore::Has(GameIds::CountDown));
+    Manager();
+    const GameStats stats = GameStatsStore::Read(GameIds::CountDown);
+    EXPECT_EQ(stats.played, 12);
+    EXPECT_EQ(stats.best, 8800);
+    EXPECT_TRUE(PlayerPrefs::HasKey(GameStatsStore::MigratedKey));
 }
 
 TEST_F(PlayManagerTest, TheLeaderboardScreenOpensAfterSigningIn) {
