@@ -6,6 +6,8 @@
 #include "core/motion/piece_drag.h"
 #include "core/state/game_ids.h"
 #include "core/themes/set_theme_color.h"
+#include "games/blocks1010/block_brick.h"
+#include "games/blocks1010/block_marks.h"
 #include "games/blocks1010/blocks_keyboard.h"
 #include "games/blocks1010/figure_controller.h"
 #include "games/blocks1010/game_controller_1010.h"
@@ -26,9 +28,23 @@ constexpr float TrayHeight = 400;  // the figures' room under the field
 constexpr float SlotRestScale = 0.55f;
 constexpr float LiftAboveFinger = 220;
 
-// A plain coloured block: the shared brick without its number.
+// The mark of the block's colour over the middle third of its face, at any size of the block.
+NumberedBrick* AddBlockBrick(GameObject& root) {
+    auto* brick = root.AddComponent<BlockBrick>();
+    GameObject* object = CreateObject("Mark", &root);
+    object->transform().StretchToParent();
+    object->transform().SetAnchors({1.0f / 3, 1.0f / 3}, {2.0f / 3, 2.0f / 3});
+    auto* mark = object->AddComponent<Image>();
+    mark->sprite = BlockMarkSprite(0);
+    mark->raycastTarget = false;
+    mark->preserveAspect = true;
+    brick->mark = mark;
+    return brick;
+}
+
+// A coloured block: the shared brick without its number, with the mark of its colour.
 GameObject* BuildBlock(GameObject* parent) {
-    GameObject* root = BuildNumberedBrick(parent);
+    GameObject* root = BuildNumberedBrick(parent, AddBlockBrick);
     if (auto* brick = root->GetComponent<NumberedBrick>()) {
         if (Text* label = brick->label.Get()) label->gameObject().SetActive(false);
         brick->label.Reset();
@@ -49,6 +65,7 @@ GameObject* BuildCell(GameObject* parent) {
 
 void RegisterBlocksResources() {
     if (!Resources::Has(std::string(NumberedBrickResource))) RegisterNumberedBrickTemplate();
+    RegisterBlockMarks();
     Resources::Register(std::string(BlocksBrickResource), BuildBlock);
     Resources::Register(std::string(BlocksCellResource), BuildCell);
     RegisterCountDownEffects();

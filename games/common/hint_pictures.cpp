@@ -72,8 +72,9 @@ void RingDrop(GameObject& stage) {
     const ThemePreset* theme = ThemeController::Instance().CurrentTheme().get();
     auto ring = [theme](int index) { return theme ? theme->spriteColors.At(index) : Color::White(); };
     for (int i = -1; i <= 1; ++i) HintCell(stage, {static_cast<float>(i) * Pitch * 1.3f, Pitch * 0.6f}, Side * 1.2f);
-    HintImage(stage, "rings_small", ring(2), {-Pitch * 1.3f, Pitch * 0.6f}, {Side * 1.1f, Side * 1.1f});
-    GameObject* falling = HintImage(stage, "rings_big", ring(1), {0, -Pitch * 0.8f}, {Side * 1.1f, Side * 1.1f});
+    // The rings game's pictures of a small ring of colour 2 and a big ring of colour 1, with their bands.
+    HintImage(stage, "rings_small_2", ring(2), {-Pitch * 1.3f, Pitch * 0.6f}, {Side * 1.1f, Side * 1.1f});
+    GameObject* falling = HintImage(stage, "rings_big_1", ring(1), {0, -Pitch * 0.8f}, {Side * 1.1f, Side * 1.1f});
     HintLoop(UiTween::AnchorPosY(falling, Pitch * 0.6f, Stroke).SetEase(Ease::InOutSine), false);
 }
 

@@ -1,9 +1,14 @@
 #include "games/rings/ring.h"
 
+#include "games/rings/ring_patterns.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/image.h"
 
 namespace quillet {
+
+void Ring::SetPattern(int color) {
+    if (image) image->sprite = RingPatternSprite(slot, color);
+}
 
 void Ring::SetColor(Color color) {
     if (image) image->color = color;

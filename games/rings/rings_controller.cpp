@@ -72,7 +72,9 @@ void RingsController::UpdateColors(const ThemePreset& theme) {
         const int color = ringStates[i];
         if (color < 0) continue;
         RequireColor(theme, color);
-        if (rings[i]) rings[i]->SetColor(theme.spriteColors.At(color));
+        if (!rings[i]) continue;
+        rings[i]->SetPattern(color);
+        rings[i]->SetColor(theme.spriteColors.At(color));
     }
 }
 

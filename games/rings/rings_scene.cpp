@@ -8,6 +8,7 @@
 #include "games/rings/game_controller_rings.h"
 #include "games/rings/next_ring_controller.h"
 #include "games/rings/ring.h"
+#include "games/rings/ring_patterns.h"
 #include "games/rings/rings_controller.h"
 #include "platform/art/art_draw.h"
 #include "platform/art/art_library.h"
@@ -32,10 +33,10 @@ constexpr float PieceScale = 0.8f;   // a resting piece is drawn a little smalle
 constexpr double RingOuter[] = {0.88, 0.62, 0.37};
 constexpr double RingWidth = 0.2;
 
-void DrawRing(cairo_t* cr, double w, double h, int slot) {
+void DrawRing(cairo_t* cr, double w, double h, int slot, int pattern) {
     const double r = std::min(w, h) / 2;
     const double outer = r * RingOuter[slot];
-    art::FillRing(cr, w / 2, h / 2, outer, outer - r * RingWidth, ArtColor::White());
+    DrawRingPattern(cr, w / 2, h / 2, outer, outer - r * RingWidth, pattern);
 }
 
 // A soft rounded square around the cell, shown where a held piece fits.
@@ -60,8 +61,8 @@ Image* Layer(GameObject* parent, const char* name, const char* sprite, float ins
     return image;
 }
 
-Ring* BuildRing(GameObject* cell, const char* name, const char* sprite) {
-    Image* image = Layer(cell, name, sprite, CellSide * 0.08f);
+Ring* BuildRing(GameObject* cell, const char* name, int slot) {
+    Image* image = Layer(cell, name, RingPatternSprite(slot, 0), CellSide * 0.08f);
     image->color = Color{0, 0, 0, 0};
     auto* animator = image->gameObject().AddComponent<Animator>();
     animator->AddClip("SetColor", Clips::ScalePunch(1.12f, 0.2f));
@@ -69,6 +70,7 @@ Ring* BuildRing(GameObject* cell, const char* name, const char* sprite) {
     auto* ring = image->gameObject().AddComponent<Ring>();
     ring->image = image;
     ring->animator = animator;
+    ring->slot = slot;
     return ring;
 }
 
@@ -90,9 +92,9 @@ GameObject* BuildCell(GameObject* parent) {
     cell->animatedImage = flash;
     cell->animator = animator;
 
-    cell->bigRing = BuildRing(root, "BigRing", "rings_big");
-    cell->middleRing = BuildRing(root, "MiddleRing", "rings_middle");
-    cell->smallRing = BuildRing(root, "SmallRing", "rings_small");
+    cell->bigRing = BuildRing(root, "BigRing", 0);
+    cell->middleRing = BuildRing(root, "MiddleRing", 1);
+    cell->smallRing = BuildRing(root, "SmallRing", 2);
     root->SetActive(true);
     return root;
 }
@@ -139,8 +141,10 @@ GameObject* BuildLineEffect(GameObject* parent) {
 void RegisterRingsResources() {
     auto& art = ArtLibrary::Instance();
     for (int slot = 0; slot < 3; ++slot) {
-        static constexpr const char* names[] = {"rings_big", "rings_middle", "rings_small"};
-        art.Register(names[slot], {256, 256, [slot](cairo_t* cr, double w, double h) { DrawRing(cr, w, h, slot); }});
+        for (int pattern = 0; pattern < RingPatternCount; ++pattern) {
+            art.Register(RingPatternSprite(slot, pattern),
+                         {256, 256, [slot, pattern](cairo_t* cr, double w, double h) { DrawRing(cr, w, h, slot, pattern); }});
+        }
     }
     art.Register("rings_outline", {256, 256, DrawOutline});
     art.Register("rings_line", {64, 512, DrawLineBand});

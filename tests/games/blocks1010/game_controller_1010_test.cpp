@@ -4,10 +4,14 @@
 #include "core/bricks/numbered_brick.h"
 #include "core/motion/piece_drag.h"
 #include "core/state/game_ids.h"
+#include "core/themes/theme_controller.h"
+#include "games/blocks1010/block_brick.h"
+#include "games/blocks1010/block_marks.h"
 #include "games/blocks1010/blocks_scene.h"
 #include "games/blocks1010/figure_controller.h"
 #include "games/blocks1010/figures_1010.h"
 #include "games/blocks1010/game_controller_1010.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/games/support/puzzle_fixture.h"
 #include "tests/case_name.h"
@@ -265,6 +269,26 @@ TEST_F(BlocksFixture, ColourZeroSurvivesSavingAndRestoring) {
     EXPECT_EQ(field[2 * 10 + 2], 1);
     EXPECT_EQ(saved->GetFigureIndexes(), (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(saved->GetFigures(), (std::vector<int>{4, -1, 1}));
+}
+
+// Every block, on the field and in a slot, shows the mark of its own colour, and keeps it when the
+// theme changes.
+TEST_F(BlocksFixture, EveryBlockShowsTheMarkOfItsColour) {
+    Slots slots;
+    slots.colors = {4, 1, 6};  // colours 3, 0, 5
+    Build({{V{0, 0}, 0}, {V{1, 0}, 2}, {V{2, 0}, 4}}, slots);
+    const auto marked = [](const NumberedBrick* brick) {
+        const auto* block = dynamic_cast<const BlockBrick*>(brick);
+        const Image* mark = block ? block->mark.Get() : nullptr;
+        return mark && mark->sprite == BlockMarkSprite(brick->ColorIndex()) && mark->color.a > 0;
+    };
+    for (int x = 0; x < 3; ++x) EXPECT_TRUE(marked(game->field.Get({x, 0}))) << x;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(marked(Slot(i).bricks.front().Get())) << i;
+    const auto themes = ThemeController::Instance().GetThemes();
+    ThemeController::Instance().SetCurrentTheme(themes.back());
+    EXPECT_TRUE(marked(game->field.Get({2, 0})));
+    EXPECT_EQ(game->field.Get({2, 0}) ? dynamic_cast<const BlockBrick*>(game->field.Get({2, 0}))->mark->color.a : 0,
+              BlockBrick::MarkAlpha);
 }
 
 struct BadStore {

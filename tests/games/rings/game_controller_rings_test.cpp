@@ -6,6 +6,8 @@
 #include "games/common/cell_position.h"
 #include "games/rings/game_controller_rings.h"
 #include "games/rings/next_ring_controller.h"
+#include "games/rings/ring.h"
+#include "games/rings/ring_patterns.h"
 #include "games/rings/rings_controller.h"
 #include "games/rings/rings_scene.h"
 #include "platform/ui/image.h"
@@ -223,6 +225,34 @@ TEST_F(RingsGame, APieceThatFitsNowhereEndsTheGameOnABoardNotFull) {
     Build();
     EXPECT_TRUE(game->IsGameOver());
     EXPECT_TRUE(Stored()->IsGameOver());
+}
+
+// Each ring shows the band of its colour, in the cells and in the piece, and keeps it when the theme
+// changes.
+TEST_F(RingsGame, EachRingShowsTheBandOfItsColour) {
+    StoreGame({{V{0, 0}, {0, 3, 5}}, {V{2, 1}, {7, E, 6}}}, {E, 4, E}, 0, 8);
+    Build();
+    const auto check = [this] {
+        std::vector<RingsController*> cells;  // the field's and the piece's
+        game->gameObject().GetComponentsInChildren(cells);
+        int rings = 0;
+        for (RingsController* cell : cells) {
+            if (!cell) continue;
+            const Ring* slots[] = {cell->bigRing.Get(), cell->middleRing.Get(), cell->smallRing.Get()};
+            for (int slot = 0; slot < 3; ++slot) {
+                const int color = cell->ringStates[static_cast<std::size_t>(slot)];
+                if (color < 0) continue;
+                ++rings;
+                ASSERT_TRUE(slots[slot] && slots[slot]->image);
+                EXPECT_EQ(slots[slot]->image->sprite, RingPatternSprite(slot, color)) << "slot " << slot << " colour " << color;
+            }
+        }
+        EXPECT_EQ(rings, 6);
+    };
+    check();
+    const auto themes = ThemeController::Instance().GetThemes();
+    ThemeController::Instance().SetCurrentTheme(themes.back());
+    check();
 }
 
 TEST_F(RingsGame, AThemeShortOfRingColoursIsAnError) {
