@@ -90,14 +90,20 @@ bool BaseGameController::Undo(bool advertWatched) {
     if (!CanUndo() || (!advertWatched && undo.freeUndos <= 0)) return false;
     const std::string state = undo.state;
     const std::vector<int> pieces = undo.pieces;
+    auto& progress = UserProgress::Current();
+    const auto current = progress.GetGameState<GameState>(GameId());
+    // The colour theme is no part of a move: one chosen since stays.
+    const std::string theme = current ? current->ThemeId() : std::string();
     if (!RestoreStep(state, pieces)) {
         spdlog::warn("{}: the step back cannot be used and is dropped", UndoKey(GameId()));
         UndoKeepMove();
         return false;
     }
-    auto& progress = UserProgress::Current();
+    if (current) {
+        current->SetThemeId(theme);
+        current->StateUpdate.Emit();
+    }
     progress.SaveGameState(GameId());
-    if (const auto restored = progress.GetGameState<GameState>(GameId())) restored->StateUpdate.Emit();
     if (undo.coinsEarned > 0) progress.AddCoins(-undo.coinsEarned);
     if (undo.starsEarned > 0) progress.AddStars(-undo.starsEarned);
     if (!advertWatched) --undo.freeUndos;
@@ -105,7 +111,7 @@ bool BaseGameController::Undo(bool advertWatched) {
     undo.pieces.clear();
     undo.coinsEarned = undo.starsEarned = 0;
     SaveUndo();
-    turnStart = state;
+    turnStart = PlayerPrefs::GetString(GameId());
     turnPieces = pieces;
     spdlog::info("{}: one move undone", GameId());
     return true;

@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/set_shown.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/services/ads_types.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -58,7 +59,7 @@ void UndoButton::Click() {
     }
     ADManager* ads = ADManager::Instance();
     if (!ads || !ads->IsRewardedReady()) {
-        if (OverlayPort* overlay = CurrentOverlay()) overlay->SetToast("No video right now. Try again soon.", ToastSeconds);
+        if (OverlayPort* overlay = CurrentOverlay()) overlay->SetToast(tr("No video right now"), ToastSeconds);
         return;
     }
     advertFor = game;

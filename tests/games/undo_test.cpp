@@ -182,6 +182,21 @@ TEST_F(BlocksUndo, AStepBackOutlivesARestart) {
     EXPECT_EQ(Restart(GameIds::Blocks1010)->FreeUndos(), 0) << "the used free undo stays used";
 }
 
+TEST_F(BlocksUndo, AThemeChosenAfterTheMoveStays) {
+    GameController1010* game = Start(static_cast<GameState1010&>(*BlocksAt()));
+    ASSERT_NE(game, nullptr);
+    const std::string before = Stored(GameIds::Blocks1010);
+    ASSERT_TRUE(game->TryPlace(0, {4, 4}));
+    UserProgress::Current().SetCurrentThemeId("Night");
+
+    ASSERT_TRUE(game->Undo(false));
+    EXPECT_EQ(game->State()->ThemeId(), "Night");
+    GameState1010 expected;
+    ASSERT_TRUE(expected.FromJson(before, "before"));
+    expected.SetThemeId("Night");
+    EXPECT_EQ(Stored(GameIds::Blocks1010), expected.ToJson());
+}
+
 TEST_F(BlocksUndo, AMoveThatEndsTheGameCannotBeUndone) {
     // A chequered field: a one-brick figure fits, the four-long one fits nowhere, and one more brick
     // fills no row or column.
