@@ -56,6 +56,7 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
         renderer->Render(world);
     }
     const double baseline = SoftwareBaseline().Median(301);
+    const auto ballsAtStart = static_cast<double>(player->activeBall.size());
     std::vector<double> times;
     times.reserve(1 << 14);
     for (auto _ : state) {
@@ -70,9 +71,12 @@ void BM_BreakerVolleyFrame(benchmark::State& state) {
     state.counters["median_ms"] = median * 1e3;
     state.counters["baseline_ms"] = baseline * 1e3;
     state.counters["ratio_to_baseline"] = baseline > 0 ? median / baseline : 0;
-    state.counters["balls_in_flight"] = static_cast<double>(player->activeBall.size());
+    state.counters["balls_in_flight"] = ballsAtStart;
 }
-BENCHMARK(BM_BreakerVolleyFrame)->Arg(1)->Arg(2)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
+// The same 4 s of game time at each speed: 240 frames at x1, 120 at x2, 80 at x3.
+BENCHMARK(BM_BreakerVolleyFrame)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(BM_BreakerVolleyFrame)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_BreakerVolleyFrame)->Arg(3)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(80);
 
 }  // namespace
 }  // namespace quillet::bench

@@ -91,6 +91,7 @@ struct PlayCase {
     float forcedSpeed;  // 0: the mode sets the speed
     bool automatic;
     bool held;          // the field is pressed after every release
+    int volley = 0;     // balls of every volley; 0: as the game grows it
 };
 
 // What a game ended with: the turn, the score and the stored game (rows, points, launcher, balls).
@@ -118,6 +119,7 @@ protected:
         for (float aim : aims) {
             if (game->isGameOver) break;
             Player* player = Player::instance();
+            if (c.volley > 0) player->ballMaxCount = player->ballCount = c.volley;
             player->SetAimAngle(aim);
             player->ShotBall();
             if (c.held) speed->Press();
@@ -135,7 +137,7 @@ protected:
 };
 
 TEST_P(SameGame, EndsAsAtNormalSpeed) {
-    const Outcome normal = Play({"Normal", 0, false, false});
+    const Outcome normal = Play({"Normal", 0, false, false, GetParam().volley});
     const int normalFrames = normal.frames;
     world.reset();
     world = std::make_unique<World>();
@@ -151,7 +153,9 @@ TEST_P(SameGame, EndsAsAtNormalSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SameGame,
                          ::testing::Values(PlayCase{"Double", 2, false, false}, PlayCase{"Triple", 3, false, false},
-                                           PlayCase{"Automatic", 0, true, false}, PlayCase{"Held", 0, true, true}),
+                                           PlayCase{"Automatic", 0, true, false}, PlayCase{"Held", 0, true, true},
+                                           // More balls than the pool was filled with.
+                                           PlayCase{"TripleBigVolleys", 3, false, false, 120}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
