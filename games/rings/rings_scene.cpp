@@ -174,6 +174,10 @@ GameObject* BuildRingsGame(GameObject* parent, const RingsSceneDef& def) {
     game->lineParent = BoardChild(board.board, "Lines", {0, 0}, board.layout.field.Center(), {1, 1});
     const float cell = board.layout.cellSide;
     GameObject* rest = BoardChild(board.board, "NextRing", {0, 0}, {PuzzleBoardSize.x / 2, board.trayCentreY}, {cell, cell});
+    // The resting piece lies on a cell of its own, so its rings stand on the same ground as on the field.
+    GameObject* plate = BoardChild(rest, "Plate", {0.5f, 0.5f}, {0, 0}, {cell * PieceScale * 0.94f, cell * PieceScale * 0.94f});
+    BoardImage(plate, "brick", Color::White());
+    plate->AddComponent<SetThemeColor>()->colorType = ColorType::Empty;
     game->nextRingParent = rest;
     game->pieceLift = def.pieceLift * cell;
 
