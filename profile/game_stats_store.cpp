@@ -25,7 +25,16 @@ void GameStatsStore::Write(std::string_view gameId, const GameStats& stats) {
 
 void GameStatsStore::Record(std::string_view gameId, int score) {
     if (gameId.empty()) return;
+    const std::string key = KeyOf(gameId);
     GameStats stats = Read(gameId);
+    if (PlayerPrefs::HasKey(key)) {
+        const std::string text = PlayerPrefs::GetString(key);
+        const std::string aside = key + std::string(UnreadableSuffix);
+        if (ReadStoredGameStats(text).unreadable && !text.empty() && !PlayerPrefs::HasKey(aside)) {
+            spdlog::warn("{}: unreadable, kept as {} before it is started afresh", key, aside);
+            PlayerPrefs::SetString(aside, text);
+        }
+    }
     stats.Add(score);
     Write(gameId, stats);
 }

@@ -19,8 +19,10 @@ public:
     // The stored figures after their check (a repaired record is logged and read as repaired).
     static GameStats Read(std::string_view gameId);
     static void Write(std::string_view gameId, const GameStats& stats);
-    // Counts one finished game of `gameId` with `score`.
+    // Counts one finished game of `gameId` with `score`. A stored record that cannot be read at all is
+    // kept under its key + UnreadableSuffix (the first such one) before the new figures replace it.
     static void Record(std::string_view gameId, int score);
+    static constexpr std::string_view UnreadableSuffix = "_Unreadable";
 };
 
 }  // namespace quillet

@@ -109,6 +109,7 @@ StoredGameStats ReadStoredGameStats(std::string_view text) {
     const auto parsed = ParseJsonWithin(text, {}, error);
     if (!parsed || !parsed->is_object()) {
         read.repairs = parsed ? "not an object" : error;
+        read.unreadable = true;
         return read;
     }
     Repairs repairs;

@@ -17,6 +17,7 @@ namespace quillet {
 struct StoredGameStats {
     GameStats stats;
     std::string repairs;
+    bool unreadable = false;  // not a JSON object at all: nothing of it could be taken
 };
 
 StoredGameStats ReadStoredGameStats(std::string_view text);

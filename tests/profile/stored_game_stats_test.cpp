@@ -90,5 +90,22 @@ TEST_F(GameStatsStoreTest, AKeyOfAnotherTypeReadsAsNoGamesAndTheNextGameStartsIt
     EXPECT_EQ(stats.recent, std::vector<int>{700});
 }
 
+// A record cut off on the disk cannot be read back; the next game starts the figures afresh, but the
+// player's old text is kept aside (once: a second bad record does not replace the first).
+TEST_F(GameStatsStoreTest, AnUnreadableRecordIsKeptAsideBeforeTheNextGameReplacesIt) {
+    const std::string cut = R"({"played":40,"best":9120,"total":2)";
+    PlayerPrefs::SetString("GameStats_GameController_Rings", cut);
+    GameStatsStore::Record("GameController_Rings", 50);
+    EXPECT_EQ(PlayerPrefs::GetString("GameStats_GameController_Rings_Unreadable"), cut);
+    EXPECT_EQ(GameStatsStore::Read("GameController_Rings").played, 1);
+
+    PlayerPrefs::SetString("GameStats_GameController_Rings", "garbage");
+    GameStatsStore::Record("GameController_Rings", 60);
+    EXPECT_EQ(PlayerPrefs::GetString("GameStats_GameController_Rings_Unreadable"), cut);
+
+    GameStatsStore::Record("GameController_Rings", 70);  // a readable record is simply added to
+    EXPECT_EQ(GameStatsStore::Read("GameController_Rings").played, 2);
+}
+
 }  // namespace
 }  // namespace quillet
