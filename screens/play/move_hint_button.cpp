@@ -50,6 +50,7 @@ void MoveHintButton::Update() {
     const bool offered = game && game->OffersMoveHints();
     SetShown(face, offered);
     if (!offered) return;
+    ShowOwedHint();
     const bool possible = CanHint();
     if (Button* b = button.Get(); b && b->interactable() != possible) b->SetInteractable(possible);
     if (CanvasGroup* g = group.Get()) g->alpha = possible ? 1.0f : DisabledAlpha;
@@ -96,9 +97,17 @@ void MoveHintButton::AdvertEnded(bool watched) {
     watchingAdvert = false;
     advertPause.Set(false);
     if (!watched) return;
-    // The board may have moved on while the advert ran: the hint is planned for the board as it is now.
+    // The board may have moved on while the advert ran: the hint is planned for the board as it is now,
+    // or, while the game cannot take a move (paused meanwhile), once it can.
+    hintOwed = true;
+    ShowOwedHint();
+}
+
+void MoveHintButton::ShowOwedHint() {
     const HostedGame* game = Game();
-    if (!(game && game->AcceptsInput() && game->WaitsForMove() && ShowHint())) Toast(N_("No move to hint"));
+    if (!hintOwed || !game || !game->AcceptsInput() || !game->WaitsForMove()) return;
+    hintOwed = false;
+    if (!ShowHint()) Toast(N_("No move to hint"));
 }
 
 GameObject* BuildMoveHintButton(GameObject* bar, GameObject* canvas, Vector2 position,

@@ -47,8 +47,12 @@ private:
     // Plans the hint and shows it; false when the game has none to give.
     bool ShowHint();
     void AdvertEnded(bool watched);
+    void ShowOwedHint();
 
     bool watchingAdvert = false;
+    // A watched advert's hint that could not be shown yet (the pause opened meanwhile): shown as soon
+    // as the game waits for a move again, so a watched advert never goes unrewarded.
+    bool hintOwed = false;
     // The game stands still while the advert covers it: a falling brick would land unseen.
     PauseHold advertPause{PauseReason::RewardedAdvert};
 };

@@ -12,6 +12,7 @@
 #include "screens/play/move_hint_button.h"
 #include "screens/play/move_hint_overlay.h"
 #include "screens/play/popup_hint.h"
+#include "screens/play/popup_pause.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <string>
@@ -127,6 +128,23 @@ TEST_F(MoveHintButtonTest, WithTooFewTokensAWatchedAdvertBuysTheHintAndTheGameSt
     EXPECT_EQ(PauseReasons::HeldCount(PauseReason::RewardedAdvert), 0);
     EXPECT_TRUE(overlay->IsShown());
     EXPECT_EQ(UserProgress::Current().Coins(), MoveHintButton::Price - 1);
+}
+
+// The window lost its focus during the advert, so the pause popup opened over it: the watched
+// advert's hint waits for the game to go on instead of being lost.
+TEST_F(MoveHintButtonTest, AnAdvertWatchedWhileThePauseOpenedGivesItsHintOnceTheGameGoesOn) {
+    UserProgress::Current().SetCoins(0);
+    Open();
+    AdsReady();
+    ASSERT_TRUE(Click("MoveHintButton"));
+    ASSERT_TRUE(services->ads.IsShowing());
+    ui->RequestPause();
+    ASSERT_TRUE(StepUntil([&] { return !services->ads.IsShowing(); }, 2000));
+    StepFor(0.5f);
+    EXPECT_FALSE(overlay->IsShown()) << "not over the pause popup";
+    ui->_PopupPause->Close();
+    ASSERT_TRUE(StepUntil([&] { return overlay->IsShown(); }, 120));
+    EXPECT_EQ(UserProgress::Current().Coins(), 0);
 }
 
 TEST_F(MoveHintButtonTest, ASkippedAdvertOrNoneReadyGivesNoHint) {
