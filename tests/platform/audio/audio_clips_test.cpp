@@ -157,7 +157,7 @@ TEST(AudioClips, MusicMadeInSlicesIsTheTrackALoadMakes) {
     AudioClips::Prefetch("Sounds/" + late);
     int slices = 0;
     while (AudioClips::IsBeingMade("Sounds/" + late)) {
-        AudioClips::MakeMusicSlice(std::chrono::microseconds(200));
+        AudioClips::MakeMusicSlice(std::chrono::nanoseconds(0));  // one piece a call, however fast the machine
         ++slices;
     }
     EXPECT_GT(slices, 10);
