@@ -105,7 +105,9 @@ ArtTextureCache::Picture ArtTextureCache::Get(std::string_view name, Vector2Int 
             }
     }
     entry->lastUsed = frame;
-    if (bakeTints && !IsWhite(tint))
+    // Large pictures keep their tint as modulation: they are redrawn only where something over them
+    // changed, so a baked copy would double their memory for little drawing saved.
+    if (bakeTints && !IsWhite(tint) && size.x * size.y < kLargeTintPixels)
         if (SDL_Texture* copy = TintedCopy(*entry, size.x, size.y, tint, frame))
             return {copy, entry->opaque && tint.a == 255, true, size};
     return {entry->texture, entry->opaque, false, size};

@@ -78,6 +78,7 @@ private:
     static constexpr std::size_t kMaxTintsPerEntry = 24;
     static constexpr std::size_t kMaxSightingsPerEntry = 8;
     static constexpr int kLargePixels = 256 * 256;
+    static constexpr int kLargeTintPixels = 512 * 512;
 
     Entry* Find(std::string_view name, Vector2Int size);
     Entry* Make(std::string_view name, Vector2Int size);

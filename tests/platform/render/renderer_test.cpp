@@ -342,6 +342,16 @@ TEST_F(SoftwareTest, ASteadyTintIsBakedAndLooksLikeTheMultiplyItReplaces) {
         ASSERT_TRUE(renderer->Render(world));
     }
     EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 2u);
+
+    // A board-sized picture is redrawn only where something over it changes: its tint is not worth
+    // a second copy of its pixels.
+    translucent->color.a = 0.6f;  // back to the tint already copied
+    Picture("test_square", {0, 0, 1080, 1200}, {0.7f, 0.7f, 0.9f, 1});
+    for (int i = 0; i < 8; ++i) {
+        renderer->Invalidate();
+        ASSERT_TRUE(renderer->Render(world));
+    }
+    EXPECT_EQ(renderer->painter().artCache().tintedCopies(), 2u);
 }
 
 // A picture no longer shown is let go after a while when it is large (a superseded background or
