@@ -2,6 +2,8 @@
 
 #include "app/breaker_play.h"
 #include "core/core_templates.h"
+#include "core/daily/daily_clock.h"
+#include "core/daily/daily_mode.h"
 #include "core/hosting/game_host.h"
 #include "core/contract/hosted_game.h"
 #include "core/hosting/preset_game_host.h"
@@ -47,6 +49,8 @@ void RegisterAppScenes(const AppOptions& options) {
     } else if (!options.game.empty()) {
         PresetGameHost::RequestGame(options.game);
     }
+    if (options.daily) DailyMode::Set(true);
+    if (const auto date = ParseDate(options.dailyDate)) DailyClock::Set([day = *date] { return day; });
     // Banners and interstitials ask the purchases: "no_ads" stops them for good.
     AdsFacade::Instance().SetAdsRemoved(&IsNoAdsUnlocked);
     // A player at the window is shown each game's hint on its first play. Runs that play themselves,

@@ -4,6 +4,7 @@
 #include "app/command_line_numbers.h"
 #include "core/hosting/game_preset.h"
 #include "platform/i18n/languages.h"
+#include "platform/system/calendar_date.h"
 
 #include <CLI/CLI.hpp>
 
@@ -74,6 +75,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     cli.add_option("--text-size", o.textSize, "Texts at this size this run, in percent")
         ->envname("QUILLET_TEXT_SIZE")
         ->check(CLI::IsMember({100, 125, 150}));
+    cli.add_flag("--daily", o.daily, "The play scene hosts the daily challenge of its puzzle games");
+    cli.add_option_function<std::string>(
+           "--daily-date",
+           [&o](const std::string& text) {
+               if (!ParseDate(text))
+                   throw CLI::ValidationError("--daily-date", "'" + text + "' is not a date from 1970-01-01 as YYYY-MM-DD");
+               o.dailyDate = text;
+           },
+           "The daily challenge of this date instead of today's (YYYY-MM-DD)")
+        ->type_name("DATE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -23,6 +23,8 @@ struct AppOptions {
     std::string game;  // --game: the identifier of the game the play scene hosts
     std::string language;  // --lang: a language code for this run, or empty
     int textSize = 0;      // --text-size: percent for this run, or 0
+    bool daily = false;     // --daily: the play scene hosts the daily challenge of its games
+    std::string dailyDate;  // --daily-date: the day the daily challenge takes, "YYYY-MM-DD" (checked)
 };
 
 // Parses argv into options. Returns an exit status when the program should stop now (--help and

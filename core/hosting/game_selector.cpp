@@ -1,6 +1,9 @@
 #include "core/hosting/game_selector.h"
 
 #include "core/bricks/base_game_controller.h"
+#include "core/daily/daily_game.h"
+#include "core/daily/daily_mode.h"
+#include "core/daily/daily_texts.h"
 #include "core/hud/monetize_button.h"
 #include "core/hud/price_label.h"
 #include "core/state/game_state.h"
@@ -25,6 +28,8 @@ void GameSelector::Awake() {
     if (Button* button = previous.Get()) previousClick = button->onClick.Subscribe(this, [this] { PreviousGame(); });
     if (MonetizeButton* unlock = monetizeButton.Get())
         purchaseComplete = unlock->PurchaseComplete.Subscribe(this, [this] { OnPurchaseComplete(); });
+    if (Toggle* daily = dailyToggle.Get())
+        dailyChanged = daily->onValueChanged.Subscribe(this, [this](bool on) { SetDaily(on); });
 }
 
 bool GameSelector::Validate() {
@@ -46,6 +51,12 @@ void GameSelector::NextGame() { Step(1); }
 
 void GameSelector::PreviousGame() { Step(-1); }
 
+void GameSelector::SetDaily(bool value) {
+    if (building || value == DailyMode::IsOn()) return;
+    DailyMode::Set(value);
+    UpdateCurrentGame();
+}
+
 void GameSelector::Step(int delta) {
     const int count = static_cast<int>(gamePresets.size());
     if (count == 0 || building) return;
@@ -63,6 +74,9 @@ void GameSelector::AfterBuild() {
     building = true;
     for (std::size_t i = 0; i < toggles.size(); ++i)
         if (Toggle* toggle = toggles[i].Get()) toggle->SetIsOnWithoutNotify(static_cast<int>(i) == currentGameIndex);
+    if (Toggle* daily = dailyToggle.Get()) daily->SetIsOnWithoutNotify(DailyMode::IsOn());
+    Show(dailyLit, DailyMode::IsOn());
+    if (Text* line = gameOverDaily.Get()) line->gameObject().SetActive(false);
     const bool locked = IsCurrentLocked();
     lockHold.Set(locked);
     if (priceLabel) priceLabel->gameObject().SetActive(locked);
@@ -111,9 +125,17 @@ void GameSelector::OnCurrentGameOver() {
     Show(restartButton, false);
     if (!game || game->EndsOnResult()) return;
     if (Text* score = gameOverScore.Get()) score->text = Utility::ChangeThousandsSeparator(game->Score());
+    // A daily game shows its own best, and the streak.
+    const auto& daily = DailyGame::LastOutcome();
+    const bool dailyOver = daily && daily->game == game->GameId();
     if (Text* best = gameOverBest.Get()) {
         auto state = UserProgress::Current().GetGameState<GameState>(game->GameId());
-        best->text = Utility::ChangeThousandsSeparator(state ? state->TopScore() : game->Score());
+        const int shown = dailyOver ? daily->finish.best : state ? state->TopScore() : game->Score();
+        best->text = Utility::ChangeThousandsSeparator(shown);
+    }
+    if (Text* line = gameOverDaily.Get()) {
+        line->gameObject().SetActive(dailyOver);
+        if (dailyOver) line->text = DailyOutcomeText(*daily);
     }
     Show(gameOver, true);
 }

@@ -31,9 +31,15 @@ public:
     Ref<MonetizeButton> monetizeButton;
     Ref<Text> gameOverScore;  // the game-over panel's score and best score of the game
     Ref<Text> gameOverBest;
+    Ref<Text> gameOverDaily;  // the panel's line after a daily game: the streak
+    Ref<Toggle> dailyToggle;  // on: the daily challenge of each game instead of its ordinary game
+    Ref<GameObject> dailyLit;  // the toggle's face while it is on
 
     void NextGame();
     void PreviousGame();
+    // Shows the daily challenge of the current game (or its ordinary game again), and of every game
+    // the arrows show next.
+    void SetDaily(bool value);
     bool IsCurrentLocked() const override;
 
 protected:
@@ -60,7 +66,7 @@ private:
     PauseHold lockHold{PauseReason::SelectorLock};
     bool building = false;
     bool unlockAfterBuild = false;
-    Connection nextClick, previousClick, purchaseComplete;
+    Connection nextClick, previousClick, purchaseComplete, dailyChanged;
 };
 
 }  // namespace quillet

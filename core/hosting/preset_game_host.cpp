@@ -1,6 +1,8 @@
 #include "core/hosting/preset_game_host.h"
 
 #include "core/bricks/base_game_controller.h"
+#include "core/daily/daily_game.h"
+#include "core/daily/daily_mode.h"
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
@@ -93,14 +95,24 @@ void PresetGameHost::UpdateCurrentGame() {
     if (BaseGameController* old = currentGame.Get()) DestroyImmediate(&old->gameObject());
     currentGame.Reset();
 
+    // A locked game is only looked at: it never becomes the game played last, nor a daily game.
+    const bool locked = IsCurrentLocked();
+    const bool daily = DailyMode::IsOn() && !locked;
+    const int dailyDay = daily ? DailyGame::Begin(preset->name) : 0;
+    if (!daily) {
+        DailyGame::EndAny();
+        DailyGame::ForgetOutcome();
+    }
     GameObject* built = Resources::Instantiate(preset->gameTemplate, gameParent.Get());
     BaseGameController* game = built ? built->GetComponent<BaseGameController>() : nullptr;
     if (!game) {
         spdlog::error("Game template '{}' built no BaseGameController; register the game's builder there",
                       preset->gameTemplate);
         if (built) DestroyImmediate(built);
+        DailyGame::EndAny();
         return;
     }
+    if (daily) built->AddComponent<DailyGame>()->Attach(*game, dailyDay);
     built->SetName(preset->name);
     built->transform().StretchToParent();
     if (gameParent) {
@@ -108,8 +120,6 @@ void PresetGameHost::UpdateCurrentGame() {
         gameParent->transform().localScale = {BigScale, BigScale};
     }
     currentGame = game;
-    // A locked game is only looked at: it never becomes the game played last.
-    const bool locked = IsCurrentLocked();
     game->SetFrozen(locked);
     if (!locked) UserProgress::Current().SetCurrentGameId(preset->name);
     Show(gameOver, false);

@@ -51,6 +51,7 @@ void UserProgress::SetCurrentGameId(std::string value) {
 }
 
 std::optional<std::string> UserProgress::CurrentThemeId() {
+    if (StateKey(currentGameId) != currentGameId) return OrdinaryThemeId(currentGameId);
     const auto state = GetGameState<GameState>(currentGameId);
     if (!state) return std::nullopt;
     return state->ThemeId();
@@ -62,6 +63,7 @@ void UserProgress::SetCurrentThemeId(std::string value) {
         spdlog::debug("UserProgress: no state for game '{}', theme '{}' not stored", currentGameId, value);
         return;
     }
+    if (StateKey(currentGameId) != currentGameId) SetOrdinaryThemeId(currentGameId, value);
     state->SetThemeId(std::move(value));
     SetGameState(currentGameId, state);
     SaveGameState(currentGameId);
@@ -90,20 +92,66 @@ void UserProgress::SetItemPurchaseProgress(std::string item, int value) {
 }
 
 void UserProgress::SetGameState(std::string_view id, std::shared_ptr<GameState> state) {
-    const auto cached = gameStates.find(id);
+    const std::string_view key = StateKey(id);
+    const auto cached = gameStates.find(key);
     if (cached != gameStates.end()) {
         cached->second = std::move(state);
     } else {
-        gameStates.emplace(std::string(id), std::move(state));
+        gameStates.emplace(std::string(key), std::move(state));
     }
 }
 
 void UserProgress::SaveGameState(std::string_view id) {
-    const auto cached = gameStates.find(id);
+    const std::string_view key = StateKey(id);
+    const auto cached = gameStates.find(key);
     if (cached == gameStates.end() || !cached->second) return;
     // One buffer for every save: a game saved on every step allocates nothing here.
     cached->second->WriteJson(saveText);
-    PlayerPrefs::SetString(id, saveText);
+    PlayerPrefs::SetString(key, saveText);
+    GameStateSaved.Emit(id);
+}
+
+void UserProgress::ForgetGameState(std::string_view id) {
+    const std::string_view key = StateKey(id);
+    if (const auto cached = gameStates.find(key); cached != gameStates.end()) gameStates.erase(cached);
+    PlayerPrefs::DeleteKey(key);
+}
+
+void UserProgress::KeepStateUnder(std::string_view id, std::string key) {
+    if (const auto kept = stateKeys.find(id); kept != stateKeys.end()) {
+        kept->second = std::move(key);
+    } else {
+        stateKeys.emplace(std::string(id), std::move(key));
+    }
+}
+
+void UserProgress::KeepStateUnderOwnKey(std::string_view id) {
+    if (const auto kept = stateKeys.find(id); kept != stateKeys.end()) stateKeys.erase(kept);
+}
+
+std::string_view UserProgress::StateKey(std::string_view id) const {
+    const auto kept = stateKeys.find(id);
+    return kept == stateKeys.end() ? id : std::string_view(kept->second);
+}
+
+std::optional<std::string> UserProgress::OrdinaryThemeId(std::string_view id) {
+    if (const auto cached = gameStates.find(id); cached != gameStates.end() && cached->second)
+        return cached->second->ThemeId();
+    if (!PlayerPrefs::HasKey(id)) return std::nullopt;
+    GameState stored;
+    if (!stored.FromJson(PlayerPrefs::GetString(id), id)) return std::nullopt;
+    return stored.ThemeId();
+}
+
+void UserProgress::SetOrdinaryThemeId(std::string_view id, const std::string& value) {
+    if (const auto cached = gameStates.find(id); cached != gameStates.end() && cached->second)
+        cached->second->SetThemeId(value);
+    if (!PlayerPrefs::HasKey(id)) return;
+    // Only the theme changes: the stored text keeps every field of the game's own kind of state.
+    auto stored = ParseJson(PlayerPrefs::GetString(id), id);
+    if (!stored || !stored->is_object()) return;
+    (*stored)["themeId"] = value;
+    PlayerPrefs::SetString(id, DumpJson(*stored));
 }
 
 void UserProgress::Save() { PlayerPrefs::SetString(PrefsKey, WriteRecord(*this)); }

@@ -67,13 +67,26 @@ public:
     std::shared_ptr<T> GetGameState(std::string_view id);
     // Puts `state` into the cache under `id`, replacing any entry. Writes nothing to the store.
     void SetGameState(std::string_view id, std::shared_ptr<GameState> state);
-    // Writes the cached state of `id` under the key `id`; nothing when none is cached.
+    // Writes the cached state of `id` under its key (StateKey), then raises GameStateSaved; nothing
+    // when none is cached.
     void SaveGameState(std::string_view id);
+    // Drops the state of `id` from the cache and the store.
+    void ForgetGameState(std::string_view id);
+
+    // The state of game `id` is kept under `key` instead of under `id` (a daily game, apart from the
+    // ordinary saved game) until KeepStateUnderOwnKey. The theme stays the ordinary game's: it is the
+    // player's choice for the game.
+    void KeepStateUnder(std::string_view id, std::string key);
+    void KeepStateUnderOwnKey(std::string_view id);
+    // The key the state of `id` is kept under: `id` itself unless KeepStateUnder said otherwise.
+    std::string_view StateKey(std::string_view id) const;
     // Writes this record under "UserProgress".
     void Save();
 
     // Raised after every change of the record. Not stored.
     Event<> ProgressUpdate;
+    // Raised with the game's id after its state was written.
+    Event<std::string_view> GameStateSaved;
 
     // Stored keys, in order.
     template <class Self, class Visit>
@@ -87,6 +100,9 @@ public:
 
 private:
     void Changed();
+    // The theme of the ordinary saved game of `id`, while its state is kept under another key.
+    std::optional<std::string> OrdinaryThemeId(std::string_view id);
+    void SetOrdinaryThemeId(std::string_view id, const std::string& value);
 
     int coins = 0;
     int stars = 0;
@@ -94,7 +110,9 @@ private:
     std::vector<PurchaseProgress> purchaseInProgress;
     std::string currentGameId;
 
+    // Cached by the key each state is kept under.
     std::map<std::string, std::shared_ptr<GameState>, std::less<>> gameStates;
+    std::map<std::string, std::string, std::less<>> stateKeys;
     std::string saveText;  // reused by SaveGameState
 };
 
@@ -102,16 +120,17 @@ template <class T>
 std::shared_ptr<T> UserProgress::GetGameState(std::string_view id) {
     static_assert(std::is_base_of_v<GameState, T>, "game states derive from GameState");
     if (id.empty()) return nullptr;
-    const auto cached = gameStates.find(id);
+    const std::string_view key = StateKey(id);
+    const auto cached = gameStates.find(key);
     if (cached != gameStates.end()) {
         if (auto typed = std::dynamic_pointer_cast<T>(cached->second)) return typed;
     }
-    if (!PlayerPrefs::HasKey(id)) return nullptr;
+    if (!PlayerPrefs::HasKey(key)) return nullptr;
     // Cached as another type: read the stored text again as the type asked for.
     if (cached != gameStates.end()) gameStates.erase(cached);
     auto state = std::make_shared<T>();
-    if (!state->FromJson(PlayerPrefs::GetString(id), id)) return nullptr;
-    gameStates.emplace(std::string(id), state);
+    if (!state->FromJson(PlayerPrefs::GetString(key), key)) return nullptr;
+    gameStates.emplace(std::string(key), state);
     return state;
 }
 

@@ -17,6 +17,7 @@
 #include "screens/common/switch.h"
 #include "screens/common/wide_layout.h"
 #include "screens/home/ctr_home.h"
+#include "screens/home/home_daily.h"
 #include "screens/home/home_panels.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
@@ -109,10 +110,11 @@ void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
                     [&home] { home.Click_Ball(); });
 
     constexpr float LowRow = -500, LowSide = 120;
-    screen::OnClick(MenuButton(menu, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {-140, LowRow},
+    BuildHomeDaily(menu, {-280, LowRow}, LowSide);
+    screen::OnClick(MenuButton(menu, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {0, LowRow},
                                LowSide),
                     &home, [&home] { home.Click_Leaderboard(); });
-    screen::OnClick(MenuButton(menu, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {140, LowRow}, LowSide),
+    screen::OnClick(MenuButton(menu, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {280, LowRow}, LowSide),
                     &home, [&home] { home.Click_Settings(); });
 }
 

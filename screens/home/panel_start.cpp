@@ -1,5 +1,7 @@
 #include "screens/home/panel_start.h"
 
+#include "core/daily/daily_game.h"
+#include "core/daily/daily_mode.h"
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
@@ -90,6 +92,9 @@ void PanelStart::Click_Play() { Click_PlayGame({}); }
 
 void PanelStart::Click_PlayGame(std::string_view id) {
     if (auto* manager = PlayManager::Instance()) {
+        // The start panel starts the ordinary games.
+        DailyMode::Set(false);
+        DailyGame::ForgetOutcome();
         manager->playGame = std::string(id);
         manager->LoadScene(Data::scene_play);
     }

@@ -132,9 +132,13 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
 }
 
 void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
-    GameObject* panel = Box(canvas, "GameOverPanel", Centre, {0, 0}, {760, 720});
-    screen::Sheet(panel, "Sheet", {0, 0}, {760, 720});
-    Label(panel, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Centre, {0, 250}, {680, 100})->bold = true;
+    GameObject* panel = Box(canvas, "GameOverPanel", Centre, {0, 0}, {760, 800});
+    screen::Sheet(panel, "Sheet", {0, 0}, {760, 800});
+    Label(panel, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Centre, {0, 290}, {680, 100})->bold = true;
+    Text* daily = Label(panel, "DailyLine", "DAILY", style::CaptionSize, Hex(style::Gold), Centre, {0, 215}, {680, 50});
+    daily->bold = true;
+    daily->gameObject().SetActive(false);
+    selector.gameOverDaily = daily;
     Label(panel, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 150}, {400, 50});
     Text* score = Label(panel, "Score", "0", style::NumberSize, Color::White(), Centre, {0, 70}, {680, 130});
     score->bold = true;
@@ -148,6 +152,25 @@ void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
     again->gameObject().AddComponent<RestartButton>();
     panel->SetActive(false);
     selector.gameOver = panel;
+}
+
+// Under the rank: the daily challenge of the shown game, lit while it is on.
+void BuildDailyToggle(GameObject* topBar, GameSelector& selector) {
+    constexpr Vector2 Size{250, 84};
+    GameObject* root = Box(topBar, "DailyToggle", TopRight, {-150, -style::TopBarHeight - 52}, Size);
+    Image* plate = Picture(root, "Plate", "button", Color::White(), Centre, {0, 0}, Size);
+    themed::Plate(*plate);
+    themed::Ink(*Picture(root, "Icon", "icon_calendar", Color::White(), Left, {44, 2}, {54, 54}));
+    themed::Ink(*Label(root, "Caption", "DAILY", style::BodySize, Color::White(), Centre, {28, 0}, {160, 60}));
+    Image* on = Picture(root, "On", "button", Hex(style::Gold), Centre, {0, 0}, Size);
+    Picture(&on->gameObject(), "Icon", "icon_calendar", style::LabelOn(style::Gold), Left, {44, 2}, {54, 54});
+    Label(&on->gameObject(), "Caption", "DAILY", style::BodySize, style::LabelOn(style::Gold), Centre, {28, 0},
+          {160, 60})
+        ->bold = true;
+    auto* toggle = root->AddComponent<Toggle>();
+    toggle->targetGraphic = plate;
+    selector.dailyToggle = toggle;
+    selector.dailyLit = &on->gameObject();
 }
 
 }  // namespace
@@ -176,6 +199,8 @@ GameSelector* BuildGameSelector(GameObject* canvas, GameObject* topBar) {
     BuildGameOverPanel(root, *selector);
     BuildArrows(root, *selector);
     BuildDots(root, *selector, selector->gamePresets.size());
+
+    BuildDailyToggle(topBar, *selector);
 
     Button* restart = screen::IconButton(topBar, "RestartButton", "icon_replay", style::Green, TopLeft,
                                          {415, -style::TopBarHeight / 2}, 130);

@@ -11,6 +11,7 @@
 #include "screens/common/screen_widgets.h"
 #include "screens/common/wide_layout.h"
 #include "screens/result/ctr_result.h"
+#include "screens/result/result_daily.h"
 #include "shell/flow/scene_backdrop.h"
 
 namespace quillet {
@@ -25,8 +26,10 @@ using screen::Picture;
 
 using style::Hex;
 
-void BuildScores(GameObject* root, CtrResult& result) {
-    Label(root, "Title", "GAME OVER", style::TitleSize, Hex(style::TextLight), Centre, {0, 780}, {700, 100})->bold = true;
+// Returns the title.
+Text* BuildScores(GameObject* root, CtrResult& result) {
+    Text* title = Label(root, "Title", "GAME OVER", style::TitleSize, Hex(style::TextLight), Centre, {0, 780}, {700, 100});
+    title->bold = true;
     GameObject* ribbon = Box(root, "NewBestRibbon", Centre, {0, 600}, {700, 218});
     Picture(ribbon, "Ribbon", "ribbon", Color::White(), Centre, {0, 0}, {700, 218});
     Label(ribbon, "Text", "NEW BEST!", style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
@@ -57,9 +60,11 @@ void BuildScores(GameObject* root, CtrResult& result) {
     Text* best = Label(card, "Best", "0", 80, Hex(style::Gold), Centre, {0, -180}, {700, 90});
     best->bold = true;
     result.textBestScore = best;
+    return title;
 }
 
-void BuildProgress(GameObject* root, CtrResult& result) {
+// Returns the experience row.
+GameObject* BuildProgress(GameObject* root, CtrResult& result) {
     GameObject* level = Box(root, "Level", Centre, {0, -110}, {900, 150});
     Picture(level, "Badge", "circle", Hex(style::Violet), {0, 0.5f}, {70, 0}, {120, 120});
     Label(level, "LvCaption", "LV", 26, style::LabelOn(style::Violet), {0, 0.5f}, {70, 30}, {80, 34});
@@ -87,6 +92,7 @@ void BuildProgress(GameObject* root, CtrResult& result) {
     award->bold = true;
     result.coinObject = coins;
     result.textCoin = award;
+    return level;
 }
 
 void BuildButtons(GameObject* root, GameObject* corner, CtrResult& result) {
@@ -126,8 +132,8 @@ void BuildResultScene() {
     auto* result = controller->AddComponent<CtrResult>();
     GameObject* content = screen::Fill(canvas, "Content");
     GameObject* figures = screen::Fill(content, "Figures");
-    BuildScores(figures, *result);
-    BuildProgress(figures, *result);
+    Text* title = BuildScores(figures, *result);
+    BuildResultDaily(figures, *title, *BuildProgress(figures, *result));
     GameObject* buttons = screen::Fill(content, "Buttons");
     BuildButtons(buttons, content, *result);
     // Tall: the figures over the buttons. Wide: the figures at the left, the buttons beside them at

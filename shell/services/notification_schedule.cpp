@@ -9,8 +9,9 @@ constexpr double kFiveMinutes = 5.0 * 60.0;
 
 }  // namespace
 
+// The daily reminder brings the player to the day's new daily challenge.
 const NotificationText NotificationSchedule::Day{"Quillet", "It's time to develop your brain!",
-                                                  "Challenge the highest score!"};
+                                                  "Today's daily challenge is ready: keep your streak going!"};
 const NotificationText NotificationSchedule::Hour{"Quillet", "Solving puzzles increases your brain's IQ!",
                                                    "Be the smartest person in the world."};
 

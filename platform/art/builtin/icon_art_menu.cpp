@@ -152,6 +152,17 @@ void Leaderboard(cairo_t* cr) {
     FillRoundedRect(cr, {66, 16, 20, 70}, 5, IconWhite);
 }
 
+// A calendar page on its two rings, the days cut out of it.
+void Calendar(cairo_t* cr) {
+    FillRoundedRect(cr, {16, 22, 68, 64}, 9, IconWhite);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            RoundedRectPath(cr, {22.5 + column * 15, 43.0 + row * 13, 10, 9}, 2);
+    CutFill(cr);
+    FillRoundedRect(cr, {29, 11, 9, 19}, 4, IconWhite);
+    FillRoundedRect(cr, {62, 11, 9, 19}, 4, IconWhite);
+}
+
 }  // namespace
 
 void RegisterMenuIcons(ArtLibrary& library) {
@@ -168,6 +179,7 @@ void RegisterMenuIcons(ArtLibrary& library) {
     RegisterIcon(library, "icon_games", Games);
     RegisterIcon(library, "icon_social", Social);
     RegisterIcon(library, "icon_leaderboard", Leaderboard);
+    RegisterIcon(library, "icon_calendar", Calendar);
 }
 
 }  // namespace quillet

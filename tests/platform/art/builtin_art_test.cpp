@@ -44,7 +44,7 @@ TEST_F(BuiltinArtTest, RegistersEveryPictureTheScreensAskFor) {
         "icon_settings", "icon_palette", "icon_sound", "icon_sound_off", "icon_music", "icon_music_off",
         "icon_vibration", "icon_motion", "icon_trophy", "icon_shop", "icon_ranking", "icon_profile", "icon_ball",
         "icon_close", "icon_check", "icon_lock", "icon_video", "icon_star", "icon_link", "icon_review",
-        "icon_games", "icon_social", "icon_restore", "icon_leaderboard", "icon_raise", "icon_lower",
+        "icon_games", "icon_social", "icon_restore", "icon_leaderboard", "icon_calendar", "icon_raise", "icon_lower",
         "icon_exit", "icon_back", "icon_move_hint",
     };
     for (const char* name : names) EXPECT_TRUE(library.Has(name)) << name;

@@ -139,7 +139,8 @@ TEST_F(GameManagerTest, TheScheduleHoldsFortyOneRemindersWithTheirDelaysAndTexts
         const bool hour = i == 40;
         EXPECT_EQ(pending[i].title, "Quillet");
         EXPECT_EQ(pending[i].subtitle, hour ? "Solving puzzles increases your brain's IQ!" : "It's time to develop your brain!");
-        EXPECT_EQ(pending[i].body, hour ? "Be the smartest person in the world." : "Challenge the highest score!");
+        EXPECT_EQ(pending[i].body, hour ? "Be the smartest person in the world."
+                                       : "Today's daily challenge is ready: keep your streak going!");
     }
 }
 
