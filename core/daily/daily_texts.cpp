@@ -1,13 +1,21 @@
 #include "core/daily/daily_texts.h"
 
-#include <fmt/format.h>
+#include "core/util/utility.h"
+#include "platform/i18n/translate.h"
+
+#include <cstdint>
 
 namespace quillet {
 
-std::string StreakText(int days) { return days > 0 ? fmt::format("{}-DAY STREAK", days) : "NO STREAK YET"; }
+std::string StreakText(int days) {
+    if (days <= 0) return tr("NO STREAK YET");
+    return Format(trn("{0}-DAY STREAK", "{0}-DAY STREAK", static_cast<std::uint64_t>(days)),
+                  {Utility::ChangeThousandsSeparator(days)});
+}
 
 std::string DailyOutcomeText(const DailyOutcome& outcome) {
-    return fmt::format("{} \u00b7 {}", outcome.counted ? "DAILY" : "DAILY REPLAY", StreakText(outcome.finish.streak));
+    const std::string streak = StreakText(outcome.finish.streak);
+    return Format(outcome.counted ? tr("DAILY \u00b7 {0}") : tr("DAILY REPLAY \u00b7 {0}"), {streak});
 }
 
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include "core/daily/daily_record.h"
 #include "core/daily/daily_streak.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -48,7 +49,7 @@ void HomeDaily::Refresh() {
 
 HomeDaily* BuildHomeDaily(GameObject* menu, Vector2 position, float side) {
     Button* button = screen::IconButton(menu, "DailyButton", "icon_calendar", style::Gold, Centre, position, side);
-    screen::Label(menu, "DailyButtonCaption", "DAILY", style::CaptionSize, Hex(style::TextLight), Centre,
+    screen::Label(menu, "DailyButtonCaption", tr("DAILY"), style::CaptionSize, Hex(style::TextLight), Centre,
                   {position.x, position.y - side / 2 - 32}, {260, 48});
     constexpr float BadgeSide = 58;
     Image* face = screen::Picture(&button->gameObject(), "StreakBadge", "circle", Hex(style::Pink), Centre,

@@ -7,6 +7,7 @@
 #include "core/hud/progress_counter.h"
 #include "core/hud/restart_button.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -135,7 +136,7 @@ void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
     GameObject* panel = Box(canvas, "GameOverPanel", Centre, {0, 0}, {760, 800});
     screen::Sheet(panel, "Sheet", {0, 0}, {760, 800});
     Label(panel, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Centre, {0, 290}, {680, 100})->bold = true;
-    Text* daily = Label(panel, "DailyLine", "DAILY", style::CaptionSize, Hex(style::Gold), Centre, {0, 215}, {680, 50});
+    Text* daily = Label(panel, "DailyLine", "", style::CaptionSize, Hex(style::Gold), Centre, {0, 215}, {680, 50});
     daily->bold = true;
     daily->gameObject().SetActive(false);
     selector.gameOverDaily = daily;
@@ -161,10 +162,10 @@ void BuildDailyToggle(GameObject* topBar, GameSelector& selector) {
     Image* plate = Picture(root, "Plate", "button", Color::White(), Centre, {0, 0}, Size);
     themed::Plate(*plate);
     themed::Ink(*Picture(root, "Icon", "icon_calendar", Color::White(), Left, {44, 2}, {54, 54}));
-    themed::Ink(*Label(root, "Caption", "DAILY", style::BodySize, Color::White(), Centre, {28, 0}, {160, 60}));
+    themed::Ink(*Label(root, "Caption", tr("DAILY"), style::BodySize, Color::White(), Centre, {28, 0}, {160, 60}));
     Image* on = Picture(root, "On", "button", Hex(style::Gold), Centre, {0, 0}, Size);
     Picture(&on->gameObject(), "Icon", "icon_calendar", style::LabelOn(style::Gold), Left, {44, 2}, {54, 54});
-    Label(&on->gameObject(), "Caption", "DAILY", style::BodySize, style::LabelOn(style::Gold), Centre, {28, 0},
+    Label(&on->gameObject(), "Caption", tr("DAILY"), style::BodySize, style::LabelOn(style::Gold), Centre, {28, 0},
           {160, 60})
         ->bold = true;
     auto* toggle = root->AddComponent<Toggle>();

@@ -5,6 +5,7 @@
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/text.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
@@ -20,11 +21,12 @@ void ResultDaily::Start() {
     if (GameObject* row = dailyRow.Get()) row->SetActive(daily);
     if (!daily) return;
     if (GameObject* row = experienceRow.Get()) row->SetActive(false);
-    if (Text* text = title.Get()) text->text = "DAILY CHALLENGE";
+    if (Text* text = title.Get()) text->text = tr("DAILY CHALLENGE");
     if (Text* text = streak.Get()) text->text = StreakText(outcome->finish.streak);
     if (Text* text = detail.Get()) {
-        text->text = outcome->counted ? "DAILY BEST " + Utility::ChangeThousandsSeparator(outcome->finish.best)
-                                      : "Already played today: a replay does not count";
+        const std::string best = Utility::ChangeThousandsSeparator(outcome->finish.best);
+        text->text = outcome->counted ? Format(tr("DAILY BEST {0}"), {best})
+                                      : tr("Already played today: a replay does not count");
     }
 }
 
