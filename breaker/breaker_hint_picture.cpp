@@ -20,7 +20,9 @@ void BreakerHintPicture(GameObject& stage) {
         const Color colour = ramp[static_cast<std::size_t>(i * 3) % ramp.size()];
         GameObject* block = HintImage(stage, "breaker_block", colour, {(static_cast<float>(i) - 1.5f) * 104, Top},
                                       {BlockWidth, BlockHeight});
-        ui::MakeText(block, "Hits", hits[i], 56)->bold = true;
+        Text* points = ui::MakeText(block, "Hits", hits[i], 56);
+        points->bold = true;
+        points->followsTextSize = false;
     }
     HintImage(stage, "circle", Color::White(), {0, Launcher}, {Ball * 1.6f, Ball * 1.6f});
     for (int i = 0; i < 3; ++i) {

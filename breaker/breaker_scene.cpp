@@ -25,6 +25,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody2d.h"
@@ -151,7 +152,9 @@ void RegisterTemplates(const std::vector<std::string>& skins) {
         block->shadow = Picture("Shadow", object, "breaker_block_shadow", {0.04f, -0.05f}, BlockSize, Color::White());
         Image* picture = Picture("Picture", object, "breaker_block", {}, BlockSize, Color::White());
         block->mySprite = picture;
-        block->textHealht = Label("Points", &picture->gameObject(), "1", {}, BlockSize, 46, PointsInk, true);
+        Text* points = Label("Points", &picture->gameObject(), "1", {}, BlockSize, 46, PointsInk, true);
+        points->followsTextSize = false;  // part of the block's picture
+        block->textHealht = points;
         Rigidbody2D* body = Collider(object, Named("Block", "Block"), BoxOn("Block", BlockSize, BallOnly()));
         body->contactHandler = block;
         return object;
@@ -278,13 +281,13 @@ void BuildEffects(GameObject* root) {
     GameObject* display = Node("ComboEffectText", root, {0, 0.6f});
     auto* text = display->AddComponent<ComboEffectText>();
     GameObject* allClear = Node("AllClear", display);
-    Label("Title", allClear, "ALL CLEAR", {0, 0.45f}, {5, 0.8f}, 96, {0.49f, 0.95f, 0.77f}, true);
+    Label("Title", allClear, tr("ALL CLEAR"), {0, 0.45f}, {5, 0.8f}, 96, {0.49f, 0.95f, 0.77f}, true);
     text->animAllClearSkin = Label("Skin", allClear, "", {2.2f, 0.85f}, {1.2f, 0.6f}, 72, {0.98f, 0.8f, 0.3f}, true);
     GameObject* box = Node("BonusBox", allClear, {0, -0.35f}, {3, 0.7f});
     text->textAllClear = Label("Bonus", box, "+100", {}, {3, 0.7f}, 80, Ink, true);
     text->animAllClear = allClear;
     GameObject* lucky = Node("Lucky", display);
-    text->imageLucky = &Label("Picture", lucky, "LUCKY!", {0, -1.3f}, {4, 0.9f}, 104, {0.98f, 0.8f, 0.3f}, true)->gameObject();
+    text->imageLucky = &Label("Picture", lucky, tr("LUCKY!"), {0, -1.3f}, {4, 0.9f}, 104, {0.98f, 0.8f, 0.3f}, true)->gameObject();
     text->animLucky = lucky;
     text->fxShot = Particles("FxShot", display, {1, 0.95f, 0.7f, 1}, 4, 0.12f, 24);
 }
@@ -418,11 +421,11 @@ CtrGame* BuildBreakerGame(GameObject* parent, const BreakerSceneDef& def) {
 
     // The mode's HUD above the field.
     GameObject* hud = Node("Hud", root, {0, CeilingY + 0.75f});
-    Label("TurnCaption", hud, "TURN", {-2.4f, 0.28f}, {2, 0.3f}, SmallestFontSize, Muted);
+    Label("TurnCaption", hud, tr("TURN"), {-2.4f, 0.28f}, {2, 0.3f}, SmallestFontSize, Muted);
     HudNumber("Turn", hud, "1", {-2.4f, -0.12f}, {2, 0.55f}, Ink);
-    Label("ScoreCaption", hud, "SCORE", {0, 0.28f}, {2.6f, 0.3f}, SmallestFontSize, Muted);
+    Label("ScoreCaption", hud, tr("SCORE"), {0, 0.28f}, {2.6f, 0.3f}, SmallestFontSize, Muted);
     HudNumber("Value", Node("Score", hud, {0, -0.12f}), "0", {}, {2.6f, 0.55f}, Ink);
-    Label("BestCaption", hud, "BEST", {2.4f, 0.28f}, {2, 0.3f}, SmallestFontSize, Muted);
+    Label("BestCaption", hud, tr("BEST"), {2.4f, 0.28f}, {2, 0.3f}, SmallestFontSize, Muted);
     HudNumber("Best", hud, Utility::ChangeThousandsSeparator(def.best), {2.4f, -0.12f}, {2, 0.55f}, {0.98f, 0.8f, 0.3f});
 
     // The return-ball button, beside the floor; the play scene's controller shows and hides it.

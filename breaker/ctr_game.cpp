@@ -13,6 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/game_services.h"
 #include "profile/data.h"
@@ -53,7 +54,7 @@ void CtrGame::Awake() {
     if (!manager) return;
     manager->ResetSessionCounters();
     manager->playedMode = SavedMode::BrickBreaker;
-    manager->starsCaption = "Turn";
+    manager->starsCaption = N_("Turn");
     const bool asked = manager->isSaveGameStart;
     manager->isSaveGameStart = false;
     const RestoredBreaker restored =

@@ -63,6 +63,7 @@ GameObject* BuildNumberedBrick(GameObject* parent, AddBrickComponent addBrick) {
 
     Text* label = ui::MakeText(root, "Label", "", 84);
     label->bold = true;
+    label->followsTextSize = false;  // part of the brick's picture
     label->richText = false;
     label->horizontalOverflow = Text::HorizontalWrap::Overflow;
     // Four digits (the largest numbers play reaches) shrink to fit the smallest field's bricks.

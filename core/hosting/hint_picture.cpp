@@ -48,6 +48,7 @@ GameObject* HintBrick(GameObject& stage, int colorIndex, std::string_view number
         Text* label = ui::MakeText(brick, "Label", std::string(number), static_cast<int>(side * 0.8f),
                                    theme ? theme->labelColors.At(colorIndex) : Color::Black());
         label->bold = true;
+        label->followsTextSize = false;
     }
     return brick;
 }

@@ -7,6 +7,7 @@
 #include "core/themes/theme_preview.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -122,7 +123,7 @@ GameObject* BuildThemePanel(GameObject* parent) {
     Place(window->gameObject(), {0.5f, 0.5f}, {0, 0}, {980, TilesTop + tilesHeight + ButtonsArea});
     GameObject* frame = &window->gameObject();
 
-    Text* title = ui::MakeText(frame, "Title", "THEMES", 72, TextLight);
+    Text* title = ui::MakeText(frame, "Title", tr("THEMES"), 72, TextLight);
     Place(title->gameObject(), {0.5f, 1}, {0, -60}, {700, 100});
     title->bold = true;
 
@@ -134,13 +135,13 @@ GameObject* BuildThemePanel(GameObject* parent) {
     GameObject* tiles = CreateObject("Tiles", frame);
     Place(*tiles, {0.5f, 1}, {0, -TilesTop}, {880, tilesHeight});
 
-    Button* play = WideButton(frame, "Play", "PLAY", {0, 70}, PlayGreen);
+    Button* play = WideButton(frame, "Play", tr("PLAY"), {0, 70}, PlayGreen);
 
     GameObject* unlock = CreateObject("Unlock", frame);
     Place(*unlock, {0.5f, 0}, {0, 70}, {460, 140});
-    Button* buy = WideButton(unlock, "Buy", "BUY", {0, 0}, CoinTeal);
-    Button* watch = WideButton(unlock, "WatchAds", "WATCH AD", {0, 0}, AdvertBlue);
-    Button* coins = WideButton(unlock, "GetCoins", fmt::format("+{} TOKENS", MonetizeButton::AdsReward), {0, 0},
+    Button* buy = WideButton(unlock, "Buy", tr("BUY"), {0, 0}, CoinTeal);
+    Button* watch = WideButton(unlock, "WatchAds", tr("WATCH AD"), {0, 0}, AdvertBlue);
+    Button* coins = WideButton(unlock, "GetCoins", Format(tr("+{0} TOKENS"), {std::to_string(MonetizeButton::AdsReward)}), {0, 0},
                                AdvertBlue);
     Image* loading = Picture(unlock, "Loading", "spinner", {0.5f, 0.5f}, {0, 0}, {110, 110});
     loading->color = TextLight;

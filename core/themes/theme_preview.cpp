@@ -1,6 +1,7 @@
 #include "core/themes/theme_preview.h"
 
 #include "core/state/user_progress.h"
+#include "platform/i18n/translate.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -33,7 +34,7 @@ void ThemePreview::Refresh() {
         if (image) image->color = theme->fieldColor;
 
     if (title) {
-        title->text = theme->name;
+        title->text = trc("theme", theme->name);
         title->color = theme->text;
     }
 

@@ -7,6 +7,7 @@
 #include "core/themes/set_theme_color.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
@@ -53,7 +54,7 @@ Text* BoardValue(GameObject* slot) {
 }
 
 // One third of the header centred at `x`, from its floor to the board's top, with its caption.
-GameObject* HeaderSlot(GameObject* board, const char* name, const char* caption, float x) {
+GameObject* HeaderSlot(GameObject* board, const char* name, std::string_view caption, float x) {
     GameObject* slot = BoardChild(board, name, {0, 0}, {x, (ValueFloor + PuzzleBoardSize.y) / 2},
                                   {SlotWidth, PuzzleBoardSize.y - ValueFloor});
     Text* label = BoardLabel(slot, "Caption", caption, CaptionSize);
@@ -69,11 +70,11 @@ GameObject* BuildHeader(GameObject* board, bool announcesNext) {
     const float third = PuzzleBoardSize.x / 3, middle = PuzzleBoardSize.x / 2;
     const float scoreX = announcesNext ? middle : middle - third / 2 - 30;
     const float bestX = announcesNext ? third / 2 : middle + third / 2 + 30;
-    BoardValue(HeaderSlot(board, "Score", "SCORE", scoreX))->gameObject().AddComponent<ScoreCounter>();
-    BoardValue(HeaderSlot(board, "Best", "BEST", bestX))->gameObject().AddComponent<TopScoreCounter>();
+    BoardValue(HeaderSlot(board, "Score", tr("SCORE"), scoreX))->gameObject().AddComponent<ScoreCounter>();
+    BoardValue(HeaderSlot(board, "Best", tr("BEST"), bestX))->gameObject().AddComponent<TopScoreCounter>();
     if (!announcesNext) return nullptr;
     // The next bricks stand where the numbers do.
-    GameObject* next = HeaderSlot(board, "Next", "NEXT", PuzzleBoardSize.x - third / 2);
+    GameObject* next = HeaderSlot(board, "Next", tr("NEXT"), PuzzleBoardSize.x - third / 2);
     return InSlot(CreateObject("Bricks", next), ValueFloor + ValueHeight / 2, ValueHeight);
 }
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -86,7 +87,7 @@ FallingHud* BuildHud(GameObject* board, FallingGameController& game) {
         rect.sizeDelta = size;
         return label;
     };
-    auto caption = [&](GameObject* parent, const char* text, float x) {
+    auto caption = [&](GameObject* parent, const std::string& text, float x) {
         return placed(AddLabel(parent, "Caption", text, 38, TextAnchor::MiddleCenter), at(x, CaptionLine),
                       {300, CaptionHeight});
     };
@@ -97,7 +98,7 @@ FallingHud* BuildHud(GameObject* board, FallingGameController& game) {
     };
 
     GameObject* score = BoardChild(hud, "Score", {0, 0}, {0, 0}, {0, 0});
-    counters->captions.emplace_back(caption(score, "SCORE", BoardSize.x / 2));
+    counters->captions.emplace_back(caption(score, tr("SCORE"), BoardSize.x / 2));
     counters->score = value(score, "Value", TextAnchor::LowerCenter, BoardSize.x / 2, 460);
 
     GameObject* stars = BoardChild(hud, "Stars", {0, 0}, {0, 0}, {0, 0});
@@ -105,7 +106,7 @@ FallingHud* BuildHud(GameObject* board, FallingGameController& game) {
     counters->stars = value(stars, "Count", TextAnchor::LowerLeft, 265, 150);
 
     GameObject* next = BoardChild(hud, "Next", {0, 0}, {0, 0}, {0, 0});
-    counters->captions.emplace_back(caption(next, "NEXT", BoardSize.x - 170));
+    counters->captions.emplace_back(caption(next, tr("NEXT"), BoardSize.x - 170));
     GameObject* plate = BoardChild(next, "Plate", {0, 0}, at(BoardSize.x - 170, ValueCentre), {140, 140});
     counters->plate = BoardImage(plate, "panel", Color::White());
     // The preview never takes pointer hits, so a drag across it steers nothing.

@@ -13,6 +13,7 @@
 #include "games/lines/game_controller_hexagonal.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/animator.h"
@@ -54,7 +55,7 @@ void BuildNoPathWarning(GameObject* board, Vector2 fieldCentre, GameController& 
     group->alpha = 0;
     group->blocksRaycasts = false;
     BoardImage(warning, "panel", Color{0, 0, 0, 0.6f});
-    ui::MakeText(warning, "Text", "NO PATH", 64)->alignment = TextAnchor::MiddleCenter;
+    ui::MakeText(warning, "Text", tr("NO PATH"), 64)->alignment = TextAnchor::MiddleCenter;
     AnimationClip flash;
     flash.length = 1.2f;
     flash.sample = [](GameObject& object, float t) {

@@ -69,7 +69,7 @@ void HashItem(Hasher& h, const DrawItem& item) {
         h.Add(text->resizeTextMaxSize);
         h.Add(text->lineSpacing);
         h.Add(text->showCaret);
-        h.Add(TextScale::Current());
+        h.Add(text->followsTextSize ? TextScale::Current() : 1.0f);
     }
 }
 

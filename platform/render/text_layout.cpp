@@ -290,12 +290,13 @@ void LayOutText(const TextLayoutInput& input, FontMetrics& metrics, TextLayout& 
     }
     // Other texts are drawn at their size × the text size while they fit across their box and, when
     // they wrap onto more lines, down it (one line may stand taller than its box, as designed). One
-    // that does not fit shrinks, down to its designed size, or below it when even that is too wide.
+    // that does not fit shrinks, down to its designed size, or below it when even that does not fit
+    // (a longer translation).
     layouter.Run(1);
-    const bool designedWidthOk = layouter.FitsWidth();
     const float allowedHeight =
         input.boxHeight > 0 ? std::max(input.boxHeight, layouter.FirstLineSkip()) : std::numeric_limits<float>::max();
-    if (scale == 1 && designedWidthOk) {
+    const bool designedFits = layouter.FitsWidth() && layouter.Height() <= allowedHeight + 0.5f;
+    if (scale == 1 && designedFits) {
         layouter.Emit(out);
         return;
     }
@@ -306,7 +307,7 @@ void LayOutText(const TextLayoutInput& input, FontMetrics& metrics, TextLayout& 
     const int designed = static_cast<int>(std::lround(input.fontSize));
     const int wanted = std::max(1, static_cast<int>(std::lround(input.fontSize * scale)));
     const int smallest =
-        designedWidthOk ? std::min(designed, wanted)
+        designedFits ? std::min(designed, wanted)
                         : std::max(1, static_cast<int>(std::lround(input.fontSize * kSmallestShrink)));
     int size = wanted;
     if (!fits(wanted)) size = LargestFitting(smallest, wanted - 1, fits).value_or(smallest);

@@ -21,7 +21,7 @@ TextLayoutInput TextLayoutCache::InputFor(const Text& text, float pixelScale, fl
     in.bestFitMax = text.resizeTextMaxSize;
     in.lineSpacing = text.lineSpacing;
     in.pixelScale = pixelScale;
-    in.textScale = TextScale::Current();
+    in.textScale = text.followsTextSize ? TextScale::Current() : 1.0f;
     in.boxWidth = boxWidth;
     in.boxHeight = boxHeight;
     return in;

@@ -28,6 +28,9 @@ public:
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
     float lineSpacing = 1;
+    // False for numbers drawn as part of a picture (a brick's value), which keep their size whatever
+    // the player's text size.
+    bool followsTextSize = true;
     // A caret after the last character (set by a text field while it edits).
     bool showCaret = false;
 };

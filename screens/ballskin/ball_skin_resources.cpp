@@ -2,6 +2,7 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -74,10 +75,10 @@ GameObject* BuildSlot(GameObject* parent) {
     row->textAdsFree = free;
     row->objAds = ads;
 
-    row->select = FootPill(slot, "Select", style::Blue, "USE");
+    row->select = FootPill(slot, "Select", style::Blue, tr("USE"));
     // The chosen skin's marker: a green foot and a check badge in the corner.
     GameObject* chosen = screen::Fill(slot, "Selected");
-    FootPill(chosen, "Pill", style::Green, "IN USE");
+    FootPill(chosen, "Pill", style::Green, tr("IN USE"));
     Image* badge = Picture(chosen, "Check", "circle", Hex(style::Green), {1, 1}, {-34, -34}, {62, 62});
     Picture(&badge->gameObject(), "Icon", "icon_check", Color::White(), Centre, {0, 0}, {44, 44});
     row->selected = chosen;
@@ -86,7 +87,7 @@ GameObject* BuildSlot(GameObject* parent) {
 }
 
 GameObject* BuildPanelBallSkin(GameObject* parent) {
-    panel::Frame frame = panel::MakeFrame(parent, "PanelBallSkin", "BALLS");
+    panel::Frame frame = panel::MakeFrame(parent, "PanelBallSkin", tr("BALLS"));
     auto* skins = frame.root->AddComponent<PanelBallSkin>();
     skins->canvasGroup = frame.group;
     skins->pListSlot = kBallSkinSlotResource;

@@ -3,6 +3,7 @@
 
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/ads_types.h"
 #include "platform/ui/image.h"
@@ -19,7 +20,7 @@
 
 namespace quillet {
 std::string PanelBallSkinList::AdsFreeText(int adsLeft) {
-    return fmt::format("FREE\n<color=#ffffff><size=20>{0}/3</size></color>", adsLeft);
+    return Format(tr("FREE\n<color=#ffffff><size=20>{0}/3</size></color>"), {std::to_string(adsLeft)});
 }
 
 void PanelBallSkinList::SetList() {

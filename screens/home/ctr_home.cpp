@@ -75,6 +75,10 @@ void CtrHome::Start() {
     ads.ShowBannerAtBottom();
     ShowRankTexts();
     SetData();
+    if (reopenSettings) {
+        reopenSettings = false;
+        Click_Settings();
+    }
 }
 
 void CtrHome::Update() {

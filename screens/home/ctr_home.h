@@ -24,7 +24,7 @@ class Text;
 
 class CtrHome final : public CtrBase, public HomePort {
 public:
-    static constexpr float posOpenY = -80;   // anchored y of the open settings sheet
+    static constexpr float posOpenY = 0;      // anchored y of the open settings sheet
     static constexpr float posCloseY = -930;  // anchored y of the closed settings sheet
     static constexpr float SheetSeconds = 0.2f;
 
@@ -35,6 +35,8 @@ public:
     static CtrHome* Current();
 
     Ref<GameObject> settingObjHaptic;
+    // Set before the home scene is built again for a new language: the settings sheet opens at once.
+    static inline bool reopenSettings = false;
     Ref<GameObject> panelSetting;
     Ref<Image> settingDim;
     Ref<CanvasGroup> canvasGroupHome;

@@ -19,6 +19,7 @@
 #include "screens/home/ctr_home.h"
 #include "screens/home/home_daily.h"
 #include "screens/home/home_panels.h"
+#include "screens/home/locale_settings.h"
 #include "screens/home/my_info.h"
 #include "screens/home/panel_start.h"
 #include "profile/game_data.h"
@@ -62,7 +63,7 @@ void BuildMyInfo(GameObject* layer, CtrHome& home) {
 }
 
 // A card with a caption over a large value.
-Text* ScoreCard(GameObject* layer, const char* name, const char* caption, Vector2 position, std::string_view valueHex) {
+Text* ScoreCard(GameObject* layer, const char* name, std::string caption, Vector2 position, std::string_view valueHex) {
     GameObject* card = Box(layer, name, Centre, position, {430, 200});
     Picture(card, "Frame", "panel", Hex(style::Sheet), Centre, {0, 0}, {430, 200});
     Label(card, "Caption", caption, style::CaptionSize, Hex(style::TextMuted), Top, {0, -40}, {380, 48});
@@ -72,7 +73,7 @@ Text* ScoreCard(GameObject* layer, const char* name, const char* caption, Vector
 }
 
 // A round button with its caption under it.
-Button* MenuButton(GameObject* parent, const char* name, const char* icon, const char* caption, std::string_view fillHex,
+Button* MenuButton(GameObject* parent, const char* name, const char* icon, std::string caption, std::string_view fillHex,
                    Vector2 position, float side) {
     Button* button = screen::IconButton(parent, name, icon, fillHex, Centre, position, side);
     Label(parent, std::string(name) + "Caption", caption, style::CaptionSize, Hex(style::TextLight), Centre,
@@ -93,28 +94,28 @@ void BuildHomeLayer(GameObject* canvas, CtrHome& home) {
 
     Image* logo = Picture(profile, "Logo", "logo", Color::White(), Centre, {0, 480}, {720, 230});
     logo->preserveAspect = true;
-    home.textBestScore = ScoreCard(profile, "BestScore", "BEST SCORE", {-225, 215}, style::Gold);
-    home.textMyRank = ScoreCard(profile, "MyRank", "RANK", {225, 215}, style::TextLight);
+    home.textBestScore = ScoreCard(profile, "BestScore", tr("BEST SCORE"), {-225, 215}, style::Gold);
+    home.textMyRank = ScoreCard(profile, "MyRank", tr("RANK"), {225, 215}, style::TextLight);
 
-    Button* play = screen::TextButton(menu, "PlayButton", "PLAY", style::Green, Centre, {0, -30}, {660, 190});
+    Button* play = screen::TextButton(menu, "PlayButton", tr("PLAY"), style::Green, Centre, {0, -30}, {660, 190});
     screen::OnClick(play, &home, [&home] { home.ClickPlay(); });
 
     constexpr float Row = -260, Side = 160;
-    screen::OnClick(MenuButton(menu, "RankingButton", "icon_ranking", "RANKING", style::Blue, {-375, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "RankingButton", "icon_ranking", tr("RANKING"), style::Blue, {-375, Row}, Side), &home,
                     [&home] { home.Click_Ranking(); });
-    screen::OnClick(MenuButton(menu, "ShopButton", "icon_shop", "SHOP", style::Gold, {-125, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "ShopButton", "icon_shop", tr("SHOP"), style::Gold, {-125, Row}, Side), &home,
                     [&home] { home.Click_Shop(); });
-    screen::OnClick(MenuButton(menu, "MyPageButton", "icon_profile", "PROFILE", style::Violet, {125, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "MyPageButton", "icon_profile", tr("PROFILE"), style::Violet, {125, Row}, Side), &home,
                     [&home] { home.Click_MyPage(); });
-    screen::OnClick(MenuButton(menu, "BallSkinButton", "icon_ball", "BALLS", style::Pink, {375, Row}, Side), &home,
+    screen::OnClick(MenuButton(menu, "BallSkinButton", "icon_ball", tr("BALLS"), style::Pink, {375, Row}, Side), &home,
                     [&home] { home.Click_Ball(); });
 
     constexpr float LowRow = -500, LowSide = 120;
     BuildHomeDaily(menu, {-280, LowRow}, LowSide);
-    screen::OnClick(MenuButton(menu, "LeaderboardButton", "icon_leaderboard", "LEADERBOARD", style::Teal, {0, LowRow},
+    screen::OnClick(MenuButton(menu, "LeaderboardButton", "icon_leaderboard", tr("LEADERBOARD"), style::Teal, {0, LowRow},
                                LowSide),
                     &home, [&home] { home.Click_Leaderboard(); });
-    screen::OnClick(MenuButton(menu, "SettingsButton", "icon_settings", "SETTINGS", style::TextOff, {280, LowRow}, LowSide),
+    screen::OnClick(MenuButton(menu, "SettingsButton", "icon_settings", tr("SETTINGS"), style::TextOff, {280, LowRow}, LowSide),
                     &home, [&home] { home.Click_Settings(); });
 }
 
@@ -156,26 +157,26 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     sheetImage->color = Hex(style::Sheet);
     home.panelSetting = sheet;
 
-    Label(sheet, "Title", "SETTINGS", style::HeadingSize, Hex(style::TextLight), Top, {0, -60}, {600, 80})->bold = true;
+    Label(sheet, "Title", tr("SETTINGS"), style::HeadingSize, Hex(style::TextLight), Top, {0, -60}, {600, 80})->bold = true;
     Button* close = screen::IconButton(sheet, "SettingsCloseButton", "icon_close", style::Pink, {1, 1}, {-90, -60}, 100);
     screen::OnClick(close, &home, [&home] { home.Click_Settings(); });
 
-    VolumeRow(sheet, "MusicRow", "icon_music", AudioBar::SliderType::Music, -150);
-    VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -245);
+    VolumeRow(sheet, "MusicRow", "icon_music", AudioBar::SliderType::Music, -140);
+    VolumeRow(sheet, "SoundRow", "icon_sound", AudioBar::SliderType::Effect, -225);
 
     // Vibration comes last of the switches: where the device has none, its row is left out.
-    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -540}, {900, 100});
+    GameObject* haptic = Box(sheet, "VibrationRow", Top, {0, -480}, {900, 100});
     Picture(haptic, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
-    Label(haptic, "Caption", "VIBRATION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+    Label(haptic, "Caption", tr("VIBRATION"), style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
     Switch* vibration = screen::SwitchTrack(haptic, {1, 0.5f}, {-130, 0});
     vibration->icon = haptic->Find("Icon")->GetComponent<Image>();
     home.settingObjHaptic = haptic;
 
     // Reduce motion: no blinks or flashes, shorter fades and slides.
-    GameObject* motion = Box(sheet, "MotionRow", Top, {0, -340}, {900, 100});
+    GameObject* motion = Box(sheet, "MotionRow", Top, {0, -310}, {900, 100});
     Picture(motion, "Icon", "icon_motion", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
-    Label(motion, "Caption", "REDUCE MOTION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
+    Label(motion, "Caption", tr("REDUCE MOTION"), style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
     Switch* reduce = screen::SwitchTrack(motion, {1, 0.5f}, {-130, 0});
     reduce->isOn = [] { return GameData::ReduceMotion(); };
@@ -183,7 +184,7 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     reduce->spriteIcon = {"icon_motion", "icon_motion"};
 
     // The ball shooter's aim line to its first bounce only, for players who like to judge the rest.
-    GameObject* aim = Box(sheet, "AimGuideRow", Top, {0, -440}, {900, 100});
+    GameObject* aim = Box(sheet, "AimGuideRow", Top, {0, -395}, {900, 100});
     Picture(aim, "Icon", "icon_ball", Color::White(), {0, 0.5f}, {60, 0}, {90, 90});
     Label(aim, "Caption", tr("SHORT AIM LINE"), style::BodySize, Hex(style::TextLight), {0, 0.5f}, {330, 0}, {360, 60},
           TextAnchor::MiddleLeft);
@@ -192,15 +193,17 @@ void BuildSettings(GameObject* canvas, CtrHome& home) {
     shortAim->setOn = [](bool on) { GameData::SetShortAimGuide(on); };
     shortAim->spriteIcon = {"icon_ball", "icon_ball"};
 
-    constexpr float LinkRow = -670, LinkSide = 120;
+    screen::LocaleRows(sheet, -565, -650, home);
+
+    constexpr float LinkRow = -770, LinkSide = 120;
     const struct {
         const char* name;
         const char* caption;
         float x;
-    } captions[] = {{"ReviewCaption", "RATE", -300}, {"OtherGamesCaption", "MORE GAMES", -100},
-                    {"SocialCaption", "COMMUNITY", 100}, {"RestoreCaption", "RESTORE", 300}};
+    } captions[] = {{"ReviewCaption", N_("RATE"), -300}, {"OtherGamesCaption", N_("MORE GAMES"), -100},
+                    {"SocialCaption", N_("COMMUNITY"), 100}, {"RestoreCaption", N_("RESTORE"), 300}};
     for (const auto& c : captions)
-        Label(sheet, c.name, c.caption, 28, Hex(style::TextLight), Top, {c.x, LinkRow - LinkSide / 2 - 30}, {190, 40});
+        Label(sheet, c.name, tr(c.caption), 28, Hex(style::TextLight), Top, {c.x, LinkRow - LinkSide / 2 - 30}, {190, 40});
     screen::OnClick(screen::IconButton(sheet, "ReviewButton", "icon_review", style::Gold, Top, {-300, LinkRow}, LinkSide),
                     &home, [&home] { home.Click_Review(); });
     screen::OnClick(screen::IconButton(sheet, "OtherGamesButton", "icon_games", style::Blue, Top, {-100, LinkRow}, LinkSide),
@@ -224,15 +227,15 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
     // The popup picture keeps a transparent margin around its body: the sheet overhangs the frame.
     screen::Sheet(frame, "Sheet", {0, 0}, {860, PanelStart::OfferHeight})->transform().StretchToParent({-36, -36},
                                                                                                  {-36, -36});
-    Text* title = Label(frame, "Title", "LAST GAME", style::HeadingSize, Hex(style::TextLight), Top, {0, -100}, {600, 80});
+    Text* title = Label(frame, "Title", tr("LAST GAME"), style::HeadingSize, Hex(style::TextLight), Top, {0, -100}, {600, 80});
     title->bold = true;
     Text* turn = Label(frame, "TurnScore", PanelStart::TurnScoreText(0, 0), 64, Hex(style::Gold), Centre, {0, 215},
                        {760, 100});
     turn->bold = true;
-    Text* offerText = Label(frame, "Offer", "Watch a video to play on with these", style::CaptionSize,
+    Text* offerText = Label(frame, "Offer", tr("Watch a video to play on with these"), style::CaptionSize,
                             Hex(style::TextMuted), Centre, {0, 120}, {720, 50});
 
-    Button* resume = screen::TextButton(frame, "ResumeButton", "RESUME", style::Pink, Centre, {0, -20}, {620, 160});
+    Button* resume = screen::TextButton(frame, "ResumeButton", tr("RESUME"), style::Pink, Centre, {0, -20}, {620, 160});
     GameObject& resumeObject = resume->gameObject();
     Image* light = Picture(&resumeObject, "Light", "button", Color::White().WithAlpha(0.45f), Centre, {0, 0}, {620, 160});
     light->gameObject().SetSiblingIndex(0);
@@ -240,14 +243,14 @@ void BuildPanelStart(GameObject* canvas, CtrHome& home) {
         Picture(&resumeObject, "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(resume)) label->transform().anchoredPosition.x = 40;
 
-    Text* warning = Label(frame, "ReplaceWarning", "This ends your unfinished game. Press again to go on.",
+    Text* warning = Label(frame, "ReplaceWarning", tr("This ends your unfinished game. Press again to go on."),
                           style::CaptionSize, Hex(style::Pink), Centre, {0, -122}, {760, 46});
     warning->gameObject().SetActive(false);
 
-    Button* start = screen::TextButton(frame, "StartButton", PanelStart::NewGameLabel, style::Green, Bottom, {0, 215},
+    Button* start = screen::TextButton(frame, "StartButton", tr(PanelStart::NewGameLabel), style::Green, Bottom, {0, 215},
                                        {620, 130});
     // The second mode: volleys of balls at rows of numbered blocks.
-    Button* breaker = screen::TextButton(frame, "BreakerButton", "BALL SHOOTER", style::Blue, Bottom, {0, 75}, {620, 130});
+    Button* breaker = screen::TextButton(frame, "BreakerButton", tr("BALL SHOOTER"), style::Blue, Bottom, {0, 75}, {620, 130});
     Button* close = screen::IconButton(frame, "StartCloseButton", "icon_close", style::TextOff, Top, {375, -55}, 110);
 
     auto* panel = root->AddComponent<PanelStart>();
@@ -284,10 +287,10 @@ void BuildHomeScene() {
     home->popupParent = canvas;
 
     BuildHomeLayer(canvas, *home);
-    home->panelMyPage = MakeHomePanel(canvas, PanelMyPageResource, "PROFILE");
-    home->panelRanking = MakeHomePanel(canvas, PanelRankingResource, "RANKING");
-    home->panelBallSkin = MakeHomePanel(canvas, PanelBallSkinResource, "BALLS");
-    home->panelShop = MakeHomePanel(canvas, PanelShopResource, "SHOP");
+    home->panelMyPage = MakeHomePanel(canvas, PanelMyPageResource, tr("PROFILE"));
+    home->panelRanking = MakeHomePanel(canvas, PanelRankingResource, tr("RANKING"));
+    home->panelBallSkin = MakeHomePanel(canvas, PanelBallSkinResource, tr("BALLS"));
+    home->panelShop = MakeHomePanel(canvas, PanelShopResource, tr("SHOP"));
     BuildSettings(canvas, *home);
     BuildPanelStart(canvas, *home);
     canvas->SetActive(true);

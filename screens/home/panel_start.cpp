@@ -4,6 +4,7 @@
 #include "core/daily/daily_mode.h"
 #include "core/state/user_progress.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -35,7 +36,7 @@ bool ResumesBreaker() { return GameData::Save_Mode() == SavedMode::BrickBreaker;
 }  // namespace
 
 std::string PanelStart::TurnScoreText(int stars, int score, bool turns) {
-    return fmt::format("<size=18>{0}</size> {1} <size=18>SCORE</size> {2}", turns ? "TURN" : "STARS", stars, score);
+    return Format(tr("<size=18>{0}</size> {1} <size=18>SCORE</size> {2}"), {turns ? tr("TURN") : tr("STARS"), std::to_string(stars), std::to_string(score)});
 }
 
 bool PanelStart::isShown() const { return gameObject().activeSelf(); }
@@ -60,7 +61,7 @@ void PanelStart::SetPanelStart() {
     for (const Ref<GameObject>& part : offerParts)
         if (GameObject* o = part.Get()) o->SetActive(offer);
     if (GameObject* box = frame.Get()) box->transform().sizeDelta.y = offer ? OfferHeight : ChoiceHeight;
-    if (Text* title = textTitle.Get()) title->text = offer ? "LAST GAME" : "CHOOSE A GAME";
+    if (Text* title = textTitle.Get()) title->text = offer ? tr("LAST GAME") : tr("CHOOSE A GAME");
     if (Image* light = replayLight.Get(); light && offer) {
         KillTweens(light);
         light->color.a = 1;
@@ -74,7 +75,7 @@ void PanelStart::SetPanelStart() {
             text->text = TurnScoreText(GameData::Save_Stars(), GameData::Save_Score(), ResumesBreaker());
     }
     if (offer) ShowRewardedOffer(resumeGroup.Get(), RewardedAdvertReady());
-    if (Text* start = textStart.Get()) start->text = HasUnfinishedGame() ? ContinueLabel : NewGameLabel;
+    if (Text* start = textStart.Get()) start->text = tr(HasUnfinishedGame() ? ContinueLabel : NewGameLabel);
     replaceConfirmed = false;
     if (Text* warning = textReplaceWarning.Get()) warning->gameObject().SetActive(false);
 

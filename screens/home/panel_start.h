@@ -10,6 +10,7 @@
 // stays dimmed until its advert has loaded.
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/i18n/translate.h"
 #include "platform/services/ads_types.h"
 
 #include <string>
@@ -57,8 +58,8 @@ public:
     // A new game of the play game `id` (a registered play game, named after its SavedMode).
     void Click_PlayGame(std::string_view id);
 
-    static constexpr const char* ContinueLabel = "CONTINUE";
-    static constexpr const char* NewGameLabel = "NEW GAME";
+    static constexpr const char* ContinueLabel = N_("CONTINUE");
+    static constexpr const char* NewGameLabel = N_("NEW GAME");
 
     // The offer's text for these stars (turns, for a brick-breaker game) and score.
     static std::string TurnScoreText(int stars, int score, bool turns = false);

@@ -89,8 +89,8 @@ PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
 
     GameObject* buttons = Box(root, "IconButtons", Top, {0, ButtonsY}, ButtonSize);
     buttons->transform().localScale = {0, 0};
-    scroll->btnSelect = screen::TextButton(buttons, "Select", "SELECT", style::Green, Centre, {0, 0}, ButtonSize);
-    Button* selected = screen::TextButton(buttons, "Selected", "SELECTED", style::TextOff, Centre, {0, 0}, ButtonSize);
+    scroll->btnSelect = screen::TextButton(buttons, "Select", tr("SELECT"), style::Green, Centre, {0, 0}, ButtonSize);
+    Button* selected = screen::TextButton(buttons, "Selected", tr("SELECTED"), style::TextOff, Centre, {0, 0}, ButtonSize);
     selected->SetInteractable(false);
     scroll->btnSelected = selected;
     const PriceButton coin = MakePriceButton(buttons, "BuyCoin", style::Gold, "coin");
@@ -102,7 +102,7 @@ PanelMyPageScroll* BuildCarousel(GameObject* root, PanelMyPage& page) {
     scroll->textCostGem = gem.label;
     scroll->btnBuyAds = ads.button;
     scroll->textAds = ads.label;
-    Label(buttons, "Hint", "Swipe left or right to see more icons", style::CaptionSize, Hex(style::TextMuted), Centre,
+    Label(buttons, "Hint", tr("Swipe left or right to see more icons"), style::CaptionSize, Hex(style::TextMuted), Centre,
           {0, -120}, {900, 56});
     page.iconButtons = buttons;
     return scroll;
@@ -144,25 +144,25 @@ void BuildInfoGroup(GameObject* root, PanelMyPage& page) {
     bar->SetInteractable(false);
     page.sliderExpBar = bar;
 
-    page.textBestScore = BestCard(info, "BestScore", "BEST SCORE", -255, style::Gold);
-    page.textTurn = BestCard(info, "BestStars", "BEST GAME", 255, style::Gold);
-    page.textCountPlay = StatRow(info, "CountPlay", "Games played", -1260);
-    page.textCountBreakBricks = StatRow(info, "CountBreakBricks", "Bricks broken", -1355);
-    page.textCountAllClear = StatRow(info, "CountAllClear", "All clears", -1450);
-    page.textCountLuckyBonus = StatRow(info, "CountLuckyBonus", "Lucky bonuses", -1545);
-    page.textCountHighestCombo = StatRow(info, "CountHighestCombo", "Combos", -1640);
+    page.textBestScore = BestCard(info, "BestScore", tr("BEST SCORE"), -255, style::Gold);
+    page.textTurn = BestCard(info, "BestStars", tr("BEST GAME"), 255, style::Gold);
+    page.textCountPlay = StatRow(info, "CountPlay", tr("Games played"), -1260);
+    page.textCountBreakBricks = StatRow(info, "CountBreakBricks", tr("Bricks broken"), -1355);
+    page.textCountAllClear = StatRow(info, "CountAllClear", tr("All clears"), -1450);
+    page.textCountLuckyBonus = StatRow(info, "CountLuckyBonus", tr("Lucky bonuses"), -1545);
+    page.textCountHighestCombo = StatRow(info, "CountHighestCombo", tr("Combos"), -1640);
     page.btnStats = screen::TextButton(info, "GameStatsButton", tr("STATISTICS BY GAME"), style::Violet, Top, {0, -1770},
                                        {640, 110});
 }
 
 GameObject* BuildPanelMyPage(GameObject* parent) {
-    panel::Frame frame = panel::MakeFrame(parent, "PanelMyPage", "PROFILE");
+    panel::Frame frame = panel::MakeFrame(parent, "PanelMyPage", tr("PROFILE"));
     auto* page = frame.root->AddComponent<PanelMyPage>();
     page->canvasGroup = frame.group;
     screen::OnClick(frame.back, page, [page] { page->Close(); });
     BuildInfoGroup(frame.root, *page);
     page->panelMyPageScroll = BuildCarousel(frame.root, *page);
-    page->btnChange = screen::TextButton(frame.root, "ChangeIcon", "CHANGE ICON", style::Blue, Top, {0, ButtonsY},
+    page->btnChange = screen::TextButton(frame.root, "ChangeIcon", tr("CHANGE ICON"), style::Blue, Top, {0, ButtonsY},
                                          {420, 110});
     page->statsSheet = BuildGameStatsSheet(frame.root);
     return frame.root;

@@ -3,6 +3,7 @@
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
@@ -44,7 +45,7 @@ void PanelMyPage::Awake() {
 void PanelMyPage::SetMyPage() {
     SetText(textName, GameData::NickName());
     SetText(textBestScore, Utility::ChangeThousandsSeparator(GameData::BestScore()));
-    SetText(textTurn, fmt::format("STARS {0}", GameData::BestStars()));
+    SetText(textTurn, Format(tr("STARS {0}"), {std::to_string(GameData::BestStars())}));
     SetText(textCountPlay, Utility::ChangeThousandsSeparator(GameData::CountPlay()));
     SetText(textCountBreakBricks, Utility::ChangeThousandsSeparator(GameData::CountBreakBricks()));
     SetText(textCountAllClear, Utility::ChangeThousandsSeparator(GameData::CountAllClear()));

@@ -2,6 +2,7 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -34,7 +35,7 @@ InputField* NicknameField(GameObject* parent, float y) {
     Text* text =
         Label(&well->gameObject(), "Text", "", style::HeadingSize, Hex(style::TextLight), Centre, {0, 4}, {620, 90});
     text->richText = false;
-    Text* hint = Label(&well->gameObject(), "Placeholder", "Enter a nickname", style::BodySize, Hex(style::TextMuted),
+    Text* hint = Label(&well->gameObject(), "Placeholder", tr("Enter a nickname"), style::BodySize, Hex(style::TextMuted),
                        Centre, {0, 4}, {620, 80});
     field->textComponent = text;
     field->placeholder = hint;
@@ -69,12 +70,12 @@ void Heading(GameObject* box, std::string title, std::string caption, float top)
 
 GameObject* BuildPopupInputName(GameObject* parent) {
     PopupParts parts = PopupShell(parent, "Popup_InputName", {820, 640});
-    Heading(parts.box, "NICKNAME", "3 to 12 letters or digits", 230);
+    Heading(parts.box, tr("NICKNAME"), tr("3 to 12 letters or digits"), 230);
     auto* popup = parts.root->AddComponent<PopupInputName>();
     popup->canvasGroup = parts.group;
     popup->popup = parts.box;
     popup->textNickInput = NicknameField(parts.box, -10);
-    popup->buttonOK = screen::TextButton(parts.box, "OK", "OK", style::Green, Centre, {0, -210}, {360, 140});
+    popup->buttonOK = screen::TextButton(parts.box, "OK", tr("OK"), style::Green, Centre, {0, -210}, {360, 140});
     parts.root->SetActive(true);
     return parts.root;
 }
@@ -83,14 +84,14 @@ GameObject* BuildPanelNickName(GameObject* parent) {
     PopupParts parts = PopupShell(parent, "PanelNickName", {820, 640});
     GameObject* root = parts.root;
     GameObject* box = parts.box;
-    Heading(box, "CHANGE NAME", "3 to 12 letters or digits", 230);
+    Heading(box, tr("CHANGE NAME"), tr("3 to 12 letters or digits"), 230);
     auto* panel = root->AddComponent<PanelNickName>();
     panel->canvasGroup = parts.group;
     panel->popup = box;
     panel->myPanel = box;
     panel->textNickInput = NicknameField(box, -10);
-    panel->buttonClose = screen::TextButton(box, "Cancel", "CANCEL", style::Blue, Centre, {-190, -210}, {330, 140});
-    panel->buttonOK = screen::TextButton(box, "OK", "OK", style::Green, Centre, {190, -210}, {330, 140});
+    panel->buttonClose = screen::TextButton(box, "Cancel", tr("CANCEL"), style::Blue, Centre, {-190, -210}, {330, 140});
+    panel->buttonOK = screen::TextButton(box, "OK", tr("OK"), style::Green, Centre, {190, -210}, {330, 140});
     root->SetActive(true);
     return root;
 }
@@ -98,13 +99,13 @@ GameObject* BuildPanelNickName(GameObject* parent) {
 GameObject* BuildPopupExit(GameObject* parent) {
     // The icon sits midway between the question and the buttons, with room to either side of it.
     PopupParts parts = PopupShell(parent, "Popup_Exit", {820, 640});
-    Heading(parts.box, "QUIT", "Leave the game now?", 230);
+    Heading(parts.box, tr("QUIT"), tr("Leave the game now?"), 230);
     Picture(parts.box, "Icon", "icon_exit", Hex(style::Pink), Centre, {0, 15}, {110, 110});
     auto* popup = parts.root->AddComponent<PopupExit>();
     popup->canvasGroup = parts.group;
     popup->popup = parts.box;
-    popup->buttonCancel = screen::TextButton(parts.box, "Cancel", "CANCEL", style::Blue, Centre, {-190, -190}, {330, 140});
-    popup->buttonOK = screen::TextButton(parts.box, "OK", "QUIT", style::Pink, Centre, {190, -190}, {330, 140});
+    popup->buttonCancel = screen::TextButton(parts.box, "Cancel", tr("CANCEL"), style::Blue, Centre, {-190, -190}, {330, 140});
+    popup->buttonOK = screen::TextButton(parts.box, "OK", tr("QUIT"), style::Pink, Centre, {190, -190}, {330, 140});
     parts.root->SetActive(true);
     return parts.root;
 }

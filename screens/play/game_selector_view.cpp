@@ -80,7 +80,7 @@ constexpr float ButtonSide = 120;  // the unlock button's height
 constexpr Vector2 UnlockButtonSize{600, ButtonSide};
 
 // A button of the card with an icon before its label.
-Button* CardButton(GameObject* card, const char* name, const char* label, std::string_view fill, const char* icon) {
+Button* CardButton(GameObject* card, const char* name, std::string label, std::string_view fill, const char* icon) {
     Button* button = screen::TextButton(card, name, label, fill, Centre, {0, -5}, UnlockButtonSize);
     if (!icon) return button;
     Picture(&button->gameObject(), "Icon", icon, style::LabelOn(fill), Left, {80, 6}, {76, 76});
@@ -95,7 +95,7 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
     // The lock and the price still to pay: tokens, or adverts still to watch.
     GameObject* price = Box(card, "GamePrice", Top, {0, -52}, {760, 80});
     Picture(price, "Lock", "icon_lock", Hex(style::TextLight), Left, {36, 0}, {64, 64});
-    Label(price, "Caption", "UNLOCK FOR", style::BodySize, Hex(style::TextLight), Left, {100 + 170, 0}, {340, 70},
+    Label(price, "Caption", tr("UNLOCK FOR"), style::BodySize, Hex(style::TextLight), Left, {100 + 170, 0}, {340, 70},
           TextAnchor::MiddleLeft)
         ->bold = true;
     auto* label = card->AddComponent<PriceLabel>();  // the selector shows the price, and so the card
@@ -108,17 +108,17 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
 
     GameObject* unlock = Box(card, "GameUnlock", Centre, {0, 0}, CardSize);
     auto* monetize = unlock->AddComponent<MonetizeButton>();
-    monetize->buy = CardButton(unlock, "UnlockBuyButton", "UNLOCK", style::Gold, nullptr);
-    monetize->watchAds = CardButton(unlock, "UnlockWatchButton", "WATCH AD", style::Pink, "icon_video");
+    monetize->buy = CardButton(unlock, "UnlockBuyButton", tr("UNLOCK"), style::Gold, nullptr);
+    monetize->watchAds = CardButton(unlock, "UnlockWatchButton", tr("WATCH AD"), style::Pink, "icon_video");
     monetize->getCoins = CardButton(unlock, "UnlockCoinsButton",
-                                    fmt::format("+{} TOKENS", MonetizeButton::AdsReward).c_str(), style::Blue,
+                                    Format(tr("+{0} TOKENS"), {std::to_string(MonetizeButton::AdsReward)}), style::Blue,
                                     "icon_video");
     monetize->loading =
         &Picture(unlock, "Loading", "spinner", Hex(style::TextLight), Centre, {0, -5}, {100, 100})->gameObject();
 
     // The tokens the player has, beside what the game costs.
     GameObject* owned = Box(card, "TokensOwned", Bottom, {0, 42}, {500, 56});
-    Label(owned, "Caption", "YOU HAVE", style::CaptionSize, Hex(style::TextMuted), Centre, {-90, 0}, {240, 50},
+    Label(owned, "Caption", tr("YOU HAVE"), style::CaptionSize, Hex(style::TextMuted), Centre, {-90, 0}, {240, 50},
           TextAnchor::MiddleRight);
     Picture(owned, "Icon", "token", Color::White(), Centre, {60, 0}, {50, 50});
     Text* balance = Label(owned, "Value", "0", style::BodySize, Hex(style::Teal), Centre, {180, 0}, {180, 56},
@@ -135,20 +135,20 @@ void BuildUnlock(GameObject* canvas, GameSelector& selector) {
 void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
     GameObject* panel = Box(canvas, "GameOverPanel", Centre, {0, 0}, {760, 800});
     screen::Sheet(panel, "Sheet", {0, 0}, {760, 800});
-    Label(panel, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Centre, {0, 290}, {680, 100})->bold = true;
+    Label(panel, "Title", tr("GAME OVER"), style::TitleSize, Hex(style::Pink), Centre, {0, 290}, {680, 100})->bold = true;
     Text* daily = Label(panel, "DailyLine", "", style::CaptionSize, Hex(style::Gold), Centre, {0, 215}, {680, 50});
     daily->bold = true;
     daily->gameObject().SetActive(false);
     selector.gameOverDaily = daily;
-    Label(panel, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 150}, {400, 50});
+    Label(panel, "ScoreCaption", tr("SCORE"), style::CaptionSize, Hex(style::TextMuted), Centre, {0, 150}, {400, 50});
     Text* score = Label(panel, "Score", "0", style::NumberSize, Color::White(), Centre, {0, 70}, {680, 130});
     score->bold = true;
     selector.gameOverScore = score;
-    Label(panel, "BestCaption", "BEST", style::CaptionSize, Hex(style::TextMuted), Centre, {0, -40}, {400, 50});
+    Label(panel, "BestCaption", tr("BEST"), style::CaptionSize, Hex(style::TextMuted), Centre, {0, -40}, {400, 50});
     Text* best = Label(panel, "Best", "0", style::HeadingSize, Hex(style::Gold), Centre, {0, -100}, {600, 80});
     best->bold = true;
     selector.gameOverBest = best;
-    Button* again = screen::TextButton(panel, "GameOverRestartButton", "PLAY AGAIN", style::Green, Centre, {0, -250},
+    Button* again = screen::TextButton(panel, "GameOverRestartButton", tr("PLAY AGAIN"), style::Green, Centre, {0, -250},
                                        {520, 150});
     again->gameObject().AddComponent<RestartButton>();
     panel->SetActive(false);

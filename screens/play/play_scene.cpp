@@ -9,6 +9,7 @@
 #include "core/themes/theme_picker_templates.h"
 #include "games/hosted_games.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -91,7 +92,7 @@ GameObject* BuildTopBar(GameObject* canvas, CtrUI& ui, const std::optional<HudCo
 
     // A plate like the buttons', so the rank reads on a light theme and on a dark one.
     themed::Plate(*Picture(bar, "RankPlate", "panel", Color::White(), TopRight, {-150, y}, {250, 130}), own);
-    themed::Ink(*Label(bar, "RankCaption", "RANK", style::CaptionSize, Color::White(), TopRight, {-150, y + 30},
+    themed::Ink(*Label(bar, "RankCaption", tr("RANK"), style::CaptionSize, Color::White(), TopRight, {-150, y + 30},
                        {220, 44}),
                 1, own);
     Text* rank = Label(bar, "Rank", "-", style::HeadingSize, Color::White(), TopRight, {-150, y - 18}, {230, 66});
@@ -128,8 +129,8 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     screen::Dimmer(root, "Dim", 0.75f);
     screen::Sheet(root, "Sheet", {0, -60}, {860, 1420});
 
-    Label(root, "Title", "PAUSED", style::TitleSize, Hex(style::TextLight), Centre, {0, 555}, {600, 100})->bold = true;
-    Label(root, "BestCaption", "BEST SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 450}, {500, 50});
+    Label(root, "Title", tr("PAUSED"), style::TitleSize, Hex(style::TextLight), Centre, {0, 555}, {600, 100})->bold = true;
+    Label(root, "BestCaption", tr("BEST SCORE"), style::CaptionSize, Hex(style::TextMuted), Centre, {0, 450}, {500, 50});
     Text* best = Label(root, "Best", "0", 90, Hex(style::Gold), Centre, {0, 375}, {600, 100});
     best->bold = true;
     popup->textBest = best;
@@ -153,24 +154,24 @@ PopupPause* BuildPausePopup(GameObject* canvas) {
     // Vibration: icon, caption and the switch, as on the home settings sheet.
     GameObject* hapticRow = Box(root, "VibrationRow", Centre, {0, -110}, {640, 110});
     Image* hapticIcon = Picture(hapticRow, "Icon", "icon_vibration", Color::White(), {0, 0.5f}, {45, 0}, {90, 90});
-    Label(hapticRow, "Caption", "VIBRATION", style::BodySize, Hex(style::TextLight), {0, 0.5f}, {290, 0}, {330, 60},
+    Label(hapticRow, "Caption", tr("VIBRATION"), style::BodySize, Hex(style::TextLight), {0, 0.5f}, {290, 0}, {330, 60},
           TextAnchor::MiddleLeft);
     popup->buttonSwitch = screen::SwitchTrack(hapticRow, {1, 0.5f}, {-90, 0});
     popup->buttonSwitch->icon = hapticIcon;
     popup->switchRow = hapticRow;
 
-    Button* resume = screen::TextButton(root, "PauseResumeButton", "RESUME", style::Green, Centre, {0, -285}, {620, 160});
+    Button* resume = screen::TextButton(root, "PauseResumeButton", tr("RESUME"), style::Green, Centre, {0, -285}, {620, 160});
     screen::OnClick(resume, popup, [popup] { popup->Close(); });
-    Button* again = screen::TextButton(root, "PauseAgainButton", "NEW GAME", style::Blue, Centre, {-180, -470}, {340, 140});
+    Button* again = screen::TextButton(root, "PauseAgainButton", tr("NEW GAME"), style::Blue, Centre, {-180, -470}, {340, 140});
     screen::OnClick(again, popup, [popup] { popup->Click_Again(); });
-    Button* home = screen::TextButton(root, "PauseHomeButton", "HOME", style::Violet, Centre, {180, -470}, {340, 140});
+    Button* home = screen::TextButton(root, "PauseHomeButton", tr("HOME"), style::Violet, Centre, {180, -470}, {340, 140});
     // The pair reads as one row: the same type size in both.
     for (Button* pair : {again, home})
         if (Text* label = screen::ButtonLabel(pair)) label->fontSize = label->resizeTextMaxSize = 44;
     screen::OnClick(home, popup, [popup] { popup->Click_Home(); });
 
     // The current game's hint again, over the pause popup; closing it comes back here.
-    Button* howTo = screen::TextButton(root, "PauseHintButton", "HOW TO PLAY", style::Teal, Centre, {0, -640},
+    Button* howTo = screen::TextButton(root, "PauseHintButton", tr("HOW TO PLAY"), style::Teal, Centre, {0, -640},
                                        {440, 110});
     screen::OnClick(howTo, popup, [] {
         CtrUI* ui = CtrUI::instance();
@@ -192,7 +193,7 @@ PopupHint* BuildHintPopup(GameObject* canvas) {
     popup->canvasGroup = group;
     screen::Dimmer(root, "Dim", 0.75f);
     screen::Sheet(root, "Sheet", {0, 0}, {860, 900});
-    Label(root, "Title", "HOW TO PLAY", style::TitleSize, Hex(style::TextLight), Centre, {0, 345}, {700, 100})->bold = true;
+    Label(root, "Title", tr("HOW TO PLAY"), style::TitleSize, Hex(style::TextLight), Centre, {0, 345}, {700, 100})->bold = true;
 
     GameObject* picture = Box(root, "Picture", Centre, {0, 130}, {520, 240});
     Picture(picture, "Well", "panel", Hex(style::Well), Centre, {0, 0}, {520, 240});
@@ -208,7 +209,7 @@ PopupHint* BuildHintPopup(GameObject* canvas) {
     popup->firstLine = Label(root, "FirstLine", "", LineSize, Hex(style::TextLight), Centre, {0, -60}, {820, 56});
     popup->secondLine = Label(root, "SecondLine", "", LineSize, Hex(style::TextLight), Centre, {0, -125}, {820, 56});
 
-    Button* ok = screen::TextButton(root, "HintOkButton", "GOT IT", style::Green, Centre, {0, -310}, {520, 150});
+    Button* ok = screen::TextButton(root, "HintOkButton", tr("GOT IT"), style::Green, Centre, {0, -310}, {520, 150});
     screen::OnClick(ok, popup, [popup] { popup->Close(); });
     root->SetActive(false);
     return popup;
@@ -237,20 +238,20 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->wideWidth = 1640;
     popup->wideLift = 420;       // the question at the title's height
     popup->figuresHeight = 560;  // down to under the score
-    Label(figures, "Title", "GAME OVER", style::TitleSize, Hex(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
+    Label(figures, "Title", tr("GAME OVER"), style::TitleSize, Hex(style::Pink), Top, {0, -110}, {700, 100})->bold = true;
 
     GameObject* stars = Box(figures, "Stars", Top, {0, -225}, {420, 90});
     Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {86, 86});
-    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
+    Text* turn = Label(stars, "Value", tr("Stars") + " 0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {255, 0}, {300, 80},
                        TextAnchor::MiddleLeft);
     turn->bold = true;
     popup->textTurn = turn;
 
-    Label(figures, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Top, {0, -310}, {400, 50});
+    Label(figures, "ScoreCaption", tr("SCORE"), style::CaptionSize, Hex(style::TextMuted), Top, {0, -310}, {400, 50});
     Text* score = Label(figures, "Score", "0", style::NumberSize, Color::White(), Top, {0, -410}, {760, 140});
     score->bold = true;
     popup->textScore = score;
-    Label(offers, "Offer", "CONTINUE?", style::HeadingSize, Hex(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
+    Label(offers, "Offer", tr("CONTINUE?"), style::HeadingSize, Hex(style::TextLight), Top, {0, -530}, {600, 80})->bold = true;
 
     // The rows under the offer, stacked by the popup in this order, the hidden ones left out.
     popup->rowsTop = 600;
@@ -265,7 +266,7 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->buttonContinueCoins = &coins->gameObject();
 
     GameObject* owned = Box(offers, "CoinsOwned", Top, {0, 0}, {500, 60});
-    Label(owned, "Caption", "TOKENS", style::CaptionSize, Hex(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
+    Label(owned, "Caption", tr("TOKENS"), style::CaptionSize, Hex(style::TextMuted), {0.5f, 0.5f}, {-90, 0}, {220, 50},
           TextAnchor::MiddleRight);
     Picture(owned, "Icon", "token", Color::White(), {0.5f, 0.5f}, {60, 0}, {50, 50});
     Text* ownedValue = Label(owned, "Value", "0", style::BodySize, Hex(style::Teal), {0.5f, 0.5f}, {180, 0}, {180, 56},
@@ -273,7 +274,7 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     ownedValue->bold = true;
     popup->textCoinsOwned = ownedValue;
 
-    Button* ads = screen::TextButton(offers, "ContinueAdButton", "WATCH", style::Pink, Top, {0, 0}, {620, 160});
+    Button* ads = screen::TextButton(offers, "ContinueAdButton", tr("WATCH"), style::Pink, Top, {0, 0}, {620, 160});
     Image* adIcon =
         Picture(&ads->gameObject(), "AdIcon", "icon_video", style::LabelOn(style::Pink), {0, 0.5f}, {90, 8}, {92, 92});
     if (Text* label = screen::ButtonLabel(ads)) label->transform().anchoredPosition.x = 40;
@@ -281,11 +282,11 @@ PopupContinue* BuildContinuePopup(GameObject* canvas) {
     popup->buttonContinueAds = &ads->gameObject();
     popup->iconAds = &adIcon->gameObject();
 
-    Text* hint = Label(offers, "NoContinueHint", "100 tokens or a video buy a continue", style::CaptionSize,
+    Text* hint = Label(offers, "NoContinueHint", tr("100 tokens or a video buy a continue"), style::CaptionSize,
                        Hex(style::TextMuted), Top, {0, 0}, {720, 50});
     popup->textNoContinue = hint;
 
-    Button* noThanks = screen::TextButton(offers, "NoThanksButton", "NO THANKS", style::TextOff, Top, {0, 0}, {440, 120});
+    Button* noThanks = screen::TextButton(offers, "NoThanksButton", tr("NO THANKS"), style::TextOff, Top, {0, 0}, {440, 120});
     screen::OnClick(noThanks, popup, [popup] { popup->Click_NoThanks(); });
     popup->btnNoThanks = &noThanks->gameObject();
     popup->rows = {popup->buttonContinueCoins, owned, popup->buttonContinueAds, &hint->gameObject(),
@@ -307,7 +308,7 @@ void BuildPlayScene() {
         manager->ResetSessionCounters();
         manager->playedMode = SavedMode::Puzzle;
         manager->playedGameId.clear();
-        manager->starsCaption = "Stars";
+        manager->starsCaption = N_("Stars");
     }
     const PlayGameBuilder* registered = manager ? FindPlayGame(manager->playGame) : nullptr;
 

@@ -1,5 +1,6 @@
 #include "screens/play/popup_continue.h"
 
+#include "platform/i18n/translate.h"
 #include "screens/common/wide_layout.h"
 
 #include "core/contract/hosted_game.h"
@@ -86,7 +87,7 @@ void PopupContinue::Open() {
     const HostedGame* hosted = game.Get();
     const int stars = hosted ? hosted->Stars() : 0;
     if (manager) manager->stars = stars;
-    if (Text* turn = textTurn.Get()) turn->text = fmt::format("{0} {1}", manager ? manager->starsCaption : "Stars", stars);
+    if (Text* turn = textTurn.Get()) turn->text = Format(tr("{0} {1}"), {tr(manager ? manager->starsCaption : "Stars"), std::to_string(stars)});
     if (Text* score = textScore.Get()) score->text = "0";
 
     if (CanvasGroup* group = canvasGroup.Get()) {

@@ -3,6 +3,7 @@
 #include "core/hosting/hint_picture.h"
 #include "core/contract/hosted_game.h"
 #include "core/themes/theme_controller.h"
+#include "platform/i18n/translate.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/world.h"
 #include "platform/ui/canvas_group.h"
@@ -25,9 +26,9 @@ bool PopupHint::ShowFirstTime(const HostedGame& game) {
 
 void PopupHint::Show(const GameHint& hint) {
     GameData::SetHintSeen(hint.game, true);
-    if (Text* first = firstLine.Get()) first->text = hint.lines.empty() ? "" : hint.lines[0];
+    if (Text* first = firstLine.Get()) first->text = hint.lines.empty() ? "" : tr(hint.lines[0]);
     if (Text* second = secondLine.Get()) {
-        second->text = hint.lines.size() > 1 ? hint.lines[1] : "";
+        second->text = hint.lines.size() > 1 ? tr(hint.lines[1]) : "";
         second->gameObject().SetActive(hint.lines.size() > 1);
     }
     StartOpening();

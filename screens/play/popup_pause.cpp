@@ -4,6 +4,7 @@
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -43,7 +44,7 @@ int PopupPause::NextTrack(int bgmCount) { return bgmCount + 1 >= TrackCount ? 0 
 
 int PopupPause::PreviousTrack(int bgmCount) { return bgmCount - 1 < 0 ? TrackCount - 1 : bgmCount - 1; }
 
-std::string PopupPause::MusicText(int bgmCount) { return fmt::format("Music {0}", bgmCount + 1); }
+std::string PopupPause::MusicText(int bgmCount) { return Format(tr("Music {0}"), {std::to_string(bgmCount + 1)}); }
 
 void PopupPause::UIReset() {
     if (CanvasGroup* group = canvasGroup.Get()) {

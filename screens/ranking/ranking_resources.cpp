@@ -2,6 +2,7 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -75,14 +76,14 @@ GameObject* BuildRow(GameObject* parent) {
 void ColumnHeader(GameObject* root) {
     GameObject* header = Box(root, "Header", Top, {0, HeaderY}, {RowWidth, 50});
     const Color muted = Hex(style::TextMuted);
-    Label(header, "Rank", "RANK", 28, muted, Left, {RankX, 0}, {130, 44});
-    Label(header, "Name", "PLAYER", 28, muted, Left, {NameX, 0}, {360, 44}, TextAnchor::MiddleLeft);
-    Label(header, "Score", "SCORE", 28, muted, Left, {ScoreX, 0}, {230, 44}, TextAnchor::MiddleRight);
-    Label(header, "Turn", "STARS", 28, muted, Left, {TurnX, 0}, {130, 44}, TextAnchor::MiddleRight);
+    Label(header, "Rank", tr("RANK"), 28, muted, Left, {RankX, 0}, {130, 44});
+    Label(header, "Name", tr("PLAYER"), 28, muted, Left, {NameX, 0}, {360, 44}, TextAnchor::MiddleLeft);
+    Label(header, "Score", tr("SCORE"), 28, muted, Left, {ScoreX, 0}, {230, 44}, TextAnchor::MiddleRight);
+    Label(header, "Turn", tr("STARS"), 28, muted, Left, {TurnX, 0}, {130, 44}, TextAnchor::MiddleRight);
 }
 
 GameObject* BuildPanelRanking(GameObject* parent) {
-    panel::Frame frame = panel::MakeFrame(parent, "PanelRanking", "RANKING");
+    panel::Frame frame = panel::MakeFrame(parent, "PanelRanking", tr("RANKING"));
     GameObject* root = frame.root;
     auto* ranking = root->AddComponent<PanelRanking>();
     ranking->canvasGroup = frame.group;

@@ -3,6 +3,7 @@
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/services/ads_facade.h"
 #include "platform/services/game_services.h"
@@ -83,7 +84,7 @@ void CtrResult::Awake() {
     GameData::SetSave_Mode(manager ? manager->playedMode : std::string(SavedMode::Puzzle));
 
     if (Text* turn = textTurn.Get())
-        turn->text = fmt::format("{0} {1}", manager ? manager->starsCaption : std::string("Stars"), stars);
+        turn->text = Format(tr("{0} {1}"), {tr(manager ? manager->starsCaption : "Stars"), std::to_string(stars)});
     if (Text* best = textBestScore.Get()) best->text = Utility::ChangeThousandsSeparator(bestScore);
     if (Text* text = textScore.Get()) text->text = "0";
 }

@@ -1,6 +1,7 @@
 #include "screens/result/result_scene.h"
 
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -28,11 +29,11 @@ using style::Hex;
 
 // Returns the title.
 Text* BuildScores(GameObject* root, CtrResult& result) {
-    Text* title = Label(root, "Title", "GAME OVER", style::TitleSize, Hex(style::TextLight), Centre, {0, 780}, {700, 100});
+    Text* title = Label(root, "Title", tr("GAME OVER"), style::TitleSize, Hex(style::TextLight), Centre, {0, 780}, {700, 100});
     title->bold = true;
     GameObject* ribbon = Box(root, "NewBestRibbon", Centre, {0, 600}, {700, 218});
     Picture(ribbon, "Ribbon", "ribbon", Color::White(), Centre, {0, 0}, {700, 218});
-    Label(ribbon, "Text", "NEW BEST!", style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
+    Label(ribbon, "Text", tr("NEW BEST!"), style::HeadingSize, Color::White(), Centre, {0, 14}, {440, 80})->bold = true;
     // A glow at each end of the ribbon, clear of the title above it.
     for (int i = 0; i < 2; ++i) {
         Image* flash = Picture(ribbon, "Flash" + std::to_string(i), "flash", Hex(style::Gold).WithAlpha(0.8f), Centre,
@@ -44,19 +45,19 @@ Text* BuildScores(GameObject* root, CtrResult& result) {
 
     GameObject* card = Box(root, "ScoreCard", Centre, {0, 250}, {900, 520});
     Picture(card, "Frame", "panel", Hex(style::Sheet), Centre, {0, 0}, {900, 520});
-    Label(card, "ScoreCaption", "SCORE", style::CaptionSize, Hex(style::TextMuted), Centre, {0, 200}, {400, 50});
+    Label(card, "ScoreCaption", tr("SCORE"), style::CaptionSize, Hex(style::TextMuted), Centre, {0, 200}, {400, 50});
     Text* score = Label(card, "Score", "0", 150, Color::White(), Centre, {0, 105}, {820, 170});
     score->bold = true;
     result.textScore = score;
 
     GameObject* stars = Box(card, "Stars", Centre, {0, -20}, {420, 80});
     Picture(stars, "Icon", "star", Color::White(), {0, 0.5f}, {60, 0}, {80, 80});
-    Text* turn = Label(stars, "Value", "Stars 0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {255, 0}, {300, 76},
+    Text* turn = Label(stars, "Value", tr("Stars") + " 0", style::HeadingSize, Hex(style::Gold), {0, 0.5f}, {255, 0}, {300, 76},
                        TextAnchor::MiddleLeft);
     turn->bold = true;
     result.textTurn = turn;
 
-    Label(card, "BestCaption", "BEST", style::CaptionSize, Hex(style::TextMuted), Centre, {0, -110}, {400, 50});
+    Label(card, "BestCaption", tr("BEST"), style::CaptionSize, Hex(style::TextMuted), Centre, {0, -110}, {400, 50});
     Text* best = Label(card, "Best", "0", 80, Hex(style::Gold), Centre, {0, -180}, {700, 90});
     best->bold = true;
     result.textBestScore = best;
@@ -67,18 +68,18 @@ Text* BuildScores(GameObject* root, CtrResult& result) {
 GameObject* BuildProgress(GameObject* root, CtrResult& result) {
     GameObject* level = Box(root, "Level", Centre, {0, -110}, {900, 150});
     Picture(level, "Badge", "circle", Hex(style::Violet), {0, 0.5f}, {70, 0}, {120, 120});
-    Label(level, "LvCaption", "LV", 26, style::LabelOn(style::Violet), {0, 0.5f}, {70, 30}, {80, 34});
+    Label(level, "LvCaption", tr("LV"), 26, style::LabelOn(style::Violet), {0, 0.5f}, {70, 30}, {80, 34});
     Text* lv = Label(level, "Lv", "1", 52, style::LabelOn(style::Violet), {0, 0.5f}, {70, -12}, {100, 60});
     lv->bold = true;
     result.textLv = lv;
     Slider* bar = screen::Bar(level, "ExpBar", style::Teal, {0, 0.5f}, {505, -10}, {680, 48}, false);
     bar->SetInteractable(false);
     result.slideExpBar = bar;
-    Text* hint = Label(level, "ExpHint", "Ball shooter games earn experience", style::BodySize, Hex(style::TextMuted),
+    Text* hint = Label(level, "ExpHint", tr("Ball shooter games earn experience"), style::BodySize, Hex(style::TextMuted),
                        {0, 0.5f}, {505, 0}, {680, 60}, TextAnchor::MiddleLeft);
     hint->gameObject().SetActive(false);
     result.expHint = &hint->gameObject();
-    Text* levelUp = Label(level, "LevelUp", "LEVEL UP!", style::BodySize, Hex(style::Teal), {0, 0.5f}, {505, 50},
+    Text* levelUp = Label(level, "LevelUp", tr("LEVEL UP!"), style::BodySize, Hex(style::Teal), {0, 0.5f}, {505, 50},
                           {400, 56});
     levelUp->bold = true;
     levelUp->gameObject().SetActive(false);
@@ -96,16 +97,16 @@ GameObject* BuildProgress(GameObject* root, CtrResult& result) {
 }
 
 void BuildButtons(GameObject* root, GameObject* corner, CtrResult& result) {
-    Button* play = screen::TextButton(root, "PlayAgainButton", "PLAY AGAIN", style::Green, Centre, {0, -450}, {660, 180});
+    Button* play = screen::TextButton(root, "PlayAgainButton", tr("PLAY AGAIN"), style::Green, Centre, {0, -450}, {660, 180});
     screen::OnClick(play, &result, [&result] { result.Click_Play(); });
     result.buttonPlay = &play->gameObject();
 
-    Button* home = screen::TextButton(root, "HomeButton", "HOME", style::Blue, Centre, {-180, -650}, {340, 140});
+    Button* home = screen::TextButton(root, "HomeButton", tr("HOME"), style::Blue, Centre, {-180, -650}, {340, 140});
     Picture(&home->gameObject(), "Icon", "icon_home", Color::White(), {0, 0.5f}, {60, 6}, {64, 64});
     screen::OnClick(home, &result, [&result] { result.Click_Home(); });
     result.buttonHome = &home->gameObject();
 
-    Button* replay = screen::TextButton(root, "ReplayButton", "REPLAY", style::Violet, Centre, {180, -650}, {340, 140});
+    Button* replay = screen::TextButton(root, "ReplayButton", tr("REPLAY"), style::Violet, Centre, {180, -650}, {340, 140});
     Picture(&replay->gameObject(), "Icon", "icon_replay", Color::White(), {0, 0.5f}, {60, 6}, {64, 64});
     // Labels beside their icons, the same size in both.
     for (Button* pair : {home, replay})

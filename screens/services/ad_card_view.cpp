@@ -1,6 +1,7 @@
 #include "screens/services/ad_card_view.h"
 
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/services/ads_network.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -41,7 +42,7 @@ void AdCardView::Build() {
     Image* frame = ui::MakeImage(card.Get(), "Frame", "popup_bg", Color{0.18f, 0.16f, 0.32f, 1});
     frame->transform().sizeDelta = {860, 900};
 
-    Text* title = ui::MakeText(&frame->gameObject(), "Title", "Test advert", 84, Color::White());
+    Text* title = ui::MakeText(&frame->gameObject(), "Title", tr("Test advert"), 84, Color::White());
     title->bold = true;
     title->transform().anchoredPosition = {0, 280};
     title->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -77,7 +78,7 @@ void AdCardView::Build() {
 void AdCardView::ShowCard(std::string_view placement, float seconds) {
     if (!card) return;
     gameObject().SetAsLastSibling();
-    kind->text = placement == "rewardedVideo" ? "Watch to the end for your reward" : "Closes by itself";
+    kind->text = placement == "rewardedVideo" ? tr("Watch to the end for your reward") : tr("Closes by itself");
     shownSeconds = -1;
     UpdateCountdown(seconds);
     card->SetActive(true);
@@ -87,7 +88,7 @@ void AdCardView::UpdateCountdown(float secondsLeft) {
     const int whole = static_cast<int>(std::ceil(std::max(0.0f, secondsLeft)));
     if (whole == shownSeconds || !countdown) return;  // re-lay the text only when the number changes
     shownSeconds = whole;
-    countdown->text = whole > 0 ? fmt::format("Ends in {}", whole) : "Done";
+    countdown->text = whole > 0 ? Format(tr("Ends in {0}"), {std::to_string(whole)}) : tr("Done");
 }
 
 void AdCardView::HideCard() {

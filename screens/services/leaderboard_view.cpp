@@ -1,6 +1,8 @@
 #include "screens/services/leaderboard_view.h"
 
 #include "platform/engine/world.h"
+#include "core/util/utility.h"
+#include "platform/i18n/translate.h"
 #include "platform/services/game_services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -25,7 +27,7 @@ void LeaderboardView::Awake() {
     trophy->transform().sizeDelta = {200, 200};
     trophy->transform().anchoredPosition = {0, 170};
 
-    Text* title = ui::MakeText(&frame->gameObject(), "Title", "HIGH SCORES", 72, Color::White());
+    Text* title = ui::MakeText(&frame->gameObject(), "Title", tr("HIGH SCORES"), 72, Color::White());
     title->bold = true;
     title->transform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     title->transform().sizeDelta = {800, 110};
@@ -37,7 +39,7 @@ void LeaderboardView::Awake() {
     score->transform().anchoredPosition = {0, -110};
     best = score;
 
-    Button* close = screen::TextButton(&frame->gameObject(), "CloseLeaderboardButton", "OK", style::Green,
+    Button* close = screen::TextButton(&frame->gameObject(), "CloseLeaderboardButton", tr("OK"), style::Green,
                                        {0.5f, 0.5f}, {0, -270}, {360, 130});
     closeClicked = close->onClick.Subscribe(this, [this] {
         if (screen) screen->SetActive(false);
@@ -49,7 +51,7 @@ void LeaderboardView::Awake() {
 
 void LeaderboardView::ShowLeaderboard(std::string_view, std::optional<std::int64_t> bestScore) {
     if (!screen) return;
-    best->text = bestScore ? fmt::format("Your best: {}", *bestScore) : "No score reported yet";
+    best->text = bestScore ? Format(tr("Your best: {0}"), {Utility::ChangeThousandsSeparator(*bestScore)}) : tr("No score reported yet");
     gameObject().SetAsLastSibling();
     screen->SetActive(true);
 }

@@ -3,6 +3,7 @@
 #include "core/state/user_progress.h"
 #include "core/util/utility.h"
 #include "platform/engine/game_object.h"
+#include "platform/i18n/translate.h"
 #include "platform/services/ads_facade.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/canvas_group.h"
@@ -140,7 +141,7 @@ void PanelShop::RemoveAdsSuccess() {
 
 void PanelShop::SetRemoveAdsItem() {
     const bool removed = IsNoAdsUnlocked();
-    SetText(textAds_Cost, removed ? std::string("OWNED") : Utility::ChangeThousandsSeparator(RemoveAdsPrice()));
+    SetText(textAds_Cost, removed ? tr("OWNED") : Utility::ChangeThousandsSeparator(RemoveAdsPrice()));
     if (CanvasGroup* item = removeAdsItem.Get()) {
         item->alpha = removed ? DimmedAlpha : 1.0f;
         item->SetInteractable(!removed);

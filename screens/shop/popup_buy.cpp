@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -62,13 +63,13 @@ void PopupBuy::SetIcon(int num) {
         icon->sprite = SpriteAt(spriteIcon, num);
         icon->SetNativeSize();
     }
-    if (Text* text = textTitle.Get()) text->text = "Get?";
+    if (Text* text = textTitle.Get()) text->text = tr("Get?");
     Open();
 }
 
 void PopupBuy::SetBallIcon(std::string picture) {
     if (GameObject* group = ballSkinGroup.Get()) group->SetActive(true);
-    if (Text* text = textTitle.Get()) text->text = "Get?";
+    if (Text* text = textTitle.Get()) text->text = tr("Get?");
     if (Image* ball = imageBall.Get()) {
         ball->sprite = std::move(picture);
         ball->SetNativeSize();

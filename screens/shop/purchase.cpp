@@ -1,6 +1,7 @@
 #include "screens/shop/purchase.h"
 
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "screens/common/panel_base.h"
 #include "screens/currency/coin_gem.h"
 #include "screens/overlay/currency_access.h"
@@ -25,7 +26,7 @@ bool CanAfford(CostType currency, int cost) { return Balance(currency) >= cost; 
 void TellNotEnough(CostType currency) {
     PlayManager* manager = World::HasCurrent() ? PlayManager::Instance() : nullptr;
     if (OverlayPort* overlay = manager ? manager->overlay() : nullptr)
-        overlay->SetToast(currency == CostType::Gem ? kNotEnoughGem : kNotEnoughCoin, 1.5f);
+        overlay->SetToast(tr(currency == CostType::Gem ? kNotEnoughGem : kNotEnoughCoin), 1.5f);
     if (auto* sounds = SoundManager::Instance()) sounds->PlayEffect(SoundList::sound_common_sfx_error);
 }
 

@@ -2,6 +2,7 @@
 // Buying with a currency, as the shop, the profile icons and the ball skins do it: a price in coins
 // or gems, the balance it is checked against, the charge, and what the player hears and reads when
 // the balance is short.
+#include "platform/i18n/translate.h"
 #include "screens/shop/cost_type.h"
 
 #include <functional>
@@ -19,8 +20,8 @@ struct Purchase {
     std::function<void()> complete;
 };
 
-inline constexpr std::string_view kNotEnoughGem = "Not enough gem.";
-inline constexpr std::string_view kNotEnoughCoin = "Not enough coin.";
+inline constexpr std::string_view kNotEnoughGem = N_("Not enough gem.");
+inline constexpr std::string_view kNotEnoughCoin = N_("Not enough coin.");
 
 // The stored balance of coins or gems; 0 for any other kind.
 int Balance(CostType currency);

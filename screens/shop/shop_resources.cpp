@@ -2,6 +2,7 @@
 
 #include "platform/engine/resources.h"
 #include "platform/engine/world.h"
+#include "platform/i18n/translate.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -83,33 +84,33 @@ StoreCard* BuildStoreCard(GameObject* root) {
     GameObject* box = Box(layer, "Box", Centre, {0, 0}, {820, 900});
     screen::Sheet(box, "Sheet", {0, 0}, {820, 900});
     Image* band = Picture(box, "Band", "button", Hex(style::Pink), Centre, {0, 360}, {520, 90});
-    Label(&band->gameObject(), "Text", "TEST STORE", style::BodySize, Color::White(), Centre, {0, 2}, {480, 70})->bold = true;
+    Label(&band->gameObject(), "Text", tr("TEST STORE"), style::BodySize, Color::White(), Centre, {0, 2}, {480, 70})->bold = true;
     Image* pack = Picture(box, "Pack", "", Color::White(), Centre, {0, 140}, {280, 280});
     pack->preserveAspect = true;
     Text* amount = Label(box, "Amount", "", style::HeadingSize, Hex(style::TextLight), Centre, {0, -60}, {700, 80});
     amount->bold = true;
     Text* price = Label(box, "Price", "", style::HeadingSize, Hex(style::Gold), Centre, {0, -140}, {700, 80});
     price->bold = true;
-    Label(box, "Note", "Test purchase: nothing is charged.", style::CaptionSize, Hex(style::TextMuted), Centre, {0, -215},
+    Label(box, "Note", tr("Test purchase: nothing is charged."), style::CaptionSize, Hex(style::TextMuted), Centre, {0, -215},
           {740, 56});
 
     auto* card = layer->AddComponent<StoreCard>();
     card->imagePack = pack;
     card->textAmount = amount;
     card->textPrice = price;
-    card->buttonCancel = screen::TextButton(box, "Cancel", "CANCEL", style::Blue, Centre, {-195, -340}, {340, 140});
-    card->buttonConfirm = screen::TextButton(box, "Buy", "BUY", style::Green, Centre, {195, -340}, {340, 140});
+    card->buttonCancel = screen::TextButton(box, "Cancel", tr("CANCEL"), style::Blue, Centre, {-195, -340}, {340, 140});
+    card->buttonConfirm = screen::TextButton(box, "Buy", tr("BUY"), style::Green, Centre, {195, -340}, {340, 140});
     return card;
 }
 
 GameObject* BuildPanelShop(GameObject* parent) {
-    panel::Frame frame = panel::MakeFrame(parent, "PanelShop", "SHOP");
+    panel::Frame frame = panel::MakeFrame(parent, "PanelShop", tr("SHOP"));
     GameObject* root = frame.root;
     auto* shop = root->AddComponent<PanelShop>();
     shop->canvasGroup = frame.group;
     screen::OnClick(frame.back, shop, [shop] { shop->Close(); });
 
-    Heading(root, "FreeHeading", "FREE GIFTS", -330);
+    Heading(root, "FreeHeading", tr("FREE GIFTS"), -330);
     const float freeY = -500;
     const char* freeArt[2] = {"gem", "coin"};
     const int freeValue[2] = {PanelShop::freeGemValue, PanelShop::freeCoinValue};
@@ -117,17 +118,17 @@ GameObject* BuildPanelShop(GameObject* parent) {
         Button* button = CardButton(root, i == 0 ? "FreeGem" : "FreeCoin", (i - 1) * CardStep, freeY, freeArt[i]);
         GameObject* card = &button->gameObject();
         Amount(card, "")->text = fmt::format("+{}", freeValue[i]);
-        PriceTag(card, style::Pink, "icon_video")->text = "FREE";
+        PriceTag(card, style::Pink, "icon_video")->text = tr("FREE");
         shop->freeList[i] = card->AddComponent<CanvasGroup>();
         screen::OnClick(button, shop, [shop, i] { shop->Click_Free(i); });
     }
     Button* removeAds = CardButton(root, "RemoveAds", CardStep, freeY, "icon_no_ads");
-    Amount(&removeAds->gameObject(), "")->text = "NO ADS";
+    Amount(&removeAds->gameObject(), "")->text = tr("NO ADS");
     shop->textAds_Cost = PriceTag(&removeAds->gameObject(), style::Blue, "gem");
     shop->removeAdsItem = removeAds->gameObject().AddComponent<CanvasGroup>();
     screen::OnClick(removeAds, shop, [shop] { shop->Click_RemoveAd(); });
 
-    Heading(root, "CoinHeading", "COINS", -680);
+    Heading(root, "CoinHeading", tr("COINS"), -680);
     for (int i = 0; i < 3; ++i) {
         Button* button = CardButton(root, "CoinPack" + std::to_string(i), (i - 1) * CardStep, -850, CoinPackArtName(i));
         shop->textCoinValue[i] = Amount(&button->gameObject(), "coin");
@@ -136,7 +137,7 @@ GameObject* BuildPanelShop(GameObject* parent) {
         screen::OnClick(button, shop, [shop, i] { shop->Click_BuyCoin(i); });
     }
 
-    Heading(root, "GemHeading", "GEMS", -1030);
+    Heading(root, "GemHeading", tr("GEMS"), -1030);
     for (int i = 0; i < 6; ++i) {
         const float y = i < 3 ? -1200 : -1510;
         Button* button = CardButton(root, "GemPack" + std::to_string(i), (i % 3 - 1) * CardStep, y, GemPackArtName(i));
@@ -185,8 +186,8 @@ GameObject* BuildPopupBuy(GameObject* parent) {
     popup->view = view;
     popup->canvasGroup = group;
     popup->popup = box;
-    popup->buttonCancel = screen::TextButton(box, "Cancel", "CANCEL", style::Blue, Centre, {-190, -300}, {330, 140});
-    popup->buttonOK = screen::TextButton(box, "OK", "OK", style::Green, Centre, {190, -300}, {330, 140});
+    popup->buttonCancel = screen::TextButton(box, "Cancel", tr("CANCEL"), style::Blue, Centre, {-190, -300}, {330, 140});
+    popup->buttonOK = screen::TextButton(box, "OK", tr("OK"), style::Green, Centre, {190, -300}, {330, 140});
     root->SetActive(true);
     return root;
 }

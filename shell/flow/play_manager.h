@@ -3,6 +3,7 @@
 // touch input, knows the current scene's controller and carries the numbers of the game in progress.
 #include "core/contract/pause_reasons.h"
 #include "platform/engine/event.h"
+#include "platform/i18n/translate.h"
 #include "shell/flow/scene_type.h"
 #include "shell/lifetime/singleton.h"
 #include "profile/session_counters.h"
@@ -28,7 +29,7 @@ public:
     // What the game in progress is: its mode for the result's awards and the stored last game
     // (SavedMode), and the word the continue popup and the result show before its stars.
     std::string playedMode{"puzzle"};
-    std::string starsCaption{"Stars"};
+    std::string starsCaption{N_("Stars")};
     bool isFade = false;
 
     // The hosted game the play scene shows (HostedGame::GameId), whose statistics a finished game

@@ -2,6 +2,7 @@
 
 #include "platform/engine/reduced_motion.h"
 #include "platform/engine/time.h"
+#include "platform/i18n/translate.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/ads_facade.h"
@@ -90,7 +91,7 @@ void GameManager::LogIN() {
             spdlog::info("Success to authenticate");
             return;
         }
-        if (auto* port = CurrentOverlay()) port->SetToast("Failed to authenticate", 1.5f);
+        if (auto* port = CurrentOverlay()) port->SetToast(tr("Failed to authenticate"), 1.5f);
     });
 }
 

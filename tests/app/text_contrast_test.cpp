@@ -1,7 +1,8 @@
 // Every text a player can see is readable: each screen and popup is drawn by the software renderer
 // at the window's default size, and every visible text must stand out from the pixels behind it
 // (4.5 : 1, or 3 : 1 for large text) with no glyph outside its box. Play-scene views are checked on
-// every theme of the game. A failure lists the texts that fall short, worst first.
+// every theme of the game. Every view is checked in English and in the longest language, German,
+// also at the largest text size. A failure lists the texts that fall short, worst first.
 #include "app/app_scenes.h"
 #include "app/breaker_play.h"
 #include "core/hosting/game_preset.h"
@@ -22,6 +23,11 @@
 #include "screens/services/ad_card_view.h"
 #include "screens/services/leaderboard_view.h"
 #include "profile/game_data.h"
+#include "core/util/utility.h"
+#include "platform/engine/random.h"
+#include "platform/i18n/languages.h"
+#include "platform/ui/text_scale.h"
+#include "shell/locale/player_locale.h"
 #include "tests/screens/common/screens_fixture.h"
 
 #include <fmt/format.h>
@@ -36,9 +42,22 @@ namespace {
 constexpr Vector2Int kOutput{540, 960};     // the window's default size
 constexpr Vector2Int kLandscape{960, 540};  // the same window turned on its side
 
-class TextContrastTest : public ScreensFixture {
+// The language and the text size a run of the suite is drawn in.
+struct LocaleCase {
+    const char* language;
+    int textSize;  // percent
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.language << " at " << c.textSize << " %"; }
+
+class TextContrastTest : public ScreensFixture, public ::testing::WithParamInterface<LocaleCase> {
 protected:
     TextContrastTest() {
+        SetLocaleOverrides({GetParam().language, GetParam().textSize});
+        ApplyPlayerLocale();
+        // The same deal in every language: a random ball-shooter row could otherwise put a block
+        // under the aim line in one run and beside it in the next.
+        Random::InitState(3);
         AppOptions options;
         options.headless = true;
         RegisterAppScenes(options);  // the real overlay, popups and art
@@ -74,7 +93,7 @@ protected:
         renderer->Invalidate();
         renderer->Render(world);
         if (const char* dir = std::getenv("QUILLET_LOOKS_DIR")) {
-            std::string file = view;
+            std::string file = fmt::format("{}_{}_{}", GetParam().language, GetParam().textSize, view);
             std::replace_if(file.begin(), file.end(), [](char c) { return c == ' ' || c == '/'; }, '_');
             renderer->SaveScreenshot(std::string(dir) + "/" + file + ".png");
         }
@@ -135,17 +154,24 @@ protected:
         seen.clear();
     }
 
+    ~TextContrastTest() override {
+        SetLocaleOverrides({});
+        UseLanguage(GameLanguages().front());
+        Utility::SetCurrentGrouping(NumberGrouping::English());
+        TextScale::Set(1);
+    }
+
     std::unique_ptr<SdlRenderer> renderer;
 };
 
-TEST_F(TextContrastTest, SplashAndTitle) {
+TEST_P(TextContrastTest, SplashAndTitle) {
     Load("0_Splash");
     Check("splash", false);  // the logo alone
     Load("1_Title");
     Check("title");
 }
 
-TEST_F(TextContrastTest, HomeAndItsSheets) {
+TEST_P(TextContrastTest, HomeAndItsSheets) {
     GameData::SetSave_Stars(PanelStart::MinimumStars + 10);  // so the start panel offers to resume
     GameData::SetSave_Score(1234);
     Home();
@@ -159,13 +185,13 @@ TEST_F(TextContrastTest, HomeAndItsSheets) {
 }
 
 // Wide, the profile side stands beside the menu.
-TEST_F(TextContrastTest, LandscapeHome) {
+TEST_P(TextContrastTest, LandscapeHome) {
     UseOutput(kLandscape);
     Home();
     Check("landscape home");
 }
 
-TEST_F(TextContrastTest, HomePanels) {
+TEST_P(TextContrastTest, HomePanels) {
     Home();
     const std::pair<const char*, void (CtrHome::*)()> panels[] = {
         {"ranking", &CtrHome::Click_Ranking}, {"shop", &CtrHome::Click_Shop},
@@ -178,7 +204,7 @@ TEST_F(TextContrastTest, HomePanels) {
     }
 }
 
-TEST_F(TextContrastTest, NicknamePopupAndItsToast) {
+TEST_P(TextContrastTest, NicknamePopupAndItsToast) {
     GameData::SetNickName("");
     Home();
     Check("nickname popup");
@@ -187,14 +213,14 @@ TEST_F(TextContrastTest, NicknamePopupAndItsToast) {
     Check("nickname popup / toast");
 }
 
-TEST_F(TextContrastTest, ExitPopup) {
+TEST_P(TextContrastTest, ExitPopup) {
     Home();
     HomeController().OnBackKey();  // nothing open: the exit popup
     Check("exit popup");
 }
 
 // The stand-ins of the outside services draw their own screens over the app.
-TEST_F(TextContrastTest, LeaderboardAndTestAdvert) {
+TEST_P(TextContrastTest, LeaderboardAndTestAdvert) {
     Home();
     Connection leaderboard = services->games.AttachPresenter(*FindObjectOfType<LeaderboardView>());
     HomeController().Click_Leaderboard();
@@ -206,13 +232,13 @@ TEST_F(TextContrastTest, LeaderboardAndTestAdvert) {
     Check("test advert");
 }
 
-TEST_F(TextContrastTest, PlaySceneOnEveryTheme) {
+TEST_P(TextContrastTest, PlaySceneOnEveryTheme) {
     Play();
     OnEveryTheme("play");
 }
 
 // In a wide window the bar, the arrows and the counters stay beside the board.
-TEST_F(TextContrastTest, LandscapePlaySceneOnEveryTheme) {
+TEST_P(TextContrastTest, LandscapePlaySceneOnEveryTheme) {
     UseOutput(kLandscape);
     Play();
     OnEveryTheme("landscape play");
@@ -221,7 +247,7 @@ TEST_F(TextContrastTest, LandscapePlaySceneOnEveryTheme) {
 }
 
 // Every game the play scene hosts, on each of its themes: the bar over it and the game's own texts.
-TEST_F(TextContrastTest, PlaySceneOfEveryGameOnEveryTheme) {
+TEST_P(TextContrastTest, PlaySceneOfEveryGameOnEveryTheme) {
     for (const GamePreset& preset : LoadGamePresets()) {
         PresetGameHost::RequestGame(preset.name);
         Load("3_Play");
@@ -235,14 +261,14 @@ TEST_F(TextContrastTest, PlaySceneOfEveryGameOnEveryTheme) {
     Session().playGame.clear();
 }
 
-TEST_F(TextContrastTest, PausePopupOnEveryTheme) {
+TEST_P(TextContrastTest, PausePopupOnEveryTheme) {
     Play();
     CtrUI::instance()->Click_Pause();
     OnEveryTheme("pause");
 }
 
 // The highlight of the keys and a controller sits around the button, over no text.
-TEST_F(TextContrastTest, PausePopupWithTheKeysFocus) {
+TEST_P(TextContrastTest, PausePopupWithTheKeysFocus) {
     Play();
     CtrUI::instance()->Click_Pause();
     StepFor(0.3f);
@@ -251,13 +277,13 @@ TEST_F(TextContrastTest, PausePopupWithTheKeysFocus) {
     Check("pause / focus");
 }
 
-TEST_F(TextContrastTest, HowToPlayCardOnEveryTheme) {
+TEST_P(TextContrastTest, HowToPlayCardOnEveryTheme) {
     Play();
     CtrUI::instance()->_PopupHint->Show(*FindGameHint(GameIds::CountDown));
     OnEveryTheme("how to play");
 }
 
-TEST_F(TextContrastTest, ContinuePopup) {
+TEST_P(TextContrastTest, ContinuePopup) {
     Play();
     // The game at its end, as it marks itself and raises its game over: the continue is on offer.
     auto& progress = UserProgress::Current();
@@ -267,7 +293,7 @@ TEST_F(TextContrastTest, ContinuePopup) {
 }
 
 // A locked game's store card, with the tokens to buy it and without (the card then offers an advert).
-TEST_F(TextContrastTest, LockedGameInBothShapes) {
+TEST_P(TextContrastTest, LockedGameInBothShapes) {
     for (const Vector2Int output : {kOutput, kLandscape}) {
         UseOutput(output);
         const std::string shape = output.x > output.y ? "landscape " : "";
@@ -282,7 +308,7 @@ TEST_F(TextContrastTest, LockedGameInBothShapes) {
 }
 
 // Wide, the score stands beside the offers.
-TEST_F(TextContrastTest, LandscapeContinuePopup) {
+TEST_P(TextContrastTest, LandscapeContinuePopup) {
     UseOutput(kLandscape);
     UserProgress::Current().SetCoins(200);
     Play();
@@ -292,20 +318,20 @@ TEST_F(TextContrastTest, LandscapeContinuePopup) {
     Check("landscape continue");
 }
 
-TEST_F(TextContrastTest, ThemePicker) {
+TEST_P(TextContrastTest, ThemePicker) {
     Play();
     ASSERT_TRUE(Click("ThemePaletteButton"));
     OnEveryTheme("theme picker");
 }
 
-TEST_F(TextContrastTest, ResultScreen) {
+TEST_P(TextContrastTest, ResultScreen) {
     Session().score = 1234;
     Load("4_Result");
     Check("result");
 }
 
 // Wide, the figures stand beside the buttons.
-TEST_F(TextContrastTest, LandscapeResultScreen) {
+TEST_P(TextContrastTest, LandscapeResultScreen) {
     UseOutput(kLandscape);
     Session().score = 1234;
     Load("4_Result");
@@ -313,4 +339,10 @@ TEST_F(TextContrastTest, LandscapeResultScreen) {
 }
 
 }  // namespace
+INSTANTIATE_TEST_SUITE_P(Locales, TextContrastTest,
+                         ::testing::Values(LocaleCase{"en", 100}, LocaleCase{"de", 100}, LocaleCase{"de", 150}),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
+                             return fmt::format("{}{}", info.param.language, info.param.textSize);
+                         });
+
 }  // namespace quillet::testing
