@@ -28,7 +28,7 @@ using screen::Picture;
 constexpr float RowWidth = 1000;
 constexpr float RowHeight = 118;
 // Column centres from the row's left edge.
-constexpr float RankX = 80, FlagX = 190, NameX = 455, ScoreX = 760, TurnX = 920;
+constexpr float RankX = 80, FlagX = 190, NameX = 455, ScoreX = 745, TurnX = 920;
 constexpr float MyRowY = -400;
 constexpr float HeaderY = -505;
 constexpr float ViewportTop = 545;  // below the top edge
@@ -53,7 +53,7 @@ RankingList* FillRow(GameObject* row) {
                        TextAnchor::MiddleLeft);
     name->richText = false;
     list->textName = name;
-    Text* score = Label(row, "Score", "-", style::BodySize, Hex(style::Gold), Left, {ScoreX, 0}, {230, 70},
+    Text* score = Label(row, "Score", "-", style::BodySize, Hex(style::Gold), Left, {ScoreX, 0}, {200, 70},
                         TextAnchor::MiddleRight);
     score->bold = true;
     list->textScore = score;
@@ -78,7 +78,7 @@ void ColumnHeader(GameObject* root) {
     const Color muted = Hex(style::TextMuted);
     Label(header, "Rank", tr("RANK"), 28, muted, Left, {RankX, 0}, {130, 44});
     Label(header, "Name", tr("PLAYER"), 28, muted, Left, {NameX, 0}, {360, 44}, TextAnchor::MiddleLeft);
-    Label(header, "Score", tr("SCORE"), 28, muted, Left, {ScoreX, 0}, {230, 44}, TextAnchor::MiddleRight);
+    Label(header, "Score", tr("SCORE"), 28, muted, Left, {ScoreX, 0}, {200, 44}, TextAnchor::MiddleRight);
     Label(header, "Turn", tr("STARS"), 28, muted, Left, {TurnX, 0}, {130, 44}, TextAnchor::MiddleRight);
 }
 
