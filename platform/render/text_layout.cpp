@@ -295,14 +295,16 @@ void LayOutText(const TextLayoutInput& input, FontMetrics& metrics, TextLayout& 
     layouter.Run(1);
     const float allowedHeight =
         input.boxHeight > 0 ? std::max(input.boxHeight, layouter.FirstLineSkip()) : std::numeric_limits<float>::max();
-    const bool designedFits = layouter.FitsWidth() && layouter.Height() <= allowedHeight + 0.5f;
+    // A truncated text is cut to its box by design: only its width makes it shrink.
+    const bool designedFits =
+        layouter.FitsWidth() && (input.truncate || layouter.Height() <= allowedHeight + 0.5f);
     if (scale == 1 && designedFits) {
         layouter.Emit(out);
         return;
     }
     const auto fits = [&](int size) {
         layouter.Run(factor(size));
-        return layouter.FitsWidth() && layouter.Height() <= allowedHeight + 0.5f;
+        return layouter.FitsWidth() && (input.truncate || layouter.Height() <= allowedHeight + 0.5f);
     };
     const int designed = static_cast<int>(std::lround(input.fontSize));
     const int wanted = std::max(1, static_cast<int>(std::lround(input.fontSize * scale)));

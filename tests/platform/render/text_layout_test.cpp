@@ -68,7 +68,7 @@ TEST(TextLayoutTest, TextSizeGrowsTextsThatFitAndShrinksTextsThatDoNot) {
         {"grows until the width is full", "ABCDEFGHIJ", 120, 100, false, 1.5f, 24, 1},
         {"one line may stand taller than its box", "PLAY", 200, 10, true, 1.5f, 20, 1},
         {"wrapped lines stay inside the box", "one two three", 100, 60, true, 1.5f, 24, 2},
-        {"the designed size is kept when lines already overflow", "a b c d", 10, 30, true, 1.25f, 20, 4},
+        {"lines taller than the box shrink, to half at most", "a b c d", 10, 30, true, 1.25f, 10, 4},
         {"too wide at the designed size shrinks", "Einstellungen", 100, 40, false, 1, 15, 1},
         {"a long word shrinks rather than break", "Bestenliste", 100, 40, true, 1.5f, 18, 1},
         {"no further than half", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 100, 40, false, 1, 10, 1},
