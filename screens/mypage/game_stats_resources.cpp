@@ -10,6 +10,7 @@
 #include "screens/common/click_binding.h"
 #include "screens/common/drag_scroll.h"
 #include "screens/common/panel_frame.h"
+#include "screens/common/scrolling_list.h"
 #include "screens/common/screen_style.h"
 #include "screens/common/screen_widgets.h"
 #include "screens/mypage/game_stats_row.h"
@@ -91,26 +92,9 @@ GameStatsSheet* BuildGameStatsSheet(GameObject* page) {
     screen::OnClick(frame.back, sheet, [sheet] { sheet->Close(); });
 
     // The list scrolls under the title and the back button, which are drawn later and cover it.
-    GameObject* viewport = screen::Fill(root, "Viewport", {40, ViewportBottom}, {40, ViewportTop});
-    auto* catcher = viewport->AddComponent<Image>();
-    catcher->color = Color{0, 0, 0, 0};
-    GameObject* content = Box(viewport, "Content", Top, {0, 0}, {RowWidth, 0});
-    content->transform().pivot = {0.5f, 1};
-    auto* scroll = viewport->AddComponent<DragScroll>();
-    scroll->content = content;
-    scroll->rowHeight = GameStatsSheet::LineHeight;
-    sheet->scroll = scroll;
-    for (const StatGame& game : StatGames()) sheet->lines.push_back({std::string(game.id), BuildRow(content, game)});
-
-    Image* cover = Picture(root, "Cover", "", Hex(style::Backdrop), Top, {0, -ViewportTop / 2}, {1080, ViewportTop}, true);
-    cover->transform().SetAnchors({0, 1}, {1, 1});
-    cover->transform().sizeDelta = {0, ViewportTop};
-    Image* foot =
-        Picture(root, "Foot", "", Hex(style::Backdrop), {0.5f, 0}, {0, ViewportBottom / 2}, {1080, ViewportBottom});
-    foot->transform().SetAnchors({0, 0}, {1, 0});
-    foot->transform().sizeDelta = {0, ViewportBottom};
-    frame.title->gameObject().SetAsLastSibling();
-    frame.back->gameObject().SetAsLastSibling();
+    const ScrollingList list = BuildScrollingList(frame, RowWidth, GameStatsSheet::LineHeight, ViewportTop, ViewportBottom);
+    sheet->scroll = list.scroll;
+    for (const StatGame& game : StatGames()) sheet->lines.push_back({std::string(game.id), BuildRow(list.content, game)});
     return sheet;
 }
 

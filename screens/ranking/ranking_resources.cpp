@@ -14,7 +14,7 @@
 #include "screens/common/panel_frame.h"
 #include "screens/ranking/panel_ranking.h"
 #include "screens/ranking/ranking_list.h"
-#include "screens/common/drag_scroll.h"
+#include "screens/common/scrolling_list.h"
 
 namespace quillet {
 namespace {
@@ -91,25 +91,7 @@ GameObject* BuildPanelRanking(GameObject* parent) {
     screen::OnClick(frame.back, ranking, [ranking] { ranking->Close(); });
 
     // The table scrolls under the parts above it, which are drawn later and cover it.
-    GameObject* viewport = screen::Fill(root, "Viewport", {40, ViewportBottom}, {40, ViewportTop});
-    auto* catcher = viewport->AddComponent<Image>();
-    catcher->color = Color{0, 0, 0, 0};
-    GameObject* content = Box(viewport, "Content", Top, {0, 0}, {RowWidth, 0});
-    content->transform().pivot = {0.5f, 1};
-    auto* scroll = viewport->AddComponent<DragScroll>();
-    scroll->content = content;
-    scroll->rowHeight = RowHeight;
-    ranking->content = content;
-
-    Image* cover = Picture(root, "Cover", "", Hex(style::Backdrop), Top, {0, -ViewportTop / 2}, {1080, ViewportTop}, true);
-    cover->transform().SetAnchors({0, 1}, {1, 1});
-    cover->transform().sizeDelta = {0, ViewportTop};
-    Image* foot =
-        Picture(root, "Foot", "", Hex(style::Backdrop), {0.5f, 0}, {0, ViewportBottom / 2}, {1080, ViewportBottom});
-    foot->transform().SetAnchors({0, 0}, {1, 0});
-    foot->transform().sizeDelta = {0, ViewportBottom};
-    frame.title->gameObject().SetAsLastSibling();
-    frame.back->gameObject().SetAsLastSibling();
+    ranking->content = BuildScrollingList(frame, RowWidth, RowHeight, ViewportTop, ViewportBottom).content;
 
     GameObject* mine = Box(root, "MyRanking", Top, {0, MyRowY}, {RowWidth, 130});
     Picture(mine, "Band", "panel", Hex(style::VioletDeep), Centre, {0, 0}, {RowWidth, 130});
