@@ -155,19 +155,18 @@ void BuildGameOverPanel(GameObject* canvas, GameSelector& selector) {
     selector.gameOver = panel;
 }
 
-// Under the rank: the daily challenge of the shown game, lit while it is on.
+// At the bar's right edge under the rank, beyond the next pieces a game's score row may end in: the
+// daily challenge of the shown game, lit while it is on.
 void BuildDailyToggle(GameObject* topBar, GameSelector& selector) {
-    constexpr Vector2 Size{250, 84};
-    GameObject* root = Box(topBar, "DailyToggle", TopRight, {-150, -style::TopBarHeight - 52}, Size);
-    Image* plate = Picture(root, "Plate", "button", Color::White(), Centre, {0, 0}, Size);
+    // A round button with the calendar, like the undo and hint buttons beside the board.
+    constexpr Vector2 Size{110, 110};
+    constexpr Vector2 IconSize{58, 58};
+    GameObject* root = Box(topBar, "DailyToggle", TopRight, top_bar::DailyAt, Size);
+    Image* plate = Picture(root, "Plate", "button_round", Color::White(), Centre, {0, 0}, Size);
     themed::Plate(*plate);
-    themed::Ink(*Picture(root, "Icon", "icon_calendar", Color::White(), Left, {44, 2}, {54, 54}));
-    themed::Ink(*Label(root, "Caption", tr("DAILY"), style::BodySize, Color::White(), Centre, {28, 0}, {160, 60}));
-    Image* on = Picture(root, "On", "button", Hex(style::Gold), Centre, {0, 0}, Size);
-    Picture(&on->gameObject(), "Icon", "icon_calendar", style::LabelOn(style::Gold), Left, {44, 2}, {54, 54});
-    Label(&on->gameObject(), "Caption", tr("DAILY"), style::BodySize, style::LabelOn(style::Gold), Centre, {28, 0},
-          {160, 60})
-        ->bold = true;
+    themed::Ink(*Picture(root, "Icon", "icon_calendar", Color::White(), Centre, {0, 0}, IconSize));
+    Image* on = Picture(root, "On", "button_round", Hex(style::Gold), Centre, {0, 0}, Size);
+    Picture(&on->gameObject(), "Icon", "icon_calendar", style::LabelOn(style::Gold), Centre, {0, 0}, IconSize);
     auto* toggle = root->AddComponent<Toggle>();
     toggle->targetGraphic = plate;
     selector.dailyToggle = toggle;
