@@ -14,6 +14,8 @@ struct DailyGameRecord {
     int best = 0;      // the best score of a finished daily game of this game
     int day = 0;       // day number of the kept daily game; 0: none kept
     int draws = 0;     // words its deal had taken when it was last saved
+    // More than a day's game of any puzzle draws; a resumed deal skips `draws` words one by one.
+    static constexpr int MaxDraws = 1 << 20;
 
     bool operator==(const DailyGameRecord&) const = default;
 

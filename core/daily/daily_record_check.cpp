@@ -62,6 +62,11 @@ CheckedDailyRecord CheckDailyRecord(DailyRecord record) {
         AtLeastZero(entry.best, "best", repairs);
         KnownDay(entry.day, "day", repairs);
         AtLeastZero(entry.draws, "draws", repairs);
+        if (entry.draws > DailyGameRecord::MaxDraws) {
+            // Skipping that many words would stall the game's start for seconds: deal from the start.
+            repairs.push_back(fmt::format("draws {} beyond any day's game", entry.draws));
+            entry.draws = 0;
+        }
         games.push_back(std::move(entry));
     }
     record.games = std::move(games);

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"StreakLongerThanTheCalendar", {30, 10, 30, {}}, {0, 10, 30, {}}},
         CheckCase{"DaysAfterTheCalendar", {1, 9'000'000, 1, {{kGet11, 5, 9'000'000, 3}}}, {0, 0, 1, {{kGet11, 5, 0, 3}}}},
         CheckCase{"LongestBelowStreak", {6, 20819, 2, {}}, {6, 20819, 6, {}}},
+        CheckCase{"DrawsBeyondAnyDaysGame", {1, 20819, 1, {{kGet11, 5, 20819, 2'000'000'000}}},
+                  {1, 20819, 1, {{kGet11, 5, 20819, 0}}}},
         CheckCase{"UnknownAndRepeatedGames",
                   {1, 20819, 1, {{"../../etc", 5, 0, 0}, {kRings, 7, 0, 0}, {kRings, 99, 0, 0}, {"", 1, 0, 0}}},
                   {1, 20819, 1, {{kRings, 7, 0, 0}}}}),
