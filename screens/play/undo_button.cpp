@@ -32,6 +32,7 @@ HostedGame* UndoButton::Game() {
 }
 
 void UndoButton::Update() {
+    TakeOwedUndo();
     const HostedGame* game = Game();
     Look look;
     look.offered = game && game->OffersUndo();
@@ -74,7 +75,16 @@ void UndoButton::AdvertEnded(bool watched) {
     advertHold.Release();
     HostedGame* game = advertFor.Get();
     advertFor.Reset();
-    if (watched && game && game->CanUndo()) game->Undo(true);
+    if (!watched || !game) return;
+    undoOwed = game;
+    TakeOwedUndo();
+}
+
+void UndoButton::TakeOwedUndo() {
+    HostedGame* game = undoOwed.Get();
+    if (!game || !game->CanUndo()) return;
+    undoOwed.Reset();
+    game->Undo(true);
 }
 
 GameObject* BuildUndoButton(GameObject* bar, Vector2 position, const std::optional<HudColors>& own) {

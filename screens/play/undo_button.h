@@ -50,9 +50,13 @@ private:
     static HostedGame* Game();
     void Show(const Look& look);
     void AdvertEnded(bool watched);
+    void TakeOwedUndo();
 
     std::optional<Look> shown;
     Ref<HostedGame> advertFor;  // the game the advert playing was asked for
+    // A watched advert's step back that could not be taken yet (the pause opened meanwhile): taken
+    // as soon as that game can step back again, so a watched advert never goes unrewarded.
+    Ref<HostedGame> undoOwed;
     PauseHold advertHold{PauseReason::RewardedAdvert};
 };
 

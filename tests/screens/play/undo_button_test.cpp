@@ -9,6 +9,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/button.h"
 #include "screens/play/ctr_ui.h"
+#include "screens/play/popup_pause.h"
 #include "tests/screens/common/screens_fixture.h"
 
 namespace quillet::testing {
@@ -77,6 +78,26 @@ TEST_F(UndoButtonTest, TheFreeStepBackComesFirstThenOneForAWatchedAdvert) {
     Step();
     EXPECT_FALSE(PauseReasons::AnyHeld());
     EXPECT_EQ(Stored(), first);
+}
+
+// The window lost its focus during the advert, so the pause popup opened over it: the watched
+// advert's step back is taken once the game goes on instead of being lost.
+TEST_F(UndoButtonTest, AnAdvertWatchedWhileThePauseOpenedStepsBackOnceTheGameGoesOn) {
+    AdsReady();
+    OpenBlocks();
+    Place();
+    ASSERT_TRUE(game->Undo(false));  // the free one
+    const std::string before = Stored();
+    Place();
+    ASSERT_TRUE(Click("UndoButton"));
+    Step();
+    ASSERT_TRUE(services->ads.IsShowing());
+    CtrUI::instance()->RequestPause();
+    ASSERT_TRUE(StepUntil([&] { return !services->ads.IsShowing(); }, 900));
+    StepFor(0.5f);
+    EXPECT_NE(Stored(), before) << "no step back under the pause popup";
+    CtrUI::instance()->_PopupPause->Close();
+    ASSERT_TRUE(StepUntil([&] { return Stored() == before; }, 120));
 }
 
 TEST_F(UndoButtonTest, ASkippedAdvertTakesNoStepBack) {
